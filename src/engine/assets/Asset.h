@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+class AssetReader;
+
+// A data asset: one JSON file `assets/<folder>/<Name>.json`, read once and shared read-only.
+// `name` is the file stem, `path` the folder-relative path without extension
+// ("Enemies/Grunt"), which is also how other assets refer to it.
+class Asset {
+ public:
+  virtual ~Asset() = default;
+
+  const std::string& name() const { return name_; }
+  const std::string& path() const { return path_; }
+
+  // Reads the members (each with a default kept when absent) and validates them; reports
+  // problems through the reader, which names file and member.
+  virtual void Read(AssetReader& reader) = 0;
+
+ private:
+  friend class Resources;
+  std::string name_;
+  std::string path_;
+};
+
+}  // namespace engine

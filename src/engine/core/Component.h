@@ -1,0 +1,95 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+// Base of everything attached to a game object. The engine calls the life-cycle methods:
+// Awake once when the object is first active; OnEnable/OnDisable on every change of
+// "active and enabled"; Start once before the first Update or FixedUpdate; Update,
+// FixedUpdate and LateUpdate each frame or physics step while active and enabled; OnDestroy
+// once when a component that was awake is destroyed. Within a phase, components run in
+// creation order. An exception escaping any of these is logged and the frame goes on.
+class Component : public Object {
+ public:
+  Component();
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  // The owning object's name (components have no name of their own).
+  const std::string& name() const override;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  bool isActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+
+  // Physics callbacks, raised after the physics step; `other` is the collider of the other object.
+  virtual void OnTriggerEnter2D(Collider2D* other) {}
+  virtual void OnTriggerStay2D(Collider2D* other) {}
+  virtual void OnTriggerExit2D(Collider2D* other) {}
+  virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+  virtual void OnCollisionStay2D(const Collision2D& collision) {}
+  virtual void OnCollisionExit2D(const Collision2D& collision) {}
+
+  // Runs `routine` up to its first wait now and resumes it each frame after that. The routine
+  // belongs to this component: it stops when the component is disabled or destroyed.
+  Coroutine StartCoroutine(Routine routine);
+  void StopCoroutine(Coroutine handle);
+  void StopAllCoroutines();
+
+  // Named methods that animation events and SendMessage call.
+  void DefineMessage(std::string name, std::function<void()> fn);
+  bool ReceiveMessage(std::string_view name);
+
+  // Shortcuts to the owning object.
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+ private:
+  friend class GameObject;
+  friend class Lifecycle;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledState_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyed_ = false;     // OnDestroy ran or is running
+  bool destroyQueued_ = false;
+  int32_t updateIndex_ = -1;   // slot in the engine's update list
+  std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> messages_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// Base of every engine object (game objects and components). Each object owns one slot of
+// the handle table for its lifetime; `Ref<T>` handles name that slot with its generation.
+class Object {
+ public:
+  explicit Object(std::string name = {});
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  virtual const std::string& name() const { return name_; }
+  virtual void SetName(std::string name) { name_ = std::move(name); }
+  // Unique for the whole process; never reused.
+  uint64_t GetInstanceID() const { return id_; }
+
+  uint32_t handleSlot() const { return slot_; }
+  uint32_t handleGeneration() const { return generation_; }
+
+ private:
+  std::string name_;
+  uint64_t id_;
+  uint32_t slot_;
+  uint32_t generation_;
+};
+
+// The handle table: slot -> live object and its generation.
+namespace handles {
+// True while the object that took (slot, generation) has not been destroyed.
+bool Alive(uint32_t slot, uint32_t generation);
+Object* Resolve(uint32_t slot, uint32_t generation);
+size_t LiveCount();
+}  // namespace handles
+
+}  // namespace engine
