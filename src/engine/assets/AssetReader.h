@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -189,9 +190,12 @@ class AssetReader {
   std::string Where(std::string_view member) const;
   template <typename T>
   static std::string Str(T v) {
-    if constexpr (std::is_arithmetic_v<T>) {
-      nlohmann::json j = v;
-      return j.dump();
+    if constexpr (std::is_floating_point_v<T>) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+      return buf;
+    } else if constexpr (std::is_arithmetic_v<T>) {
+      return std::to_string(v);
     } else {
       return std::string(v);
     }

@@ -204,6 +204,9 @@ Scene* SceneManager::SceneForNewObjects() {
 
 void SceneManager::Reset() {
   SceneRegistry& r = SceneRegistry::Get();
+  // Teardown notifies nobody: listeners may already be gone.
+  r.loaded.Clear();
+  r.unloaded.Clear();
   r.pending.clear();
   while (!r.scenes.empty()) r.Unload(*r.scenes.front());
   if (r.persistent) {
@@ -212,8 +215,6 @@ void SceneManager::Reset() {
   }
   r.active = nullptr;
   r.building = nullptr;
-  r.loaded.Clear();
-  r.unloaded.Clear();
 }
 
 }  // namespace engine

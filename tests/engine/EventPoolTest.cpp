@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/events/Event.h"
+#include "engine/pool/ObjectPool.h"
+
+namespace engine {
+namespace {
+
+TEST(Engine_Event, CallbackRemovingItselfDoesNotSkipTheNext) {
+  Event<int> e;
+  std::vector<std::string> calls;
+  EventToken self = 0;
+  self = e.Subscribe([&](int) {
+    calls.push_back("a");
+    e.Unsubscribe(self);
+  });
+  e.Subscribe([&](int) { calls.push_back("b"); });
+  e.Invoke(1);
+  e.Invoke(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b"}));
+}
+
+TEST(Engine_Event, RemovalAdditionAndClearDuringDispatch) {
+  Event<> e;
+  std::vector<std::string> calls;
+  EventToken later = 0;
+  e.Subscribe([&] {
+    calls.push_back("first");
+    e.Unsubscribe(later);                          // not yet called: skipped from now on
+    e.Subscribe([&] { calls.push_back("new"); });  // first heard on the next dispatch
+  });
+  later = e.Subscribe([&] { calls.push_back("later"); });
+  e.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+  calls.clear();
+  e.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "new"}));
+
+  Event<> c;
+  int after = 0;
+  c.Subscribe([&] { c.Clear(); });
+  c.Subscribe([&] { ++after; });
+  c.Invoke();
+  EXPECT_EQ(after, 0);
+  EXPECT_TRUE(c.Empty());
+}
+
+TEST(Engine_Event, UnsubscribeReportsWhetherTheTokenWasLive) {
+  Event<> e;
+  EventToken t = e.Subscribe([] {});
+  EXPECT_TRUE(e.Unsubscribe(t));
+  EXPECT_FALSE(e.Unsubscribe(t));
+  EXPECT_FALSE(e.Unsubscribe(12345));
+}
+
+struct PoolLog {
+  int created = 0, got = 0, released = 0, destroyed = 0;
+};
+
+ObjectPool<int*> MakePool(PoolLog& log, std::vector<std::unique_ptr<int>>& store, int maxSize) {
+  ObjectPool<int*>::Options o;
+  o.create = [&] {
+    ++log.created;
+    store.push_back(std::make_unique<int>(0));
+    return store.back().get();
+  };
+  o.onGet = [&](int*&) { ++log.got; };
+  o.onRelease = [&](int*&) { ++log.released; };
+  o.onDestroy = [&](int*&) { ++log.destroyed; };
+  o.maxSize = maxSize;
+  return ObjectPool<int*>(std::move(o));
+}
+
+TEST(Engine_Pool, ReusesReleasedObjectsWithoutResettingThem) {
+  PoolLog log;
+  std::vector<std::unique_ptr<int>> store;
+  auto pool = MakePool(log, store, 10);
+  int* a = pool.Get();
+  *a = 42;
+  pool.Release(a);
+  int* b = pool.Get();
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(*b, 42) << "a pooled object keeps the values of its last use";
+  EXPECT_EQ(log.created, 1);
+  EXPECT_EQ(log.got, 2);
+  EXPECT_EQ(pool.CountActive(), 1);
+}
+
+TEST(Engine_Pool, DoubleReleaseThrows) {
+  PoolLog log;
+  std::vector<std::unique_ptr<int>> store;
+  auto pool = MakePool(log, store, 10);
+  int* a = pool.Get();
+  pool.Release(a);
+  EXPECT_THROW(pool.Release(a), PoolError);
+  EXPECT_EQ(pool.CountInactive(), 1);
+}
+
+TEST(Engine_Pool, ReleaseBeyondMaximumSizeDestroys) {
+  PoolLog log;
+  std::vector<std::unique_ptr<int>> store;
+  auto pool = MakePool(log, store, 2);
+  int* a = pool.Get();
+  int* b = pool.Get();
+  int* c = pool.Get();
+  pool.Release(a);
+  pool.Release(b);
+  pool.Release(c);
+  EXPECT_EQ(log.destroyed, 1);
+  EXPECT_EQ(pool.CountInactive(), 2);
+  EXPECT_EQ(pool.CountAll(), 2);
+  pool.Clear();
+  EXPECT_EQ(log.destroyed, 3);
+  EXPECT_EQ(pool.CountAll(), 0);
+}
+
+}  // namespace
+}  // namespace engine
