@@ -1,0 +1,24 @@
+#include "platform/remoteconfig/RemoteConfigDefaults.h"
+
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/Resources.h"
+
+EMBER_REGISTER_ASSET(platform::RemoteConfigDefaults, "RemoteConfigDefaults")
+
+namespace platform {
+
+std::string ConfigValuesProblem(const nlohmann::json& values) {
+  if (!values.is_object()) return "must be an object of keys and values";
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    const auto& v = it.value();
+    if (!v.is_string() && !v.is_number() && !v.is_boolean()) return it.key() + ": must be a text, number or bool";
+  }
+  return {};
+}
+
+void RemoteConfigDefaults::Read(engine::AssetReader& reader) {
+  reader.Require("values", values_);
+  if (std::string p = ConfigValuesProblem(values_); !p.empty()) reader.Fail("values", p);
+}
+
+}  // namespace platform
