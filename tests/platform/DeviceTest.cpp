@@ -81,7 +81,7 @@ TEST_F(Platform_Device, SettingsFileIsReadAndADamagedOneGivesDefaults) {
   } cases[] = {
       {R"({"reachable": "no"})", "settings.json: reachable"},
       {R"({"consentAnswer": "later"})", "consentAnswer: must be \"accept\" or \"decline\""},
-      {R"({"adWatchSeconds": -1})", "adWatchSeconds: must be in [0.0, 60.0], is -1.0"},
+      {R"({"adWatchSeconds": -1})", "adWatchSeconds: must be in [0, 60], is -1"},
       {"{", "malformed JSON"},
   };
   for (const auto& c : cases) {
