@@ -20,15 +20,8 @@ void MiscSaveFile::Read(savejson::Reader& r) {
   r.Read("boosts", boosts)
       .Read("lastLogin", lastLogin)
       .Read("activeQuests", activeQuests)
-      .Read("hasGottenReward", hasGottenReward)
-      .Read("playMusic", playMusic)
-      .Read("playSFX", playSFX)
-      .Read("showDamageText", showDamageText)
-      .Read("vibrations", vibrations)
-      .Read("joystick", joystick)
-      .Read("speed100", speed100)
-      .Read("performanceMode", performanceMode)
-      .Read("hardMode", hardMode);
+      .Read("hasGottenReward", hasGottenReward);
+  ReadFlags(r);
   for (const auto& [kind, list] : boosts) {
     if (!engine::EnumIsMember<BoostManager::BoostType>(kind)) {
       r.Fail("boosts." + std::to_string(kind), "is not a boost kind");

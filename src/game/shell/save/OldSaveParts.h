@@ -44,22 +44,14 @@ class CharacterSaveFile {
 };
 
 // Boost kinds keyed by number; no version members.
-class MiscSaveFile {
+class MiscSaveFile : public SettingFlags {
  public:
   MiscSaveFile();
 
   OrderedMap<int, std::vector<Boost>> boosts;
   std::string lastLogin;
   std::vector<QuestSaveData> activeQuests;
-  bool hasGottenReward = false;
-  bool playMusic = true;
-  bool playSFX = true;
-  bool showDamageText = true;
-  bool vibrations = true;
-  bool joystick = true;
-  bool speed100 = true;
-  bool performanceMode = false;
-  bool hardMode = false;
+  bool hasGottenReward = false;  // no successor
 
   void Read(savejson::Reader& r);
 };

@@ -72,13 +72,6 @@ MiscSave& MiscSave::ConvertToNew(const MiscSaveFile& old) {
   for (const auto& [kind, list] : old.boosts) boosts.Set(static_cast<BoostManager::BoostType>(kind), list);
   lastLogin = old.lastLogin;
   activeQuests = old.activeQuests;
-  playMusic = old.playMusic;
-  playSFX = old.playSFX;
-  showDamageText = old.showDamageText;
-  vibrations = old.vibrations;
-  joystick = old.joystick;
-  speed100 = old.speed100;
-  performanceMode = old.performanceMode;
-  hardMode = old.hardMode;
+  static_cast<SettingFlags&>(*this) = old;
   return *this;
 }

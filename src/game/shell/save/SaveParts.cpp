@@ -73,8 +73,22 @@ void MiscSave::Read(savejson::Reader& r) {
       .Read("saveVersion", saveVersion)
       .Read("updateVersion", updateVersion)
       .Read("lastShopOpenVersion", lastShopOpenVersion)
-      .Read("activeQuests", activeQuests)
-      .Read("playMusic", playMusic)
+      .Read("activeQuests", activeQuests);
+  ReadFlags(r);
+}
+
+void MiscSave::Write(savejson::Writer& w) const {
+  w.Write("boosts", boosts)
+      .Write("lastLogin", lastLogin)
+      .Write("saveVersion", saveVersion)
+      .Write("updateVersion", updateVersion)
+      .Write("lastShopOpenVersion", lastShopOpenVersion)
+      .Write("activeQuests", activeQuests);
+  WriteFlags(w);
+}
+
+void SettingFlags::ReadFlags(savejson::Reader& r) {
+  r.Read("playMusic", playMusic)
       .Read("playSFX", playSFX)
       .Read("showDamageText", showDamageText)
       .Read("vibrations", vibrations)
@@ -84,14 +98,8 @@ void MiscSave::Read(savejson::Reader& r) {
       .Read("hardMode", hardMode);
 }
 
-void MiscSave::Write(savejson::Writer& w) const {
-  w.Write("boosts", boosts)
-      .Write("lastLogin", lastLogin)
-      .Write("saveVersion", saveVersion)
-      .Write("updateVersion", updateVersion)
-      .Write("lastShopOpenVersion", lastShopOpenVersion)
-      .Write("activeQuests", activeQuests)
-      .Write("playMusic", playMusic)
+void SettingFlags::WriteFlags(savejson::Writer& w) const {
+  w.Write("playMusic", playMusic)
       .Write("playSFX", playSFX)
       .Write("showDamageText", showDamageText)
       .Write("vibrations", vibrations)

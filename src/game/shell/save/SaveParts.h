@@ -122,8 +122,26 @@ class StateSave {
   bool operator==(const StateSave&) const = default;
 };
 
+// The player's eight setting flags, stored as the last members of the misc part (current and
+// old form alike).
+class SettingFlags {
+ public:
+  bool playMusic = true;
+  bool playSFX = true;
+  bool showDamageText = true;
+  bool vibrations = true;
+  bool joystick = true;
+  bool speed100 = true;  // true: normal game speed
+  bool performanceMode = false;
+  bool hardMode = false;
+
+  void ReadFlags(savejson::Reader& r);
+  void WriteFlags(savejson::Writer& w) const;
+  bool operator==(const SettingFlags&) const = default;
+};
+
 // Boosts, last login, versions, quests and settings ("newMisc.json").
-class MiscSave {
+class MiscSave : public SettingFlags {
  public:
   MiscSave();
 
@@ -133,14 +151,6 @@ class MiscSave {
   std::optional<std::string> updateVersion;  // the application version that wrote the record
   double lastShopOpenVersion = 0;
   std::vector<QuestSaveData> activeQuests;
-  bool playMusic = true;
-  bool playSFX = true;
-  bool showDamageText = true;
-  bool vibrations = true;
-  bool joystick = true;
-  bool speed100 = true;
-  bool performanceMode = false;
-  bool hardMode = false;
 
   MiscSave& ConvertToNew(const MiscSaveFile& old);
 

@@ -112,26 +112,17 @@ TEST_F(Save_Record, AbsentMembersKeepTheirFreshValuesAndUnknownOnesAreIgnored) {
 
 TEST_F(Save_Record, CloudListKeepsTheTenNewest) {
   CloudSaveFile cloudFile;
-  for (int i = 0; i < 3; ++i) {
+  auto add = [&cloudFile](int version) {
     Base::SaveFile s;
-    s.miscSaveFile.saveVersion = i;
+    s.miscSaveFile.saveVersion = version;
     cloudFile.AddToList(s);
-  }
-  EXPECT_EQ(cloudFile.allSaves.size(), 3u);
-  Base::SaveFile fourth;
-  fourth.miscSaveFile.saveVersion = 3;
-  cloudFile.AddToList(fourth);
-  EXPECT_EQ(cloudFile.allSaves.size(), 4u);
-
-  for (int i = 4; i < 10; ++i) {
-    Base::SaveFile s;
-    s.miscSaveFile.saveVersion = i;
-    cloudFile.AddToList(s);
-  }
+  };
+  for (int v = 0; v < 3; ++v) add(v);
+  add(3);
+  EXPECT_EQ(cloudFile.allSaves.size(), 4u) << "three plus one";
+  for (int v = 4; v < 10; ++v) add(v);
   ASSERT_EQ(cloudFile.allSaves.size(), 10u);
-  Base::SaveFile newest;
-  newest.miscSaveFile.saveVersion = 10;
-  cloudFile.AddToList(newest);
+  add(10);
   ASSERT_EQ(cloudFile.allSaves.size(), 10u);
   EXPECT_EQ(cloudFile.allSaves.front().miscSaveFile.saveVersion, 10);
   EXPECT_EQ(cloudFile.allSaves.back().miscSaveFile.saveVersion, 1) << "the previous oldest (0) is gone";
