@@ -4,6 +4,7 @@
 
 #include "backend/sdl/SdlScreenshot.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -134,6 +135,25 @@ TEST_F(Backend_Screenshot, StandInOutlinesLettersLinesAndScreenCommands) {
   }
   EXPECT_GT(lit, 60) << "the text drew white pixels above its baseline";
   EXPECT_LT(lit, 100 * 22) << "but not a solid block";
+}
+
+TEST_F(Backend_Screenshot, ImagesDrawWhereTheyLoadAndStandInsWhereTheyDoNot) {
+  backend::sdl::Image yellow;
+  yellow.width = yellow.height = 8;
+  for (int i = 0; i < 64; ++i) yellow.rgba.insert(yellow.rgba.end(), {255, 255, 0, 255});
+  std::filesystem::create_directories(assets_->root() / "Sprites/Images");
+  ASSERT_TRUE(backend::sdl::SavePng(yellow, (assets_->root() / "Sprites/Images/yellow.png").string()));
+  assets_->Write("Sprites/Painted.json", R"({"size": [2, 2], "image": "Sprites/Images/yellow.png"})");
+  assets_->Write("Sprites/Unpainted.json",
+                 R"({"size": [2, 2], "image": "Sprites/Images/none.png", "standIn": {"color": "#FF0000", "outlineWidth": 0}})");
+  Sprite("Painted", {-3, 0, 0});
+  Sprite("Unpainted", {3, 0, 0});
+  Debug::SetEcho(false);
+  auto img = Shoot();
+  Debug::SetEcho(true);
+  ExpectColor(At(img, 106, 90), Color(1, 1, 0), "the image file");
+  ExpectColor(At(img, 214, 90), Color::red(), "the stand-in of a missing file");
+  EXPECT_TRUE(log().Contains("cannot load 'Sprites/Images/none.png'", LogType::Warning));
 }
 
 TEST_F(Backend_Screenshot, ScreenshotsAreWrittenAsPng) {

@@ -1,11 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
 #include <filesystem>
-#include <map>
-#include <set>
 
 #include "engine/assets/AssetReader.h"
-#include "engine/assets/Resources.h"
+#include "engine/assets/NamedAssets.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Debug.h"
 
@@ -14,46 +12,23 @@ namespace engine {
 EMBER_REGISTER_ASSET(AudioClip, "AudioClip")
 
 namespace {
-
-struct ClipState {
-  AudioClip::Decoder decoder;
-  uint64_t generation = ~0ull;
-  std::map<std::string, const AudioClip*, std::less<>> found;
-  std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> generated;
-  std::set<std::string, std::less<>> reported;
-};
-ClipState& S() {
-  static ClipState s;
-  return s;
+AudioClip::Decoder& InstalledDecoder() {
+  static AudioClip::Decoder decoder;
+  return decoder;
 }
-
-uint32_t Fnv1a(std::string_view s) {
-  uint32_t h = 2166136261u;
-  for (unsigned char ch : s) h = (h ^ ch) * 16777619u;
-  return h;
-}
-
-bool SafeRelative(std::string_view p) {
-  if (p.empty() || p.front() == '/' || p.front() == '\\' || p.find(':') != std::string_view::npos) return false;
-  for (const auto& part : std::filesystem::path(std::string(p))) {
-    if (part == "..") return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 struct ClipStandIns {
-  static const AudioClip& Make(std::string_view name) {
-    auto& gen = S().generated;
-    if (auto it = gen.find(name); it != gen.end()) return *it->second;
+  static std::unique_ptr<AudioClip> Make(std::string_view name) {
     auto c = std::make_unique<AudioClip>();
     c->generated_ = true;
     c->length = 0.15f;
-    c->tone = ToneDescription{Waveform::Triangle, 300.0f + static_cast<float>(Fnv1a(name) % 600u), std::nullopt};
-    const AudioClip& ref = *c;
-    gen.emplace(std::string(name), std::move(c));
-    return ref;
+    c->tone = ToneDescription{Waveform::Triangle, 300.0f + static_cast<float>(StableNameHash(name) % 600u), std::nullopt};
+    return c;
+  }
+  static NamedAssets<AudioClip>& All() {
+    static NamedAssets<AudioClip> all("Audio", "audio clip", &Make);
+    return all;
   }
 };
 
@@ -76,7 +51,7 @@ void EnvelopeDescription::Read(AssetReader& r) {
 void AudioClip::Read(AssetReader& r) {
   r.Read("file", file).Read("length", length).Read("volume", volume).Read("noise", noise);
   r.Read("tone", tone).Read("envelope", envelope);
-  r.Check(file.empty() || SafeRelative(file), "file", "must be a path inside the asset folder");
+  r.Check(file.empty() || IsInsideFolderPath(file), "file", "must be a path inside the asset folder");
   r.Range("length", length, 0.001f, 600.0f);
   r.Range("volume", volume, 0.0f, 1.0f);
   r.Range("noise", noise, 0.0f, 1.0f);
@@ -86,49 +61,23 @@ std::shared_ptr<const AudioClipData> AudioClip::data() const {
   if (data_ && dataGeneration_ == Resources::generation()) return data_;
   auto d = std::make_shared<AudioClipData>();
   bool decoded = false;
-  if (!file.empty() && S().decoder) {
+  if (!file.empty() && InstalledDecoder()) {
     std::string full = (std::filesystem::path(Resources::Root()) / file).string();
-    if (auto samples = S().decoder(full)) {
+    if (auto samples = InstalledDecoder()(full)) {
       d->samples = std::move(*samples);
       decoded = true;
     } else {
       Debug::LogWarning("audio clip '" + path() + "': cannot read '" + file + "'; playing its synthesised sound");
     }
   }
-  if (!decoded) d->samples = SynthesiseClip(*this, Fnv1a(path()));
+  if (!decoded) d->samples = SynthesiseClip(*this, StableNameHash(path()));
   data_ = std::move(d);
   dataGeneration_ = Resources::generation();
   return data_;
 }
 
-const AudioClip& AudioClip::Find(std::string_view name) {
-  ClipState& s = S();
-  if (s.generation != Resources::generation()) {
-    s.found.clear();
-    s.generation = Resources::generation();
-  }
-  if (auto it = s.found.find(name); it != s.found.end()) return *it->second;
-  const AudioClip* clip = nullptr;
-  auto report = [&](LogType type, const std::string& message) {
-    if (!s.reported.insert(std::string(name)).second) return;
-    if (type == LogType::Error) Debug::LogError(message);
-    else Debug::LogWarning(message);
-  };
-  if (!SafeRelative(name)) {
-    report(LogType::Warning, "audio clip name '" + std::string(name) + "' is not a plain asset name; playing a stand-in tone");
-  } else {
-    try {
-      clip = Resources::Load<AudioClip>("Audio/" + std::string(name));
-      if (!clip) report(LogType::Warning, "no audio clip 'Audio/" + std::string(name) + "'; playing a stand-in tone");
-    } catch (const AssetError& e) {
-      report(LogType::Error, std::string("audio clip '") + std::string(name) + "': " + e.what());
-    }
-  }
-  if (!clip) clip = &ClipStandIns::Make(name);
-  s.found.emplace(std::string(name), clip);
-  return *clip;
-}
+const AudioClip& AudioClip::Find(std::string_view name) { return ClipStandIns::All().Find(name); }
 
-void AudioClip::SetDecoder(Decoder decoder) { S().decoder = std::move(decoder); }
+void AudioClip::SetDecoder(Decoder decoder) { InstalledDecoder() = std::move(decoder); }
 
 }  // namespace engine

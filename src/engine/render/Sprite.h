@@ -49,10 +49,8 @@ class Sprite : public Asset {
   // The sprite of that name ("Hero", "Enemies/Skeleton"). A name without an asset gets a
   // generated stand-in (a rectangle in a colour drawn from the name, with its first letter),
   // logged once as a warning; a broken asset is logged as an error and stands in the same
-  // way. The reference stays valid until the asset cache is cleared.
+  // way. The reference stays valid until the asset cache is cleared (stand-ins: for good).
   static const Sprite& Find(std::string_view name);
-  // Clears the generated stand-ins (Resources::Clear drops the rest).
-  static void ClearGenerated();
 
  private:
   friend struct SpriteStandIns;

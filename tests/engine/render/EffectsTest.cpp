@@ -86,6 +86,12 @@ TEST_F(Engine_Particles, ParticlesDrawWithTheirColourAndShape) {
   EXPECT_NEAR(dot.center.x, 3.0f, 1e-5f);
   EXPECT_NEAR(dot.fill.a, 0.5f, 0.02f) << "fading over its life";
   EXPECT_EQ(dot.fill.g, 0.0f);
+
+  ps.SetSpace(RenderSpace::Screen);  // an emitter on a menu: pixels, drawn over the world
+  Graphics::BuildFrame();
+  EXPECT_TRUE(Graphics::lastDrawList().world().empty());
+  EXPECT_EQ(Graphics::lastDrawList().screen().size(), 3u);
+  EXPECT_EQ(std::get<Shape>(Graphics::lastFrame().commands.at(0)).center, (Vector2{3, 4}));
 }
 
 using Engine_Lines = testing::EngineTest;
