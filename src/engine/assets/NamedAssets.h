@@ -31,7 +31,7 @@ inline uint32_t StableNameHash(std::string_view name) {
 
 // Assets that code asks for by name ("Hero" -> "<folder>/Hero") and that must never be
 // missing: a name without an asset (or with a broken one) gets a stand-in made from the name,
-// reported once as a warning (a broken asset as an error). References to assets stay valid
+// reported once per asset cache as a warning (a broken asset as an error). References to assets stay valid
 // until the asset cache is cleared; stand-ins live as long as the lookup.
 template <typename T>
 class NamedAssets {
@@ -42,7 +42,9 @@ class NamedAssets {
 
   const T& Find(std::string_view name) {
     if (generation_ != Resources::generation()) {
+      // New content: what was missing may be there now, and is worth a word again.
       found_.clear();
+      reported_.clear();
       generation_ = Resources::generation();
     }
     if (auto it = found_.find(name); it != found_.end()) return *it->second;

@@ -110,6 +110,7 @@ void AudioMixer::Build(const AudioMixerData& data) {
 }
 
 void AudioMixer::ResetToDefaults() {
+  warned_.clear();
   for (size_t i = 0; i < groups_.size(); ++i) {
     AudioMixerGroup& g = *groups_[i];
     const auto& d = defaults_[i];

@@ -126,6 +126,11 @@ const AnimatorController* AnimatorController::Find(std::string_view name) {
     return nullptr;
   }
   static std::set<std::string, std::less<>> warned;
+  static uint64_t generation = 0;
+  if (generation != Resources::generation()) {
+    warned.clear();
+    generation = Resources::generation();
+  }
   if (!c && warned.insert(std::string(name)).second) {
     Debug::LogWarning("no animator controller 'Animators/" + std::string(name) + "'");
   }

@@ -86,7 +86,8 @@ class AnimatorController : public Asset {
   void Read(AssetReader& r) override;
   int FindParameter(std::string_view name) const;
 
-  // "Animators/<name>"; nullptr with a warning (once per name) when there is no such asset.
+  // "Animators/<name>"; nullptr with a warning (once per name and asset cache) when there is
+  // no such asset.
   static const AnimatorController* Find(std::string_view name);
 };
 

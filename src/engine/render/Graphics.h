@@ -26,7 +26,9 @@ class Graphics {
   static void SetBackend(RenderBackend* backend);
   static RenderBackend* backend();
 
-  // Raised while a frame is built, after the renderers have added their commands.
+  // Raised while a frame is built, after the renderers have added their commands. The list
+  // is valid during the call only; subscribers unsubscribe before they die (Engine::Reset
+  // keeps subscriptions).
   static Event<DrawList&>& drawing();
 
   // Builds a frame from the scene as it is now and keeps it as `lastFrame`; it is not
