@@ -1,17 +1,73 @@
-// emberwake: the game. Headless it runs the frame loop without a window.
+// emberwake: the game in a window; headless (--headless, or without a display) it runs the
+// frame loop without one.
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <thread>
 
+#include "backend/headless/HeadlessBackend.h"
+#include "backend/sdl/SdlBackend.h"
+#include "backend/sdl/SdlScreenshot.h"
 #include "common/AppOptions.h"
 #include "common/DemoScene.h"
+#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/TextMeasure.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+
+namespace {
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
+// "1280x720" -> {1280, 720}; false for anything else.
+bool ParseSize(const std::string& text, WindowSize& out) {
+  int w = 0, h = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+  if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+  out = {w, h};
+  return true;
+}
+
+// The window's frame clock: real seconds per frame, and a cap on the frame rate when the
+// display does not pace presents itself.
+class FramePacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  double BeginFrame() {
+    Clock::time_point now = Clock::now();
+    double dt = std::chrono::duration<double>(now - start_).count();
+    start_ = now;
+    return dt;
+  }
+  void WaitForNextFrame(int fps) const {
+    std::this_thread::sleep_until(start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+  }
+
+ private:
+  Clock::time_point start_ = Clock::now();
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Emberwake"};
   cli.name("emberwake");
   app::CommonOptions options;
   app::AddCommonOptions(cli, options);
+  std::string screenshot;
+  std::string sizeText;
+  cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+  cli.add_option("--size", sizeText, "Window size (headless: the virtual screen), e.g. 1280x720")
+      ->check([](const std::string& s) {
+        WindowSize size;
+        return ParseSize(s, size) ? std::string() : std::string("must be WIDTHxHEIGHT, each 64 to 16384");
+      });
   if (auto code = app::Parse(cli, argc, argv)) return *code;
   options.seedGiven = cli.count("--seed") > 0;
   app::ApplyCommonOptions(options);
@@ -22,16 +78,71 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "emberwake: unknown scene '%s'\n", scene.c_str());
     return 2;
   }
-  engine::SceneManager::LoadSceneAsync(scene);
 
-  const double dt = 1.0 / 60.0;
+  std::unique_ptr<backend::sdl::Backend> window;
+  if (!options.headless) {
+    backend::sdl::WindowOptions wo;
+    WindowSize size;
+    if (ParseSize(sizeText, size)) {
+      wo.width = size.width;
+      wo.height = size.height;
+    }
+    std::string error;
+    window = backend::sdl::Backend::Open(wo, &error);
+    if (!window) std::fprintf(stderr, "emberwake: %s; running headless\n", error.c_str());
+    else if (!window->soundError().empty()) std::fprintf(stderr, "emberwake: %s; playing silently\n", window->soundError().c_str());
+  }
+  std::unique_ptr<backend::headless::Backend> headless;
+  std::unique_ptr<engine::TextMeasurer> font;
+  if (!window) {
+    backend::headless::Options ho;
+    WindowSize size{1920, 1080};
+    ParseSize(sizeText, size);
+    ho.width = size.width;
+    ho.height = size.height;
+    ho.recordFrames = !screenshot.empty();
+    headless = std::make_unique<backend::headless::Backend>(ho);
+    // A screenshot shows real text, so lay it out with the real font.
+    if (!screenshot.empty()) {
+      std::string error;
+      font = backend::sdl::OpenFontMeasurer(&error);
+      if (font) engine::TextMeasure::Install(font.get());
+      else std::fprintf(stderr, "emberwake: %s; text is measured approximately\n", error.c_str());
+    }
+  }
+
+  engine::SceneManager::LoadSceneAsync(scene);
   int frame = 0;
+  FramePacer pacer;
   while (!engine::Engine::quitRequested() && (options.frames < 0 || frame < options.frames)) {
+    double dt = 1.0 / 60.0;
+    if (window) {
+      window->PumpEvents();
+      // A minimised window is not drawn at all by some systems; do not spin meanwhile.
+      if (engine::Application::isPaused()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      dt = std::min(pacer.BeginFrame(), 0.25);
+    }
     engine::Engine::Tick(dt);
     ++frame;
-    if (frame % 60 == 0) std::printf("frame %d  time %.2f s\n", frame, engine::Time::time());
+    // Some drivers claim vsync and do not wait; the frame-rate cap holds either way.
+    if (window && engine::Application::targetFrameRate() > 0) pacer.WaitForNextFrame(engine::Application::targetFrameRate());
+    if (!window && frame % 60 == 0) std::printf("frame %d  time %.2f s\n", frame, engine::Time::time());
   }
   std::printf("frames %d  time %.2f s\n", frame, engine::Time::time());
+
+  int status = 0;
+  if (!screenshot.empty()) {
+    std::string error;
+    const engine::RenderFrame& last =
+        engine::Graphics::lastFrame().width > 0 ? engine::Graphics::lastFrame() : engine::Graphics::BuildFrame();
+    if (backend::sdl::SaveScreenshot(last, screenshot, &error)) {
+      std::printf("screenshot %s\n", screenshot.c_str());
+    } else {
+      std::fprintf(stderr, "emberwake: screenshot failed: %s\n", error.c_str());
+      status = 1;
+    }
+  }
   engine::Engine::Reset();
-  return 0;
+  engine::TextMeasure::Install(nullptr);
+  return status;
 }

@@ -1,0 +1,140 @@
+#include "engine/render/AnimatorController.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
+
+namespace engine {
+
+EMBER_REGISTER_ASSET(AnimatorController, "AnimatorController")
+
+namespace {
+
+void ReadFrames(AssetReader& r, std::vector<AnimationFrame>& out) {
+  if (!r.Has("frames")) return;
+  nlohmann::json frames;
+  r.Read("frames", frames);
+  if (!frames.is_array()) r.Fail("frames", "must be an array of sprite names or {sprite, time} objects");
+  out.clear();
+  const size_t n = frames.size();
+  for (size_t i = 0; i < n; ++i) {
+    const auto& f = frames[i];
+    std::string where = "frames[" + std::to_string(i) + "]";
+    AnimationFrame frame;
+    if (f.is_string()) {
+      frame.sprite = f.get<std::string>();
+      frame.time = static_cast<float>(i) / static_cast<float>(n);
+    } else if (f.is_object() && f.contains("sprite") && f["sprite"].is_string()) {
+      frame.sprite = f["sprite"].get<std::string>();
+      if (f.contains("time")) {
+        if (!f["time"].is_number()) r.Fail(where + ".time", "must be a number");
+        frame.time = f["time"].get<float>();
+      }
+      if (frame.time < 0.0f || frame.time > 1.0f) r.Fail(where + ".time", "must be in [0, 1]");
+    } else {
+      r.Fail(where, "must be a sprite name or {\"sprite\": name, \"time\": t}");
+    }
+    if (!out.empty() && frame.time < out.back().time) r.Fail(where + ".time", "must not be before the previous frame");
+    out.push_back(std::move(frame));
+  }
+}
+
+}  // namespace
+
+void AnimatorParameter::Read(AssetReader& r) {
+  r.Require("name", name).Read("type", type).Read("default", defaultValue);
+  if (type != AnimatorParameterType::Int) r.Range("default", defaultValue, 0, 1);
+}
+
+void AnimatorCondition::Read(AssetReader& r) { r.Require("parameter", parameter).Read("mode", mode).Read("threshold", threshold); }
+
+void AnimationEvent::Read(AssetReader& r) {
+  r.Require("time", time).Require("method", method);
+  r.Range("time", time, 0.0f, 1.0f);
+  r.Check(!method.empty(), "method", "must not be empty");
+}
+
+void AnimatorState::Read(AssetReader& r) {
+  r.Require("name", name).Read("length", length).Read("loop", loop).Read("speed", speed);
+  ReadFrames(r, frames);
+  r.Read("tint", tint).Read("events", events);
+  r.Positive("length", length);
+  r.Min("speed", speed, 0.0f);
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+}
+
+void AnimatorTransition::Read(AssetReader& r) {
+  r.Require("from", from).Require("to", to).Read("conditions", conditions).Read("exitTime", exitTime);
+  if (exitTime) r.Min("exitTime", *exitTime, 0.0f);
+}
+
+void AnimatorLayer::Read(AssetReader& r) {
+  r.Read("name", name).Read("defaultState", defaultState).Require("states", states).Read("transitions", transitions);
+  r.Check(!states.empty(), "states", "must hold at least one state");
+  std::set<std::string, std::less<>> seen;
+  for (const auto& s : states) r.Check(seen.insert(s.name).second, "states", "names '" + s.name + "' twice");
+  r.Check(defaultState.empty() || FindState(defaultState) >= 0, "defaultState", "names no state of the layer");
+  for (const auto& t : transitions) {
+    r.Check(t.from == "Any" || FindState(t.from) >= 0, "transitions", "come from unknown state '" + t.from + "'");
+    r.Check(FindState(t.to) >= 0, "transitions", "go to unknown state '" + t.to + "'");
+  }
+}
+
+int AnimatorLayer::FindState(std::string_view state) const {
+  for (size_t i = 0; i < states.size(); ++i) {
+    if (states[i].name == state) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int AnimatorLayer::defaultIndex() const { return defaultState.empty() ? 0 : std::max(FindState(defaultState), 0); }
+
+void AnimatorController::Read(AssetReader& r) {
+  r.Read("parameters", parameters);
+  if (r.Has("layers")) {
+    r.Read("layers", layers);
+    r.Check(!layers.empty(), "layers", "must hold at least one layer");
+  } else {
+    layers.resize(1);
+    layers[0].Read(r);
+  }
+  for (const auto& layer : layers) {
+    for (const auto& t : layer.transitions) {
+      for (const auto& c : t.conditions) {
+        r.Check(FindParameter(c.parameter) >= 0, "transitions", "use unknown parameter '" + c.parameter + "'");
+      }
+    }
+  }
+}
+
+int AnimatorController::FindParameter(std::string_view name) const {
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    if (parameters[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+const AnimatorController* AnimatorController::Find(std::string_view name) {
+  const AnimatorController* c = nullptr;
+  try {
+    c = Resources::Load<AnimatorController>("Animators/" + std::string(name));
+  } catch (const AssetError& e) {
+    Debug::LogError(e.what());
+    return nullptr;
+  }
+  static std::set<std::string, std::less<>> warned;
+  static uint64_t generation = 0;
+  if (generation != Resources::generation()) {
+    warned.clear();
+    generation = Resources::generation();
+  }
+  if (!c && warned.insert(std::string(name)).second) {
+    Debug::LogWarning("no animator controller 'Animators/" + std::string(name) + "'");
+  }
+  return c;
+}
+
+}  // namespace engine
