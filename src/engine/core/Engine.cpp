@@ -61,6 +61,7 @@ void Engine::Tick(double unscaledDeltaSeconds) {
   Lifecycle::RunStarts();
   Lifecycle::RunUpdate();
   RoutineScheduler::RunFrame();
+  ForSystems([](EngineSystem& sys) { sys.Update(); });
   Lifecycle::RunLateUpdate();
   ForSystems([](EngineSystem& sys) { sys.Render(); });
   RoutineScheduler::RunEndOfFrame();

@@ -11,6 +11,9 @@ class EngineSystem {
   virtual int order() const { return 0; }
   // After every FixedUpdate callback of one fixed step (the physics step and its events).
   virtual void FixedStep(float fixedDeltaTime) {}
+  // After the components' Update and the frame's routines, before LateUpdate: per-frame
+  // animation such as tweens. Read Time for the frame's deltas.
+  virtual void Update() {}
   // After LateUpdate: drawing. Skipped nowhere; headless systems simply draw nothing.
   virtual void Render() {}
   // After end-of-frame waits and destruction.
@@ -22,7 +25,7 @@ class EngineSystem {
 // The frame loop. One Tick is one frame:
 //   main-thread continuations -> scene loads due -> timed destroys due ->
 //   fixed steps from scaled time (Start, FixedUpdate, systems' FixedStep, WaitForFixedUpdate) ->
-//   Start -> Update -> routines -> LateUpdate -> systems' Render ->
+//   Start -> Update -> routines -> systems' Update -> LateUpdate -> systems' Render ->
 //   WaitForEndOfFrame routines -> deferred destroys -> systems' EndFrame.
 class Engine {
  public:
