@@ -8,6 +8,11 @@
 
 namespace engine {
 
+namespace {
+// Ends that close count as reached: a frame step does not land on a duration exactly.
+constexpr double kEndSlack = 1e-5;
+}  // namespace
+
 Tween* TweenHandle::get() const {
   std::shared_ptr<Tween> t = w_.lock();
   return t && !t->finished_ ? t.get() : nullptr;
@@ -73,7 +78,8 @@ float Tween::Duration(bool includeLoops) const {
 }
 
 float Tween::Elapsed(bool includeLoops) const {
-  return includeLoops ? duration_ * static_cast<float>(loop_) + local_ : local_;
+  const float local = static_cast<float>(local_);
+  return includeLoops ? duration_ * static_cast<float>(loop_) + local : local;
 }
 
 float Tween::EasedFraction(float time) const {
@@ -119,12 +125,13 @@ void Tween::ApplyLoop(int loop, float local) {
   Apply(backward ? duration_ - local : local, loop);
 }
 
-bool Tween::AdvanceBy(float dt) {
-  if (delayLeft_ > 0.0f) {
+bool Tween::AdvanceBy(float frameDelta) {
+  double dt = frameDelta;
+  if (delayLeft_ > 0.0) {
     delayLeft_ -= dt;
-    if (delayLeft_ > 0.0f) return false;
-    dt = -delayLeft_;
-    delayLeft_ = 0.0f;
+    if (delayLeft_ > kEndSlack) return false;
+    dt = std::max(-delayLeft_, 0.0);
+    delayLeft_ = 0.0;
   }
   EnsureStarted();
   if (duration_ <= 0.0f) {
@@ -133,19 +140,19 @@ bool Tween::AdvanceBy(float dt) {
   }
   // One pass per loop boundary crossed, so every loop ends on its exact end value.
   while (!finished_) {
-    const float local = local_ + dt;
-    if (local < duration_) {
+    const double local = local_ + dt;
+    if (local < duration_ - kEndSlack) {
       local_ = local;
-      ApplyLoop(loop_, local_);
+      ApplyLoop(loop_, static_cast<float>(local_));
       return false;
     }
-    dt = local - duration_;
+    dt = std::max(local - duration_, 0.0);
     local_ = duration_;
     ApplyLoop(loop_, duration_);
     if (loops_ >= 0 && loop_ + 1 >= loops_) return true;
     ++loop_;
-    local_ = 0.0f;
-    if (dt <= 0.0f) return false;
+    local_ = 0.0;
+    if (dt <= 0.0) return false;
   }
   return false;
 }

@@ -120,9 +120,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool finished_ = false;
   bool nested_ = false;
   float delay_ = 0.0f;
-  float delayLeft_ = 0.0f;
+  // Clocks in double: frame deltas summed in float fall short of a whole duration.
+  double delayLeft_ = 0.0;
   int loop_ = 0;
-  float local_ = 0.0f;
+  double local_ = 0.0;
   uint64_t createdFrame_ = 0;
   std::function<void()> onComplete_;
 };

@@ -115,7 +115,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!isActiveAndEnabled() || !content) return;
   UpdateBounds();
-  pointerStart_ = LocalCursor(e.position);
+  // From the press, so the content keeps under the finger across the drag threshold.
+  pointerStart_ = LocalCursor(e.pressPosition);
   contentStart_ = content->anchoredPosition();
   dragging_ = true;
   snapSpeed_ = {};

@@ -14,6 +14,7 @@ void SceneChangeAnimator::Awake() {
   if (auto* g = GetComponent<engine::CanvasGroup>()) fadeBlack = engine::Ref<engine::CanvasGroup>(g);
   inst = engine::Ref<SceneChangeAnimator>(this);
   SetAlpha(1.0f);
+  inFade = true;  // the entry is under way from here
 }
 
 void SceneChangeAnimator::Start() { StartCoroutine(Enter()); }

@@ -39,7 +39,8 @@ class SceneChangeAnimator final : public engine::Component {
   // runs at once.
   static void Fade(std::function<void()> onComplete);
 
-  // Takes the overlay's canvas group, publishes the instance and shows full black.
+  // Takes the overlay's canvas group, publishes the instance, shows full black and counts
+  // the entry as running (a dip asked for before it ends is ignored).
   void Awake() override;
   // Starts the entry: the black clears in 0.75 s and the zoom (from 1.05 x the camera's
   // size) settles in 1 s, at enterSpeed 1.

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "UITestHelpers.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::MakeCanvas;
+using testing::MakeImage;
+
+float Area(const std::vector<Vector2>& poly) {
+  float a = 0.0f;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const Vector2 p = poly[i], q = poly[(i + 1) % poly.size()];
+    a += p.x * q.y - q.x * p.y;
+  }
+  return a * 0.5f;  // positive when counter-clockwise
+}
+
+bool Contains(const std::vector<Vector2>& poly, Vector2 p) {
+  for (const Vector2& v : poly) {
+    if (std::fabs(v.x - p.x) < 1e-4f && std::fabs(v.y - p.y) < 1e-4f) return true;
+  }
+  return false;
+}
+
+class Engine_UIImage : public testing::EngineTest {
+ protected:
+  Image& Filled(Image::FillMethod m, int origin, float amount, bool clockwise = true) {
+    Image& img = MakeImage("fill", MakeCanvas(), {}, {100, 100});
+    img.type = Image::Type::Filled;
+    img.fillMethod = m;
+    img.fillOrigin = origin;
+    img.fillClockwise = clockwise;
+    img.SetFillAmount(amount);
+    return img;
+  }
+};
+
+TEST_F(Engine_UIImage, LinearFillsShowTheirShareFromTheOrigin) {
+  auto right = Filled(Image::FillMethod::Horizontal, 1, 0.3f).VisibleShape();
+  EXPECT_NEAR(Area(right), 0.3f, 1e-5f);
+  EXPECT_TRUE(Contains(right, {0.7f, 0.0f}) && Contains(right, {1, 1}));
+  auto bottom = Filled(Image::FillMethod::Vertical, 0, 0.25f).VisibleShape();
+  EXPECT_TRUE(Contains(bottom, {1, 0.25f}));
+  EXPECT_TRUE(Filled(Image::FillMethod::Vertical, 0, 0.0f).VisibleShape().empty());
+  Image& img = Filled(Image::FillMethod::Horizontal, 0, 1.7f);
+  EXPECT_FLOAT_EQ(img.fillAmount(), 1.0f);
+  EXPECT_NEAR(Area(img.VisibleShape()), 1.0f, 1e-6f);
+  img.type = Image::Type::Simple;
+  img.SetFillAmount(0.1f);
+  EXPECT_NEAR(Area(img.VisibleShape()), 1.0f, 1e-6f) << "only filled images cut";
+}
+
+TEST_F(Engine_UIImage, RadialFillsSweepFromTheirOriginInTheirDirection) {
+  struct Case {
+    Image::FillMethod m;
+    int origin;
+    bool clockwise;
+    float amount;
+    float area;
+    Vector2 mustContain;
+  };
+  using M = Image::FillMethod;
+  const Case cases[] = {
+      // A full turn around the centre: octants are equal in area.
+      {M::Radial360, 0, true, 0.25f, 0.25f, {0, 0}},    // from the bottom, clockwise: towards the left
+      {M::Radial360, 0, false, 0.25f, 0.25f, {1, 0}},   // counter-clockwise: towards the right
+      {M::Radial360, 2, true, 0.125f, 0.125f, {1, 1}},  // from the top, clockwise: the upper-right corner
+      {M::Radial360, 0, true, 0.75f, 0.75f, {1, 1}},
+      // Half a turn around the bottom edge's middle, clockwise from the left.
+      {M::Radial180, 0, true, 0.5f, 0.5f, {0, 1}},
+      // A quarter turn around the lower-left corner, clockwise from straight up.
+      {M::Radial90, 0, true, 0.5f, 0.5f, {1, 1}},
+      {M::Radial90, 0, false, 0.5f, 0.5f, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    auto shape = Filled(c.m, c.origin, c.amount, c.clockwise).VisibleShape();
+    EXPECT_NEAR(Area(shape), c.area, 1e-4f) << static_cast<int>(c.m) << " origin " << c.origin;
+    EXPECT_TRUE(Contains(shape, c.mustContain)) << static_cast<int>(c.m) << " origin " << c.origin;
+  }
+}
+
+TEST_F(Engine_UIImage, NativeSizeComesFromTheSpriteLookup) {
+  SpriteMetricsSource::Set([](std::string_view name) -> std::optional<SpriteMetrics> {
+    if (name == "icon") return SpriteMetrics{{64, 32}, {16, 8}, 100};
+    if (name == "hd") return SpriteMetrics{{64, 32}, {0, 0}, 200};
+    return std::nullopt;
+  });
+  Image& img = MakeImage("icon", MakeCanvas(), {}, {10, 10});
+  img.sprite = "icon";
+  img.SetNativeSize();
+  EXPECT_EQ(img.rectTransform().size(), (Vector2{64, 32}));
+  EXPECT_FLOAT_EQ(img.preferredWidth(), 64.0f);
+  img.sprite = "hd";
+  EXPECT_EQ(img.nativeSize(), (Vector2{32, 16}));
+  img.sprite = "missing";
+  img.SetNativeSize();
+  EXPECT_EQ(img.rectTransform().size(), (Vector2{64, 32})) << "an unknown sprite changes nothing";
+  SpriteMetricsSource::Set(nullptr);
+}
+
+}  // namespace
+}  // namespace engine
