@@ -1,24 +1,12 @@
 #include "engine/tween/Sequence.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "engine/core/Lifecycle.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
-
-namespace {
-void RunGuarded(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Debug::LogException(e);
-  } catch (...) {
-    Debug::LogException(std::string_view("unknown exception in a sequence callback"));
-  }
-}
-}  // namespace
 
 Sequence::Sequence() : Tween(0.0f) { ease_ = Ease::Linear; }
 
@@ -109,7 +97,7 @@ void Sequence::MoveForward(float t) {
     if (it.callback) {
       if (!it.reached) {
         it.reached = true;
-        RunGuarded(it.callback);
+        Lifecycle::Guard(it.callback);
       }
     } else if (!it.completed && !it.tween->finished_ && !it.tween->TargetDead()) {
       it.reached = true;

@@ -1,9 +1,8 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
-#include <exception>
 
-#include "engine/log/Debug.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -179,14 +178,7 @@ void Tween::GotoNested(float time) {
 }
 
 void Tween::RunCompleteCallback() {
-  if (!onComplete_) return;
-  try {
-    onComplete_();
-  } catch (const std::exception& e) {
-    Debug::LogException(e);
-  } catch (...) {
-    Debug::LogException(std::string_view("unknown exception in a tween callback"));
-  }
+  if (onComplete_) Lifecycle::Guard(onComplete_);
 }
 
 void Tween::Finish(bool runCallback) {

@@ -97,56 +97,36 @@ Tween& Bound(Target& target, Get get, Set set, T end, float duration) {
   return Tweens::To<T>([ref, get] { return get(*ref); }, [ref, set](T v) { set(*ref, v); }, end, duration)
       .SetTarget(target);
 }
+// One coordinate of the world or local position.
+Tween& MoveAxis(Transform& t, bool world, int axis, float end, float d) {
+  auto get = [world](const Transform& x) { return world ? x.position() : x.localPosition(); };
+  return Bound<float>(
+      t, [get, axis](Transform& x) { return axis == 0 ? get(x).x : get(x).y; },
+      [get, world, axis](Transform& x, float v) {
+        Vector3 p = get(x);
+        (axis == 0 ? p.x : p.y) = v;
+        if (world) {
+          x.SetPosition(p);
+        } else {
+          x.SetLocalPosition(p);
+        }
+      },
+      end, d);
+}
 }  // namespace
 
 Tween& Tweens::Move(Transform& t, Vector3 end, float d) {
   return Bound<Vector3>(t, [](Transform& x) { return x.position(); }, [](Transform& x, Vector3 v) { x.SetPosition(v); },
                         end, d);
 }
-Tween& Tweens::MoveX(Transform& t, float end, float d) {
-  return Bound<float>(
-      t, [](Transform& x) { return x.position().x; },
-      [](Transform& x, float v) {
-        Vector3 p = x.position();
-        p.x = v;
-        x.SetPosition(p);
-      },
-      end, d);
-}
-Tween& Tweens::MoveY(Transform& t, float end, float d) {
-  return Bound<float>(
-      t, [](Transform& x) { return x.position().y; },
-      [](Transform& x, float v) {
-        Vector3 p = x.position();
-        p.y = v;
-        x.SetPosition(p);
-      },
-      end, d);
-}
+Tween& Tweens::MoveX(Transform& t, float end, float d) { return MoveAxis(t, true, 0, end, d); }
+Tween& Tweens::MoveY(Transform& t, float end, float d) { return MoveAxis(t, true, 1, end, d); }
 Tween& Tweens::LocalMove(Transform& t, Vector3 end, float d) {
   return Bound<Vector3>(
       t, [](Transform& x) { return x.localPosition(); }, [](Transform& x, Vector3 v) { x.SetLocalPosition(v); }, end, d);
 }
-Tween& Tweens::LocalMoveX(Transform& t, float end, float d) {
-  return Bound<float>(
-      t, [](Transform& x) { return x.localPosition().x; },
-      [](Transform& x, float v) {
-        Vector3 p = x.localPosition();
-        p.x = v;
-        x.SetLocalPosition(p);
-      },
-      end, d);
-}
-Tween& Tweens::LocalMoveY(Transform& t, float end, float d) {
-  return Bound<float>(
-      t, [](Transform& x) { return x.localPosition().y; },
-      [](Transform& x, float v) {
-        Vector3 p = x.localPosition();
-        p.y = v;
-        x.SetLocalPosition(p);
-      },
-      end, d);
-}
+Tween& Tweens::LocalMoveX(Transform& t, float end, float d) { return MoveAxis(t, false, 0, end, d); }
+Tween& Tweens::LocalMoveY(Transform& t, float end, float d) { return MoveAxis(t, false, 1, end, d); }
 
 Tween& Tweens::AnchorPos(RectTransform& rt, Vector2 end, float d) {
   return Bound<Vector2>(

@@ -44,7 +44,9 @@ void ExitObject(PointerEventData& d, GameObject* go) {
 }
 
 // Exits the objects the pointer left and enters those it reached, below their common root.
-void EnterExit(PointerEventData& d, GameObject* target) {
+// Handlers may destroy objects on the way; only handles are trusted after a call.
+void EnterExit(PointerEventData& d, GameObject* newTarget) {
+  const Ref<GameObject> target = newTarget ? Ref<GameObject>(newTarget) : Ref<GameObject>();
   if (!target || !d.pointerEnter) {
     auto hovered = std::move(d.hovered);
     d.hovered.clear();
@@ -56,17 +58,22 @@ void EnterExit(PointerEventData& d, GameObject* target) {
       return;
     }
   }
-  if (d.pointerEnter.get() == target) return;
-  GameObject* common = CommonRoot(d.pointerEnter.get(), target);
-  for (GameObject* t = d.pointerEnter.get(); t && t != common; t = t->parent()) {
-    Ref<GameObject> ref(t);
-    ExitObject(d, t);
-    std::erase(d.hovered, ref);
-    if (!ref) break;  // the handler destroyed it
+  if (d.pointerEnter == target) return;
+  const GameObject* common = CommonRoot(d.pointerEnter.get(), target.get());
+  for (Ref<GameObject> t = d.pointerEnter; t && t.get() != common;) {
+    ExitObject(d, t.get());
+    std::erase(d.hovered, t);
+    if (!t) break;
+    GameObject* parent = t->parent();
+    t = parent ? Ref<GameObject>(parent) : Ref<GameObject>();
   }
-  d.pointerEnter = Ref<GameObject>(target);
+  if (!target) {
+    d.pointerEnter = nullptr;
+    return;
+  }
+  d.pointerEnter = target;
   std::vector<Ref<GameObject>> chain;
-  for (GameObject* t = target; t && t != common; t = t->parent()) chain.emplace_back(t);
+  for (GameObject* t = target.get(); t && t != common; t = t->parent()) chain.emplace_back(t);
   for (auto& t : chain) {
     if (!t) continue;
     ExecuteEvents::Execute<IPointerEnterHandler>(t.get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
@@ -116,10 +123,14 @@ void EventSystem::PointerDown(int id, Vector2 pos) {
   d.eligibleForClick = true;
   d.dragging = false;
 
-  GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-      go, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-  if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go);
-  d.pointerPress = pressed ? Ref<GameObject>(pressed) : Ref<GameObject>();
+  GameObject* downHandler = ExecuteEvents::GetEventHandler<IPointerDownHandler>(go);
+  if (downHandler) {
+    d.pointerPress = Ref<GameObject>(downHandler);
+    ExecuteEvents::Execute<IPointerDownHandler>(downHandler, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+  } else {
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go);
+    d.pointerPress = clickHandler ? Ref<GameObject>(clickHandler) : Ref<GameObject>();
+  }
   d.rawPointerPress = d.pointerCurrentRaycast;
   GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(d.pointerCurrentRaycast.get());
   d.pointerDrag = drag ? Ref<GameObject>(drag) : Ref<GameObject>();
@@ -149,10 +160,10 @@ void EventSystem::PointerMove(int id, Vector2 pos) {
 
 void EventSystem::PointerUp(int id, Vector2 pos) {
   PointerEventData& d = State(id);
-  GameObject* go = Track(d, pos);
+  Track(d, pos);
   if (!d.pressed) return;
   ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-  GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go);
+  GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(d.pointerCurrentRaycast.get());
   if (d.pointerPress && d.pointerPress.get() == clickHandler && d.eligibleForClick) {
     ExecuteEvents::Execute<IPointerClickHandler>(clickHandler,
                                                  [&](IPointerClickHandler& h) { h.OnPointerClick(d); });

@@ -17,7 +17,7 @@ UISystem& UISystem::Get() {
 }
 
 void UISystem::Reset() {
-  screenSize = UISystem().screenSize;
+  screenSize = kDefaultScreen;
   EventSystem::Reset();
 }
 

@@ -15,7 +15,8 @@ class UISystem final : public EngineSystem {
   void Reset() override;
   void UpdateCanvases();
 
-  Vector2 screenSize{1080.0f, 1920.0f};
+  static constexpr Vector2 kDefaultScreen{1080.0f, 1920.0f};
+  Vector2 screenSize = kDefaultScreen;
 
  private:
   bool added_ = false;

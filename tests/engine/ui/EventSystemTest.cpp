@@ -191,17 +191,44 @@ TEST_F(Engine_UIEvents, DragsStartPastTheThresholdAndBubbleToTheNearestDragHandl
   EXPECT_EQ(dragger.lastDelta, (Vector2{0, 10}));
 }
 
+// Destroys its object (with its parent, so the pointer's whole chain goes) on one event.
+struct Destroyer : Component,
+                   IPointerEnterHandler,
+                   IPointerExitHandler,
+                   IPointerDownHandler,
+                   IPointerUpHandler,
+                   IPointerClickHandler,
+                   IBeginDragHandler,
+                   IDragHandler {
+  std::string on;
+  void Maybe(const char* what) {
+    if (on == what) DestroyImmediate(gameObject().parent());
+  }
+  void OnPointerEnter(PointerEventData&) override { Maybe("enter"); }
+  void OnPointerExit(PointerEventData&) override { Maybe("exit"); }
+  void OnPointerDown(PointerEventData&) override { Maybe("down"); }
+  void OnPointerUp(PointerEventData&) override { Maybe("up"); }
+  void OnPointerClick(PointerEventData&) override { Maybe("click"); }
+  void OnBeginDrag(PointerEventData&) override { Maybe("begin"); }
+  void OnDrag(PointerEventData&) override { Maybe("drag"); }
+};
+
 TEST_F(Engine_UIEvents, HandlersMayDestroyWhatTheyHandle) {
-  Canvas& canvas = MakeCanvas({1000, 800});
-  Image& image = MakeImage("doomed", canvas, {}, {100, 100});
-  struct Destroyer : Component, IPointerDownHandler {
-    void OnPointerDown(PointerEventData&) override { DestroyImmediate(&gameObject()); }
-  };
-  image.gameObject().AddComponent<Destroyer>();
-  EventSystem::PointerDown(0, {500, 400});
-  EventSystem::PointerMove(0, {550, 450});
-  EventSystem::PointerUp(0, {550, 450});
-  EXPECT_EQ(log().Count(LogType::Exception), 0);
+  for (const char* event : {"enter", "exit", "down", "up", "click", "begin", "drag"}) {
+    Canvas& canvas = MakeCanvas({1000, 800});
+    Image& panel = MakeImage("panel", canvas, {}, {400, 400});
+    Image& image = MakeImage("doomed", panel, {}, {100, 100});
+    image.gameObject().AddComponent<Destroyer>().on = event;
+    EventSystem::PointerDown(0, {500, 400});
+    EventSystem::PointerUp(0, {500, 400});
+    EventSystem::PointerDown(0, {500, 400});
+    EventSystem::PointerMove(0, {520, 420});
+    EventSystem::PointerMove(0, {530, 430});
+    EventSystem::PointerMove(0, {900, 100});
+    EventSystem::PointerUp(0, {900, 100});
+    EXPECT_EQ(log().Count(LogType::Exception), 0) << event;
+    DestroyImmediate(&canvas.gameObject());
+  }
 }
 
 }  // namespace
