@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -56,11 +57,7 @@ int Canvas::effectiveSortingOrder() {
   return sortingOrder;
 }
 
-Vector2 Canvas::screenSize() { return UISystem::Get().screenSize; }
-
-void Canvas::SetScreenSize(Vector2 pixels) {
-  UISystem::Get().screenSize = {std::max(pixels.x, 1.0f), std::max(pixels.y, 1.0f)};
-}
+Vector2 Canvas::screenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 void Canvas::ForceUpdateCanvases() { UISystem::Get().UpdateCanvases(); }
 

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Camera;
+
 enum class RenderMode {
   ScreenSpaceOverlay,  // drawn over everything
   ScreenSpaceCamera,   // drawn by `worldCamera` with the world
@@ -24,8 +26,8 @@ class Canvas final : public Component {
   // Higher orders draw later, on top, and receive pointer events first.
   int sortingOrder = 0;
   bool overrideSorting = false;
-  // Screen-space camera mode: the camera component that draws this canvas (not owned).
-  Ref<Component> worldCamera;
+  // Screen-space camera mode: the camera that draws this canvas (not owned).
+  Ref<Camera> worldCamera;
 
   bool isRootCanvas() const;
   Canvas& rootCanvas();
@@ -33,10 +35,8 @@ class Canvas final : public Component {
   RenderMode effectiveRenderMode();
   int effectiveSortingOrder();
 
-  // The drawable size in pixels. Backends report it; headless runs keep the default
-  // (1080 x 1920, a portrait phone).
+  // The drawable size in pixels (Screen).
   static Vector2 screenSize();
-  static void SetScreenSize(Vector2 pixels);
   // Fits every root canvas to the screen and rebuilds the layouts whose inputs changed, at
   // once; the frame loop does the same before drawing.
   static void ForceUpdateCanvases();

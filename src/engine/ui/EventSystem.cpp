@@ -180,6 +180,12 @@ void EventSystem::PointerUp(int id, Vector2 pos) {
   EnterExit(d, nullptr);
 }
 
+void EventSystem::PointerCancel(int id) {
+  PointerEventData& d = State(id);
+  d.eligibleForClick = false;
+  PointerUp(id, d.position);
+}
+
 bool EventSystem::IsPointerOverGameObject(int id) {
   auto it = S().pointers.find(id);
   return it != S().pointers.end() && it->second.overInterface;

@@ -35,6 +35,8 @@ class EventSystem {
   static void PointerDown(int pointerId, Vector2 screenPosition);
   static void PointerMove(int pointerId, Vector2 screenPosition);
   static void PointerUp(int pointerId, Vector2 screenPosition);
+  // The pointer was taken away (focus lost): up and end drag, but no click.
+  static void PointerCancel(int pointerId);
 
   // True when the last event of this pointer hit the interface.
   static bool IsPointerOverGameObject(int pointerId = 0);

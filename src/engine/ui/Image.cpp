@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -80,9 +81,18 @@ Radial RadialFor(Image::FillMethod m, int origin) {
 void SpriteMetricsSource::Set(Lookup lookup) { S().lookup = std::move(lookup); }
 
 std::optional<SpriteMetrics> SpriteMetricsSource::Find(std::string_view name) {
-  if (name.empty() || !S().lookup) return std::nullopt;
-  return S().lookup(name);
+  if (name.empty()) return std::nullopt;
+  if (S().lookup) return S().lookup(name);
+  const Sprite& sprite = Sprite::Find(name);
+  if (sprite.generated()) return std::nullopt;
+  constexpr float kPixelsPerUnit = 100.0f;
+  const Vector2 pixels = sprite.size * kPixelsPerUnit;
+  return SpriteMetrics{pixels, Vector2::Scale(sprite.pivot, pixels), kPixelsPerUnit};
 }
+
+void Image::SetAnimatedSprite(std::string_view spriteName) { sprite = std::string(spriteName); }
+
+void Image::SetAnimatedColor(Color c) { color = c; }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/SpriteMetrics.h"
@@ -11,8 +12,9 @@
 namespace engine {
 
 // A sprite (or a plain colour block when `sprite` is empty) stretched over the rectangle.
-// A filled image shows only part of it, by `fillAmount`.
-class Image final : public Graphic, public ILayoutElement {
+// A filled image shows only part of it, by `fillAmount`. Animators drive its sprite and
+// colour as they do a sprite renderer's.
+class Image final : public Graphic, public ILayoutElement, public ISpriteAnimationTarget {
  public:
   enum class Type { Simple, Sliced, Filled };
   // Origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial90 corners 0
@@ -42,6 +44,9 @@ class Image final : public Graphic, public ILayoutElement {
   // upper-right), counter-clockwise; radial fills are fans around their first point. The
   // whole rectangle unless filled; empty when nothing shows.
   std::vector<Vector2> VisibleShape() const;
+
+  void SetAnimatedSprite(std::string_view spriteName) override;
+  void SetAnimatedColor(Color color) override;
 
   float preferredWidth() const override { return nativeSize().x; }
   float preferredHeight() const override { return nativeSize().y; }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/ui/TextMeasurer.h"
+#include "engine/ui/TextStyle.h"
 
 namespace engine {
 

@@ -15,11 +15,12 @@ struct SpriteMetrics {
   float pixelsPerUnit = 100.0f;
 };
 
-// Where images look sprites up by name. The drawing side installs the lookup of its sprite
-// assets; until then (and headless, unless a test installs one) no sprite is known.
+// Where images look sprites up by name: the sprite assets (Sprite::Find; a world unit is
+// 100 pixels, and a name without an asset is unknown), unless a lookup is set instead.
 class SpriteMetricsSource {
  public:
   using Lookup = std::function<std::optional<SpriteMetrics>(std::string_view name)>;
+  // An empty lookup goes back to the sprite assets.
   static void Set(Lookup lookup);
   static std::optional<SpriteMetrics> Find(std::string_view name);
 };

@@ -26,11 +26,10 @@ Text::Key Text::CurrentKey() const {
   return {text,       fontSize,       fontStyle,        alignment,         horizontalOverflow,
           verticalOverflow,           lineSpacing,      supportRichText,   resizeTextForBestFit,
           resizeTextMinSize,          resizeTextMaxSize, color,            rectTransform().rect().size(),
-          TextMeasure::generation()};
+          TextMeasureEpoch()};
 }
 
 void Text::Relayout(const Key& key) const {
-  const ITextMeasurer& m = TextMeasure::Current();
   const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
   const bool truncate = verticalOverflow == VerticalWrapMode::Truncate;
   int size = fontSize;
@@ -41,7 +40,7 @@ void Text::Relayout(const Key& key) const {
     size = lo;
     auto fits = [&](int s) {
       TextSettings st = Settings(static_cast<float>(s), wrap, false);
-      TextLayout l = LayoutText(text, st, m);
+      TextLayout l = LayoutText(text, st);
       return !l.splitWord && l.wrappedHeight <= st.extents.y + 0.001f && l.width <= st.extents.x + 0.001f;
     };
     while (lo <= hi) {
@@ -55,9 +54,9 @@ void Text::Relayout(const Key& key) const {
     }
   }
   resolvedSize_ = size;
-  layout_ = LayoutText(text, Settings(static_cast<float>(size), wrap, truncate), m);
-  preferredWidth_ = LayoutText(text, Settings(static_cast<float>(fontSize), false, false), m).width;
-  preferredHeight_ = LayoutText(text, Settings(static_cast<float>(fontSize), wrap, false), m).wrappedHeight;
+  layout_ = LayoutText(text, Settings(static_cast<float>(size), wrap, truncate));
+  preferredWidth_ = LayoutText(text, Settings(static_cast<float>(fontSize), false, false)).width;
+  preferredHeight_ = LayoutText(text, Settings(static_cast<float>(fontSize), wrap, false)).wrappedHeight;
   key_ = key;
   valid_ = true;
 }

@@ -5,14 +5,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/TextLayout.h"
-#include "engine/ui/TextMeasurer.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine {
 
-// A label, laid out in its rectangle with the measurer in use (TextMeasure). Rich text
-// tags are those of ParseRichText. Layout is cached and redone when any input changes
-// (text, settings, rectangle size, measurer), so reading it is cheap.
+// A label, laid out in its rectangle with the font metrics of TextMeasure. Rich text tags
+// are those of ParseRichText. Layout is cached and redone when any input changes (text,
+// settings, rectangle size, TextMeasureEpoch), so reading it is cheap.
 class Text final : public Graphic, public ILayoutElement {
  public:
   enum class HorizontalWrapMode { Wrap, Overflow };

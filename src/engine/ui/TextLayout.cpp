@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/TextMeasure.h"
+
 namespace engine {
 
 namespace {
@@ -23,8 +25,8 @@ constexpr float kSlack = 0.001f;
 
 class Breaker {
  public:
-  Breaker(const std::vector<StyledSpan>& spans, const TextSettings& s, const ITextMeasurer& m)
-      : spans_(spans), m_(m), maxWidth_(s.wrap && s.extents.x > 0.0f ? s.extents.x : 0.0f) {}
+  Breaker(const std::vector<StyledSpan>& spans, const TextSettings& s)
+      : spans_(spans), maxWidth_(s.wrap && s.extents.x > 0.0f ? s.extents.x : 0.0f) {}
 
   std::vector<Line> Run(bool& splitWord) {
     const std::vector<Piece> pieces = Split();
@@ -87,7 +89,8 @@ class Breaker {
   }
 
   float Measure(std::string_view text, size_t span) const {
-    return m_.Width(text, spans_[span].fontSize, spans_[span].style);
+    const StyledSpan& st = spans_[span];
+    return TextMeasure::Measure(text, st.fontSize, IsBold(st.style), IsItalic(st.style)).x;
   }
 
   void Append(const Piece& p) {
@@ -121,7 +124,6 @@ class Breaker {
   }
 
   const std::vector<StyledSpan>& spans_;
-  const ITextMeasurer& m_;
   const float maxWidth_;
   std::vector<Line> lines_;
   Line line_;
@@ -130,7 +132,31 @@ class Breaker {
 };
 }  // namespace
 
-TextLayout LayoutText(std::string_view text, const TextSettings& s, const ITextMeasurer& m) {
+namespace {
+FontMetrics MetricsOf(float size, FontStyle style) { return TextMeasure::Metrics(size, IsBold(style), IsItalic(style)); }
+
+struct EpochState {
+  uint64_t epoch = 1;
+  Vector2 probe{-1.0f, -1.0f};
+};
+EpochState& Epoch() {
+  static EpochState e;
+  return e;
+}
+}  // namespace
+
+uint64_t TextMeasureEpoch() { return Epoch().epoch; }
+
+void RefreshTextMeasureEpoch() {
+  // A measurer is installed rarely (backend start and stop); a probe tells one apart.
+  const Vector2 probe{TextMeasure::Measure("Mg", 100.0f).x, TextMeasure::Metrics(100.0f).lineHeight};
+  if (probe != Epoch().probe) {
+    Epoch().probe = probe;
+    ++Epoch().epoch;
+  }
+}
+
+TextLayout LayoutText(std::string_view text, const TextSettings& s) {
   TextLayout out;
   if (text.empty()) return out;
   StyledSpan base;
@@ -140,20 +166,23 @@ TextLayout LayoutText(std::string_view text, const TextSettings& s, const ITextM
   const std::vector<StyledSpan> spans = ParseRichText(text, base, s.richText);
   if (spans.empty()) return out;  // nothing but tags
 
-  std::vector<Line> lines = Breaker(spans, s, m).Run(out.splitWord);
+  std::vector<Line> lines = Breaker(spans, s).Run(out.splitWord);
 
   // Lines, stacked; runs are merged pieces of one span.
-  std::vector<TextLine> built;
+  std::vector<TextLayoutLine> built;
   for (Line& l : lines) {
-    TextLine tl;
+    TextLayoutLine tl;
     tl.width = l.width;
-    tl.height = m.LineHeight(s.fontSize, s.fontStyle) * s.lineSpacing;
-    if (!l.pieces.empty()) tl.height = 0.0f;
+    const FontMetrics plain = MetricsOf(s.fontSize, s.fontStyle);
+    tl.height = l.pieces.empty() ? plain.lineHeight * s.lineSpacing : 0.0f;
+    tl.ascent = l.pieces.empty() ? plain.ascent : 0.0f;
     float x = 0.0f;
     size_t lastSpan = static_cast<size_t>(-1);
     for (Piece& p : l.pieces) {
       const StyledSpan& span = spans[p.span];
-      tl.height = std::max(tl.height, m.LineHeight(span.fontSize, span.style) * s.lineSpacing);
+      const FontMetrics fm = MetricsOf(span.fontSize, span.style);
+      tl.height = std::max(tl.height, fm.lineHeight * s.lineSpacing);
+      tl.ascent = std::max(tl.ascent, fm.ascent);
       if (p.span == lastSpan) {
         tl.runs.back().text += p.text;
         tl.runs.back().width += p.width;
@@ -167,10 +196,10 @@ TextLayout LayoutText(std::string_view text, const TextSettings& s, const ITextM
   }
 
   out.wrappedLineCount = static_cast<int>(built.size());
-  for (const TextLine& l : built) out.wrappedHeight += l.height;
+  for (const TextLayoutLine& l : built) out.wrappedHeight += l.height;
 
   float cum = 0.0f;
-  for (TextLine& l : built) {
+  for (TextLayoutLine& l : built) {
     if (s.truncate && cum + l.height > s.extents.y + kSlack) break;
     l.top = cum;
     cum += l.height;
@@ -181,10 +210,10 @@ TextLayout LayoutText(std::string_view text, const TextSettings& s, const ITextM
 
   // Alignment: the block vertically, each line horizontally.
   const float blockTop = (s.extents.y - out.height) * VerticalFractionFromTop(s.alignment);
-  for (TextLine& l : out.lines) {
+  for (TextLayoutLine& l : out.lines) {
     l.top += blockTop;
     l.x = (s.extents.x - l.width) * HorizontalFraction(s.alignment);
-    for (TextRun& r : l.runs) r.x += l.x;
+    for (TextLayoutRun& r : l.runs) r.x += l.x;
   }
   return out;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,7 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RichText.h"
-#include "engine/ui/TextMeasurer.h"
+#include "engine/ui/TextStyle.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ struct TextSettings {
 };
 
 // One run of a line in one style. `x` is measured from the rectangle's left edge.
-struct TextRun {
+struct TextLayoutRun {
   std::string text;
   Color color;
   float fontSize = 0.0f;
@@ -35,17 +36,19 @@ struct TextRun {
   float width = 0.0f;
 };
 
-// `top` is measured downwards from the rectangle's top edge.
-struct TextLine {
-  std::vector<TextRun> runs;
+// `top` is measured downwards from the rectangle's top edge; the baseline lies `ascent`
+// below it.
+struct TextLayoutLine {
+  std::vector<TextLayoutRun> runs;
   float x = 0.0f;
   float top = 0.0f;
   float width = 0.0f;
   float height = 0.0f;
+  float ascent = 0.0f;
 };
 
 struct TextLayout {
-  std::vector<TextLine> lines;
+  std::vector<TextLayoutLine> lines;
   // Of the lines kept (the widest line; the stacked heights).
   float width = 0.0f;
   float height = 0.0f;
@@ -56,6 +59,14 @@ struct TextLayout {
   bool splitWord = false;
 };
 
-TextLayout LayoutText(std::string_view text, const TextSettings& settings, const ITextMeasurer& measurer);
+// Lays `text` out with the font metrics of TextMeasure (the backend's font, or its
+// approximation).
+TextLayout LayoutText(std::string_view text, const TextSettings& settings);
+
+// Changes when the measurer in use answers differently from before; cached layouts compare
+// it. The frame loop checks once per frame, before drawing (Canvas::ForceUpdateCanvases
+// checks at once).
+uint64_t TextMeasureEpoch();
+void RefreshTextMeasureEpoch();
 
 }  // namespace engine

@@ -49,7 +49,7 @@ TEST_F(Engine_UICanvas, ScreenChangesRefitTheCanvasBeforeDrawing) {
   scaler.referenceResolution = {500, 400};
   Step(1);
   EXPECT_FLOAT_EQ(canvas.scaleFactor(), 2.0f);
-  Canvas::SetScreenSize({1500, 1200});
+  Screen::Driver::SetSize(1500, 1200);
   Step(1);
   EXPECT_FLOAT_EQ(canvas.scaleFactor(), 3.0f);
   EXPECT_EQ(RectTransform::Of(canvas.gameObject()).size(), (Vector2{500, 400}));

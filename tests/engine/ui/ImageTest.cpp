@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UITestHelpers.h"
+#include "engine/render/TempAssetDir.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -101,6 +102,20 @@ TEST_F(Engine_UIImage, NativeSizeComesFromTheSpriteLookup) {
   img.SetNativeSize();
   EXPECT_EQ(img.rectTransform().size(), (Vector2{64, 32})) << "an unknown sprite changes nothing";
   SpriteMetricsSource::Set(nullptr);
+}
+
+TEST_F(Engine_UIImage, WithoutALookupSpritesComeFromTheSpriteAssets) {
+  testing::TempAssetDir assets;
+  assets.Write("Sprites/Icon.json", R"({"type": "Sprite", "size": [0.64, 0.32], "pivot": [0.25, 0.5]})");
+  Image& img = MakeImage("icon", MakeCanvas(), {}, {10, 10});
+  img.sprite = "Icon";
+  auto m = img.spriteMetrics();
+  ASSERT_TRUE(m.has_value());
+  EXPECT_NEAR(m->pixelSize.x, 64.0f, 1e-4f) << "100 pixels to the world unit";
+  EXPECT_NEAR(m->pivotPixels.x, 16.0f, 1e-4f);
+  EXPECT_NEAR(m->pivotPixels.y, 16.0f, 1e-4f);
+  img.sprite = "NoSuchSprite";
+  EXPECT_FALSE(img.spriteMetrics().has_value()) << "a stand-in has no size of its own";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestHelpers.h"
+#include "engine/render/TextMeasure.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -14,27 +15,28 @@ using testing::MakeCanvas;
 using testing::MakeRect;
 
 // Half the font size per character (bold: a whole one), lines one font size apart.
-class GridMeasurer final : public ITextMeasurer {
+class GridMeasurer final : public TextMeasurer {
  public:
-  float Width(std::string_view utf8, float size, FontStyle style) const override {
+  Vector2 Measure(std::string_view utf8, float size, bool bold, bool) override {
     float n = 0.0f;
     for (size_t i = 0; i < utf8.size();) {
       NextCodePoint(utf8, i);
       n += 1.0f;
     }
-    return n * size * (IsBold(style) ? 1.0f : 0.5f);
+    return {n * size * (bold ? 1.0f : 0.5f), size};
   }
-  float LineHeight(float size, FontStyle) const override { return size; }
+  FontMetrics Metrics(float size, bool, bool) override { return {0.8f * size, 0.2f * size, size}; }
 };
 
 class Engine_UIText : public testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    TextMeasure::Set(&measurer_);
+    TextMeasure::Install(&measurer_);
+    RefreshTextMeasureEpoch();
   }
   void TearDown() override {
-    TextMeasure::Set(nullptr);
+    TextMeasure::Install(nullptr);
     EngineTest::TearDown();
   }
   Text& MakeText(std::string text, Vector2 size, int fontSize = 10) {
@@ -131,7 +133,7 @@ TEST_F(Engine_UIText, AlignmentTruncationAndPreferredSizes) {
 
 TEST_F(Engine_UIText, RunsKeepTheirStylesAndPositions) {
   Text& t = MakeText("ab <b>cd</b> <size=20>e</size>", {200, 50});
-  const TextLine& line = t.layout().lines.at(0);
+  const TextLayoutLine& line = t.layout().lines.at(0);
   ASSERT_EQ(line.runs.size(), 4u);
   EXPECT_EQ(line.runs[0].text, "ab ");
   EXPECT_EQ(line.runs[1].text, "cd");
@@ -156,15 +158,24 @@ TEST_F(Engine_UIText, BestFitTakesTheLargestSizeThatFitsWithoutSplittingWords) {
   EXPECT_EQ(t.resolvedFontSize(), 8);
 }
 
-TEST_F(Engine_UIText, ANewMeasurerRedoesTheLayout) {
+TEST_F(Engine_UIText, ANewMeasurerRedoesTheLayoutFromTheNextFrame) {
   Text& t = MakeText("abcd", {500, 100});
   EXPECT_FLOAT_EQ(t.preferredWidth(), 20.0f);
-  TextMeasure::Set(nullptr);
-  EXPECT_FLOAT_EQ(t.preferredWidth(), 4 * 0.55f * 10.0f) << "the approximate default";
-  ApproximateTextMeasurer approx;
-  EXPECT_FLOAT_EQ(approx.Width("i m", 10, FontStyle::Normal), (0.3f + 0.3f + 0.85f) * 10.0f);
-  EXPECT_FLOAT_EQ(approx.Width("ab", 10, FontStyle::Bold), 2 * 0.55f * 10.0f * 1.1f);
-  EXPECT_FLOAT_EQ(approx.Width("\xC3\xA5", 10, FontStyle::Normal), 5.5f) << "one code point";
+  EXPECT_FLOAT_EQ(t.layout().lines.at(0).ascent, 8.0f) << "the baseline's depth below the line top";
+  TextMeasure::Install(nullptr);
+  Step(1);
+  EXPECT_FLOAT_EQ(t.preferredWidth(), TextMeasure::Approximation().Measure("abcd", 10, false, false).x);
+}
+
+TEST_F(Engine_UIText, MalformedUtf8ReadsAsReplacementCharacters) {
+  const std::string text = "a\xC3\xA5\xE2\x82\xAC\xF0\x9F\x94\xA5\xC3";  // a, a-ring, euro, fire, cut off
+  std::vector<char32_t> cps;
+  for (size_t i = 0; i < text.size();) cps.push_back(NextCodePoint(text, i));
+  EXPECT_EQ(cps, (std::vector<char32_t>{U'a', 0xE5, 0x20AC, 0x1F525, 0xFFFD}));
+  const std::string bad = "\x80x";
+  size_t i = 0;
+  EXPECT_EQ(NextCodePoint(bad, i), 0xFFFDu);
+  EXPECT_EQ(NextCodePoint(bad, i), U'x');
 }
 
 TEST_F(Engine_UIText, TextInALayoutGetsItsPreferredHeightAtTheGivenWidth) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +12,7 @@ namespace engine::testing {
 
 // A root overlay canvas on a screen of `screen` pixels (scale 1 unless given a scaler).
 inline Canvas& MakeCanvas(Vector2 screen = {1000.0f, 800.0f}, std::string name = "Canvas") {
-  Canvas::SetScreenSize(screen);
+  Screen::Driver::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
   GameObject& go = GameObject::Create(std::move(name));
   return go.AddComponent<Canvas>();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UITestHelpers.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -65,6 +66,26 @@ TEST_F(Engine_UIWidgets, ButtonsRunListenersOneShotsOnceAndNothingWhenDisabled) 
   EXPECT_EQ(image.tint(), button.colors.disabledColor);
   Tap({500, 400});
   EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Engine_UIWidgets, TouchesFromInputReachTheInterfaceEachFrame) {
+  Canvas& canvas = MakeCanvas({1000, 800});
+  Button& button = MakeImage("button", canvas, {}, {200, 100}).gameObject().AddComponent<Button>();
+  int clicks = 0;
+  button.onClick.AddListener([&] { ++clicks; });
+  Input::Driver::TouchDown(11, {500, 400});
+  Step(1);
+  EXPECT_EQ(button.currentState(), Selectable::State::Pressed);
+  Input::Driver::TouchUp(11, {500, 400});
+  Step(1);
+  EXPECT_EQ(clicks, 1);
+
+  Input::Driver::TouchDown(11, {500, 400});
+  Step(1);
+  Input::Driver::TouchUp(11, {500, 400}, /*canceled=*/true);
+  Step(1);
+  EXPECT_EQ(clicks, 1) << "a cancelled touch clicks nothing";
+  EXPECT_EQ(button.currentState(), Selectable::State::Normal);
 }
 
 TEST_F(Engine_UIWidgets, TogglesInAGroupKeepOneOn) {

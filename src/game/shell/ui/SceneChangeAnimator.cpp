@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -17,7 +18,10 @@ void SceneChangeAnimator::Awake() {
   inFade = true;  // the entry is under way from here
 }
 
-void SceneChangeAnimator::Start() { StartCoroutine(Enter()); }
+void SceneChangeAnimator::Start() {
+  if (!cam) cam = engine::Ref<engine::Camera>(engine::Camera::main());
+  StartCoroutine(Enter());
+}
 
 void SceneChangeAnimator::SetAlpha(float alpha) {
   if (auto* g = fadeBlack.get()) g->SetAlpha(alpha);
@@ -25,17 +29,17 @@ void SceneChangeAnimator::SetAlpha(float alpha) {
 
 engine::Routine SceneChangeAnimator::Enter() {
   inFade = true;
-  const float endSize = cam ? cam.get() : 0.0f;
+  const float endSize = cam ? cam->orthographicSize() : 0.0f;
   const float startSize = endSize * 1.05f;
   float t = 0.0f;
   while (t < 1.0f) {
     SetAlpha(0.75f - t);
-    if (cam) cam.set(startSize + (endSize - startSize) * Smooth(t));
+    if (cam) cam->SetOrthographicSize(startSize + (endSize - startSize) * Smooth(t));
     t += engine::Time::unscaledDeltaTime() * enterSpeed;
     co_await engine::NextFrame();
   }
   SetAlpha(0.0f);
-  if (cam) cam.set(endSize);
+  if (cam) cam->SetOrthographicSize(endSize);
   inFade = false;
 }
 

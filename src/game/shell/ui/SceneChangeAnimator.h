@@ -6,27 +6,22 @@
 #include "engine/routine/Routine.h"
 
 namespace engine {
+class Camera;
 class CanvasGroup;
-}
+}  // namespace engine
 
 // The black full-screen overlay of a scene: it clears with a small camera zoom when the
 // scene starts, fades to black before a scene change, and dips to black for view switches.
 // The entry runs in real time; the fade and the dip in game time.
 class SceneChangeAnimator final : public engine::Component {
  public:
-  // The scene camera's orthographic size, read and written by the entry zoom. Unset: no
-  // zoom. Bind it to the camera through handles, since the camera may go first.
-  struct CameraZoom {
-    std::function<float()> get;
-    std::function<void(float)> set;
-    explicit operator bool() const { return get && set; }
-  };
-
   // The instance created last.
   static inline engine::Ref<SceneChangeAnimator> inst;
 
   engine::Ref<engine::CanvasGroup> fadeBlack;
-  CameraZoom cam;
+  // The scene's camera, zoomed by the entry (the main camera when unset at the start; none:
+  // no zoom).
+  engine::Ref<engine::Camera> cam;
   float enterSpeed = 1.0f;
   // An entry animation or a dip is running.
   bool inFade = false;
@@ -43,7 +38,7 @@ class SceneChangeAnimator final : public engine::Component {
   // the entry as running (a dip asked for before it ends is ignored).
   void Awake() override;
   // Starts the entry: the black clears in 0.75 s and the zoom (from 1.05 x the camera's
-  // size) settles in 1 s, at enterSpeed 1.
+  // orthographic size) settles in 1 s, at enterSpeed 1.
   void Start() override;
   // Its routines stop with it, so nothing is running any more.
   void OnDisable() override { inFade = false; }

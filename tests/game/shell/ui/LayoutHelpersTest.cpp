@@ -6,6 +6,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -25,7 +26,7 @@ using engine::Vector2;
 class Shell_Layout : public engine::testing::EngineTest {
  protected:
   engine::Canvas& MakeCanvas(float scale = 1.0f) {
-    engine::Canvas::SetScreenSize({1000, 800});
+    engine::Screen::Driver::SetSize(1000, 800);
     GameObject& go = GameObject::Create("canvas");
     auto& scaler = go.AddComponent<engine::CanvasScaler>();
     scaler.scaleFactor = scale;

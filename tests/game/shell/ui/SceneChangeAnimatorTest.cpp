@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/shell/ui/SceneChangeAnimator.h"
@@ -14,15 +15,16 @@ using engine::GameObject;
 class Shell_SceneChange : public engine::testing::EngineTest {
  protected:
   SceneChangeAnimator& MakeOverlay() {
+    camera = &GameObject::Create("Main Camera").AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(5.0f);
     GameObject& go = GameObject::Create("fade");
     group = &go.AddComponent<CanvasGroup>();
-    auto& a = go.AddComponent<SceneChangeAnimator>();
-    a.cam = {[this] { return cameraSize; }, [this](float s) { cameraSize = s; }};
-    return a;
+    return go.AddComponent<SceneChangeAnimator>();
   }
   float alpha() const { return group->alpha(); }
+  float cameraSize() const { return camera->orthographicSize(); }
   CanvasGroup* group = nullptr;
-  float cameraSize = 5.0f;
+  engine::Camera* camera = nullptr;
 };
 
 TEST_F(Shell_SceneChange, EntryClearsTheBlackIn075sAndSettlesTheZoomIn1s) {
@@ -32,16 +34,17 @@ TEST_F(Shell_SceneChange, EntryClearsTheBlackIn075sAndSettlesTheZoomIn1s) {
   engine::Time::SetTimeScale(0.0f);  // real time: a paused start still clears
   Step(1);
   EXPECT_FLOAT_EQ(alpha(), 0.75f);
-  EXPECT_FLOAT_EQ(cameraSize, 5.25f) << "the zoom starts 5 % out";
+  EXPECT_EQ(a.cam.get(), camera) << "the main camera, taken at the start";
+  EXPECT_FLOAT_EQ(cameraSize(), 5.25f) << "the zoom starts 5 % out";
   EXPECT_TRUE(a.inFade);
   Step(44);
   EXPECT_GT(alpha(), 0.01f);
   Step(1);
   EXPECT_NEAR(alpha(), 0.0f, 1e-5f) << "0.75 s after the start";
-  EXPECT_GT(cameraSize, 5.0f);
-  EXPECT_LT(cameraSize, 5.25f);
+  EXPECT_GT(cameraSize(), 5.0f);
+  EXPECT_LT(cameraSize(), 5.25f);
   Step(16);
-  EXPECT_FLOAT_EQ(cameraSize, 5.0f);
+  EXPECT_FLOAT_EQ(cameraSize(), 5.0f);
   EXPECT_FALSE(a.inFade);
 }
 

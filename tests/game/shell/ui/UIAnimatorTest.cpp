@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -27,7 +28,7 @@ class Shell_UIAnimator : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Canvas::SetScreenSize({1080, 1920});
+    engine::Screen::Driver::SetSize(1080, 1920);
     canvas = &GameObject::Create("canvas").AddComponent<engine::Canvas>();
     GameObject& panel = GameObject::Create("panel", &canvas->transform());
     rt = &RectTransform::Of(panel);

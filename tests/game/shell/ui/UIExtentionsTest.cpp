@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -149,7 +150,7 @@ TEST_F(Shell_FormatTargets, CenteringOnTheSpritePivot) {
     if (name == "hero") return engine::SpriteMetrics{{200, 100}, {50, 25}, 100};
     return std::nullopt;
   });
-  engine::Canvas::SetScreenSize({1000, 800});
+  engine::Screen::Driver::SetSize(1000, 800);
   auto& canvas = engine::GameObject::Create("canvas").AddComponent<engine::Canvas>();
   auto& go = engine::GameObject::Create("picture", &canvas.transform());
   auto& image = go.AddComponent<engine::Image>();
