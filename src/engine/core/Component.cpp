@@ -26,8 +26,6 @@ void Component::SetEnabled(bool on) {
   Lifecycle::RefreshComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabledState_; }
-
 Coroutine Component::StartCoroutine(Routine routine) {
   if (!enabledState_) {
     Debug::LogWarning("Coroutine couldn't be started because '" + name() + "' is inactive or disabled");

@@ -37,7 +37,7 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return enabledState_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -1,0 +1,364 @@
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/detail/PhysicsSettings.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+
+namespace engine {
+
+using physics_detail::RecordOf;
+
+// --- Box2D callbacks: bookkeeping only, no game code runs in here --------------------------
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+  uint32_t pair = FindOrMakePair(RecordOf(contact->GetFixtureA()), RecordOf(contact->GetFixtureB()));
+  ++pairs_[pair].contacts;
+}
+
+void PhysicsWorld::EndContact(b2Contact* contact) {
+  // Pairs of a collider that left the simulation are gone before its fixtures are.
+  uint32_t pair = FindPair(RecordOf(contact->GetFixtureA()), RecordOf(contact->GetFixtureB()));
+  if (pair != kNone && pairs_[pair].contacts > 0) --pairs_[pair].contacts;
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  return LayersCollide(colliders_[RecordOf(a)], colliders_[RecordOf(b)]);
+}
+
+bool PhysicsWorld::LayersCollide(const ColliderRec& a, const ColliderRec& b) const {
+  const uint32_t bitA = 1u << a.layer, bitB = 1u << b.layer;
+  return (PhysicsSettings::Get().collides[static_cast<size_t>(a.layer)] & bitB) != 0 && (a.exclude & bitB) == 0 &&
+         (b.exclude & bitA) == 0;
+}
+
+// --- pairs ------------------------------------------------------------------------------------
+
+uint32_t PhysicsWorld::FindPair(uint32_t a, uint32_t b) const {
+  // A collider has few pairs, except large triggers: search the shorter list.
+  const std::vector<uint32_t>& la = colliders_[a].pairs;
+  const std::vector<uint32_t>& lb = colliders_[b].pairs;
+  const std::vector<uint32_t>& list = la.size() <= lb.size() ? la : lb;
+  for (uint32_t id : list) {
+    const PairRec& p = pairs_[id];
+    if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return id;
+  }
+  return kNone;
+}
+
+uint32_t PhysicsWorld::FindOrMakePair(uint32_t a, uint32_t b) {
+  uint32_t id = FindPair(a, b);
+  if (id != kNone) return id;
+  // Sides in creation order, so delivery order does not hang on Box2D's fixture order.
+  if (colliders_[a].collider->GetInstanceID() > colliders_[b].collider->GetInstanceID()) std::swap(a, b);
+  id = TakeSlot(pairs_, freePairs_);
+  PairRec& p = pairs_[id];
+  p.a = a;
+  p.b = b;
+  p.colliderA = colliders_[a].collider;
+  p.colliderB = colliders_[b].collider;
+  p.inA = static_cast<uint32_t>(colliders_[a].pairs.size());
+  colliders_[a].pairs.push_back(id);
+  p.inB = static_cast<uint32_t>(colliders_[b].pairs.size());
+  colliders_[b].pairs.push_back(id);
+  ++livePairCount_;
+  p.contacts = 0;
+  p.stamp = 0;
+  p.own = false;
+  p.entered = 0;
+  p.trigger = colliders_[a].trigger || colliders_[b].trigger;
+  return id;
+}
+
+void PhysicsWorld::RemovePair(uint32_t id) {
+  auto unlink = [&](uint32_t col, uint32_t pos) {
+    std::vector<uint32_t>& list = colliders_[col].pairs;
+    uint32_t moved = list.back();
+    list[pos] = moved;
+    list.pop_back();
+    if (moved == id) return;
+    PairRec& m = pairs_[moved];
+    (m.a == col ? m.inA : m.inB) = pos;
+  };
+  PairRec& p = pairs_[id];
+  unlink(p.a, p.inA);
+  unlink(p.b, p.inB);
+  --livePairCount_;
+  ++p.generation;
+  p.a = p.b = kNone;
+  p.own = false;
+  p.entered = 0;
+  freePairs_.push_back(id);
+}
+
+PhysicsWorld::ExitEvent PhysicsWorld::MakeExit(const PairRec& p) const {
+  const Collider2D* a = colliders_[p.a].collider;
+  const Collider2D* b = colliders_[p.b].collider;
+  return {p.trigger, p.entered, Ref<Collider2D>(const_cast<Collider2D*>(a)), Ref<Collider2D>(const_cast<Collider2D*>(b)),
+          Ref<Rigidbody2D>(RigidbodyOf(*a)), Ref<Rigidbody2D>(RigidbodyOf(*b))};
+}
+
+void PhysicsWorld::EndPairsOf(uint32_t col, std::vector<ExitEvent>& exits) {
+  std::vector<uint32_t>& list = colliders_[col].pairs;
+  while (!list.empty()) {
+    uint32_t id = list.back();
+    if (pairs_[id].entered) exits.push_back(MakeExit(pairs_[id]));
+    RemovePair(id);
+  }
+}
+
+// --- overlaps Box2D leaves out ------------------------------------------------------------------
+
+// Box2D makes contacts only where a dynamic body takes part. Triggers must also meet between
+// kinematic and static bodies, so colliders on non-dynamic Rigidbody2Ds look for those here.
+void PhysicsWorld::FindOwnOverlaps() {
+  for (uint32_t id : ownPairs_) pairs_[id].own = false;
+  ownPairs_.clear();
+  for (uint32_t bi : liveBodies_) {
+    const BodyRec& b = bodies_[bi];
+    if (!b.rigidbody || b.body->GetType() == b2_dynamicBody) continue;
+    for (uint32_t ci : b.colliders) {
+      for (b2Fixture* mine : colliders_[ci].fixtures) {
+        auto visit = [&](b2Fixture* other) {
+          uint32_t cj = RecordOf(other);
+          const ColliderRec& ri = colliders_[ci];
+          const ColliderRec& rj = colliders_[cj];
+          if (cj == ci || rj.body == bi || other->GetBody()->GetType() == b2_dynamicBody) return true;
+          if (!ri.trigger && !rj.trigger) return true;
+          // Both sides looking: the lower record index takes the pair.
+          if (bodies_[rj.body].rigidbody && cj < ci) return true;
+          if (!LayersCollide(ri, rj)) return true;
+          if (!b2TestOverlap(mine->GetShape(), 0, other->GetShape(), 0, b.body->GetTransform(),
+                             other->GetBody()->GetTransform())) {
+            return true;
+          }
+          uint32_t id = FindOrMakePair(ci, cj);
+          if (!pairs_[id].own) {
+            pairs_[id].own = true;
+            ownPairs_.push_back(id);
+          }
+          return true;
+        };
+        physics_detail::FixtureVisitor<decltype(visit)> query(visit);
+        world_->QueryAABB(&query, mine->GetAABB(0));
+      }
+    }
+  }
+}
+
+// --- events -------------------------------------------------------------------------------------
+
+// Every pair first gets this step's event (or ends), then each collider delivers its side of
+// its pairs: the hearers of one collider stay warm while it goes through them.
+void PhysicsWorld::DispatchEvents() {
+  ++dispatchStamp_;
+  stepExits_.clear();
+  for (uint32_t id = 0; id < pairs_.size(); ++id) {
+    PairRec& p = pairs_[id];
+    if (p.a == kNone) continue;
+    if (p.contacts > 0 || p.own) {
+      p.stamp = dispatchStamp_;
+      p.kind = p.entered == 3 ? Kind::Stay : Kind::Enter;
+      continue;
+    }
+    if (p.entered) stepExits_.push_back(MakeExit(p));
+    RemovePair(id);
+  }
+  DeliverExits(stepExits_);
+  // New colliders made by callbacks have no pairs yet, so the count taken here covers all.
+  const uint32_t count = static_cast<uint32_t>(colliders_.size());
+  for (uint32_t col = 0; col < count; ++col) DeliverSide(col);
+}
+
+namespace {
+enum class Phase { Enter, Stay, Exit };
+
+// Every active and enabled component of `go`. An object being deactivated or destroyed hears
+// nothing, whichever of its components is disabled first. Components added meanwhile are
+// reached too; removal is deferred to the end of the frame, so indices stay valid.
+template <typename Fn>
+void ForComponents(GameObject* go, Fn&& fn) {
+  if (!go || !go->activeInHierarchy()) return;
+  const auto& comps = go->components();
+  const Component* transform = &go->transform();  // has no physics callbacks
+  for (size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    if (c != transform && c->isActiveAndEnabled()) Lifecycle::Guard([&] { fn(*c); });
+  }
+}
+
+void Hear(Component& c, Phase phase, Collider2D* other) {
+  switch (phase) {
+    case Phase::Enter: c.OnTriggerEnter2D(other); break;
+    case Phase::Stay: c.OnTriggerStay2D(other); break;
+    case Phase::Exit: c.OnTriggerExit2D(other); break;
+  }
+}
+void Hear(Component& c, Phase phase, const Collision2D& collision) {
+  switch (phase) {
+    case Phase::Enter: c.OnCollisionEnter2D(collision); break;
+    case Phase::Stay: c.OnCollisionStay2D(collision); break;
+    case Phase::Exit: c.OnCollisionExit2D(collision); break;
+  }
+}
+
+void SendTrigger(GameObject* go, Phase phase, Collider2D* other) {
+  ForComponents(go, [&](Component& c) { Hear(c, phase, other); });
+}
+void SendCollision(GameObject* go, Phase phase, const Collision2D& collision) {
+  ForComponents(go, [&](Component& c) { Hear(c, phase, collision); });
+}
+
+Collision2D MakeCollision(Collider2D* self, Rigidbody2D* selfBody, Collider2D* other, Rigidbody2D* otherBody) {
+  Collision2D c;
+  c.collider = other;
+  c.otherCollider = self;
+  c.rigidbody = otherBody;
+  c.otherRigidbody = selfBody;
+  c.gameObject = &other->gameObject();
+  c.transform = &other->transform();
+  return c;
+}
+
+// The objects that hear about a collider: its own, and its body's where that differs.
+GameObject* BodyObject(const Collider2D* c, const Rigidbody2D* rb) {
+  return rb && &rb->gameObject() != &c->gameObject() ? &rb->gameObject() : nullptr;
+}
+}  // namespace
+
+void PhysicsWorld::Hearers::Refresh() {
+  const auto& comps = object->components();
+  const uint64_t last = comps.back()->GetInstanceID();
+  if (comps.size() == count && last == lastId) return;
+  list.clear();
+  for (const auto& c : comps) {
+    Component* comp = c.get();
+    if (comp == &object->transform() || dynamic_cast<Collider2D*>(comp) || dynamic_cast<Rigidbody2D*>(comp)) continue;
+    list.push_back(comp);
+  }
+  count = comps.size();
+  lastId = last;
+}
+
+void PhysicsWorld::DeliverSide(uint32_t col) {
+  ColliderRec& r = colliders_[col];
+  if (!r.collider || r.pairs.empty()) return;
+  // Once a step: components added by a callback hear from the next step on.
+  for (Hearers& h : r.hearers) {
+    if (h.object) h.Refresh();
+  }
+  // A snapshot, since callbacks may end pairs and reorder the list.
+  sidePairs_.clear();
+  for (uint32_t id : r.pairs) sidePairs_.push_back({id, pairs_[id].generation});
+  for (size_t i = 0; i < sidePairs_.size(); ++i) {
+    const SidePair sp = sidePairs_[i];
+    for (int which = 0; which < 2; ++which) {
+      // A callback may end the pair: its Exit has then gone out to the sides that heard
+      // Enter, and the rest hear nothing.
+      const PairRec& p = pairs_[sp.pair];
+      if (p.generation != sp.generation || p.stamp != dispatchStamp_) break;
+      const int side = p.a == col ? 0 : 1;
+      if (p.kind == Kind::Enter) pairs_[sp.pair].entered |= static_cast<uint8_t>(1 << side);
+      Deliver(col, which, sp, side);
+    }
+  }
+}
+
+// One of the two objects that hear collider `col` (its own, its body's) gets its side of `p`.
+void PhysicsWorld::Deliver(uint32_t col, int which, SidePair sp, int side) {
+  const PairRec& p = pairs_[sp.pair];
+  const ColliderRec& r = colliders_[col];
+  const Hearers& h = r.hearers[which];
+  if (!h.object || !h.object->activeInHierarchy()) return;
+  Collider2D* self = side == 0 ? p.colliderA : p.colliderB;
+  Collider2D* other = side == 0 ? p.colliderB : p.colliderA;
+  const bool trigger = p.trigger;
+  const Phase phase = p.kind == Kind::Enter ? Phase::Enter : Phase::Stay;
+  Collision2D collision;
+  if (!trigger) {
+    const ColliderRec& o = colliders_[side == 0 ? p.b : p.a];
+    collision.collider = other;
+    collision.otherCollider = self;
+    collision.rigidbody = o.rigidbody;
+    collision.otherRigidbody = r.rigidbody;
+    collision.gameObject = o.hearers[0].object;
+    collision.transform = o.transform;
+  }
+  // By index and fetched anew each time: a callback may add colliders, moving the records
+  // (the list's storage stays; lists are only rebuilt at the start of a collider's turn).
+  const size_t n = h.list.size();
+  for (size_t k = 0; k < n; ++k) {
+    // Once a callback has ended the pair, the rest of this object heard its Exit instead.
+    if (pairs_[sp.pair].generation != sp.generation) return;
+    Component& c = *colliders_[col].hearers[which].list[k];
+    if (!c.isActiveAndEnabled()) continue;
+    if (trigger) {
+      Lifecycle::Guard([&] { Hear(c, phase, other); });
+    } else {
+      Lifecycle::Guard([&] { Hear(c, phase, collision); });
+    }
+  }
+}
+
+void PhysicsWorld::DeliverExits(std::vector<ExitEvent>& exits) {
+  for (size_t n = 0; n < exits.size(); ++n) {
+    const ExitEvent e = exits[n];
+    Collider2D* a = e.a.get();
+    Collider2D* b = e.b.get();
+    if (!a || !b) continue;
+    Rigidbody2D* ra = e.bodyA.get();
+    Rigidbody2D* rb = e.bodyB.get();
+    GameObject* targets[4] = {&a->gameObject(), BodyObject(a, ra), &b->gameObject(), BodyObject(b, rb)};
+    for (int i = 0; i < 4; ++i) {
+      const bool sideA = i < 2;
+      if (!targets[i] || (e.sides & (sideA ? 1 : 2)) == 0) continue;
+      if (e.trigger) {
+        SendTrigger(targets[i], Phase::Exit, sideA ? b : a);
+      } else {
+        Collision2D c = sideA ? MakeCollision(a, ra, b, rb) : MakeCollision(b, rb, a, ra);
+        SendCollision(targets[i], Phase::Exit, c);
+      }
+    }
+  }
+}
+
+// --- contact points ------------------------------------------------------------------------------
+
+int PhysicsWorld::Contacts(const Collider2D& self, const Collider2D& other, std::span<ContactPoint2D> out,
+                           int skip) const {
+  if (self.record_ == Collider2D::kNoRecord || other.record_ == Collider2D::kNoRecord) return 0;
+  const ColliderRec& rs = colliders_[self.record_];
+  if (rs.body == kNone) return 0;
+  const bool countOnly = out.empty();
+  int seen = 0, written = 0;
+  for (b2ContactEdge* e = bodies_[rs.body].body->GetContactList(); e; e = e->next) {
+    b2Contact* k = e->contact;
+    if (!k->IsTouching()) continue;
+    uint32_t ua = RecordOf(k->GetFixtureA()), ub = RecordOf(k->GetFixtureB());
+    bool selfIsA = ua == self.record_ && ub == other.record_;
+    if (!selfIsA && !(ub == self.record_ && ua == other.record_)) continue;
+    const int points = k->GetManifold()->pointCount;
+    if (countOnly) {
+      seen += points;
+      continue;
+    }
+    b2WorldManifold wm;
+    k->GetWorldManifold(&wm);
+    for (int i = 0; i < points; ++i) {
+      if (seen++ < skip) continue;
+      if (written == static_cast<int>(out.size())) return written;
+      ContactPoint2D& cp = out[static_cast<size_t>(written++)];
+      cp.point = {wm.points[i].x, wm.points[i].y};
+      // Box2D's normal points from fixture A to B; ours toward the receiver.
+      cp.normal = selfIsA ? Vector2{-wm.normal.x, -wm.normal.y} : Vector2{wm.normal.x, wm.normal.y};
+      cp.separation = wm.separations[i];
+      cp.collider = const_cast<Collider2D*>(&other);
+      cp.otherCollider = const_cast<Collider2D*>(&self);
+    }
+  }
+  return countOnly ? seen : written;
+}
+
+}  // namespace engine

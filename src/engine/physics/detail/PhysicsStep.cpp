@@ -1,0 +1,140 @@
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+}  // namespace
+
+// One fixed step: code-moved transforms into bodies, Box2D, bodies back into transforms,
+// then the overlaps Box2D does not track, then every event, outside Box2D.
+void PhysicsWorld::FixedStep(float dt) {
+  if (!(dt > 0.0f)) return;
+  SyncTransforms();
+  PrepareBodies(dt);
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  WriteBack();
+  FindOwnOverlaps();
+  DispatchEvents();
+}
+
+void PhysicsWorld::SyncTransforms() {
+  SyncBodies();
+  SyncColliders();
+}
+
+// A body whose transform no longer shows what the last step wrote was moved by code.
+void PhysicsWorld::SyncBodies() {
+  for (uint32_t bi : liveBodies_) {
+    BodyRec& b = bodies_[bi];
+    Vector3 p = b.follow->position();
+    float r = b.follow->rotation();
+    if (p.x == b.lastPos.x && p.y == b.lastPos.y && r == b.lastRot) continue;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(r)) {
+      if (!b.warnedPlacement) {
+        Debug::LogError("Physics: '" + b.follow->name() + "' has a non-finite position or rotation; its body stays put");
+        b.warnedPlacement = true;
+      }
+      continue;
+    }
+    b.body->SetTransform(b2Vec2(p.x, p.y), r * Mathf::Deg2Rad);
+    b.lastPos = {p.x, p.y};
+    b.lastRot = r;
+  }
+}
+
+// Layers changed on the object and scales or child placements changed by code.
+void PhysicsWorld::SyncColliders() {
+  for (uint32_t ci : liveColliders_) {
+    ColliderRec& r = colliders_[ci];
+    if (r.body == kNone) continue;
+    Collider2D& c = *r.collider;
+    if (r.hearers[0].object->layer() != r.layer) RefilterCollider(c);
+    Vector3 s = r.transform->lossyScale();
+    bool rebuild = s.x != r.builtScale.x || s.y != r.builtScale.y;
+    if (!rebuild && r.childOfBody) {
+      // Read back through the hierarchy, the frame of a turning body rounds a little
+      // differently each step: only a real move counts.
+      constexpr float kTolerance = 1e-4f;
+      b2Transform rel;
+      RelativeFrame(r, bodies_[r.body], rel);
+      rebuild = std::fabs(rel.p.x - r.builtRel.p.x) > kTolerance || std::fabs(rel.p.y - r.builtRel.p.y) > kTolerance ||
+                std::fabs(rel.q.s - r.builtRel.q.s) > kTolerance || std::fabs(rel.q.c - r.builtRel.q.c) > kTolerance;
+    }
+    if (rebuild) RebuildCollider(c);
+  }
+}
+
+// MovePosition becomes a velocity for one step; frozen axes lose their velocity.
+void PhysicsWorld::PrepareBodies(float dt) {
+  for (uint32_t bi : liveBodies_) {
+    BodyRec& b = bodies_[bi];
+    Rigidbody2D* rb = b.rigidbody;
+    if (!rb) continue;
+    b2Body* body = b.body;
+    if (b.moveQueued) {
+      b.keepVelocity = body->GetLinearVelocity();
+      if (body->GetType() == b2_staticBody) {
+        body->SetTransform(b.moveTarget, body->GetAngle());
+      } else {
+        body->SetLinearVelocity((1.0f / dt) * (b.moveTarget - body->GetPosition()));
+      }
+    }
+    uint32_t frozen = rb->constraints() & kFreezePosition;
+    if (frozen) {
+      b.frozenAt = body->GetPosition();
+      b2Vec2 v = body->GetLinearVelocity();
+      if (frozen & kFreezePositionX) v.x = 0.0f;
+      if (frozen & kFreezePositionY) v.y = 0.0f;
+      body->SetLinearVelocity(v);
+    }
+  }
+}
+
+void PhysicsWorld::WriteBack() {
+  for (uint32_t bi : liveBodies_) {
+    BodyRec& b = bodies_[bi];
+    b2Body* body = b.body;
+    bool moved = b.moveQueued;
+    if (moved) {
+      b.moveQueued = false;
+      if (body->GetType() == b2_kinematicBody) body->SetTransform(b.moveTarget, body->GetAngle());
+      if (body->GetType() != b2_staticBody) body->SetLinearVelocity(b.keepVelocity);
+    }
+    if (body->GetType() == b2_staticBody && !moved) continue;
+    if (b.rigidbody) {
+      uint32_t frozen = b.rigidbody->constraints() & kFreezePosition;
+      if (frozen) {
+        // Contacts may still have pushed the body along a frozen axis: put it back.
+        b2Vec2 p = body->GetPosition();
+        b2Vec2 v = body->GetLinearVelocity();
+        if (frozen & kFreezePositionX) {
+          p.x = b.frozenAt.x;
+          v.x = 0.0f;
+        }
+        if (frozen & kFreezePositionY) {
+          p.y = b.frozenAt.y;
+          v.y = 0.0f;
+        }
+        body->SetTransform(p, body->GetAngle());
+        body->SetLinearVelocity(v);
+      }
+    }
+    const b2Vec2 p = body->GetPosition();
+    Transform& t = *b.follow;
+    t.SetPosition({p.x, p.y, t.position().z});
+    t.SetRotation(body->GetAngle() * Mathf::Rad2Deg);
+    // Keep what the transform reports, so rounding through a parent never reads as a move.
+    Vector3 after = t.position();
+    b.lastPos = {after.x, after.y};
+    b.lastRot = t.rotation();
+  }
+}
+
+}  // namespace engine

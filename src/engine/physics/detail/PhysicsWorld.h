@@ -1,0 +1,234 @@
+#pragma once
+// Engine-internal: the one Box2D world behind the physics components. Only files in
+// src/engine/physics/ include this.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/ShapeSet.h"
+
+namespace engine {
+
+class Transform;
+
+// Records live in slot vectors so that Box2D user data and the components can name them
+// by index; every per-step walk goes over dense lists of live indices.
+class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilter {
+ public:
+  static constexpr uint32_t kNone = UINT32_MAX;
+  static constexpr size_t kPairsReserved = 16;
+
+  // The world; made (and added to the frame loop) on first use, never destroyed.
+  static PhysicsWorld& Get();
+
+  int order() const override { return -100; }
+  void FixedStep(float dt) override;
+  void Reset() override;
+
+  // --- components ------------------------------------------------------------------------
+  void AddCollider(Collider2D& c);
+  void RemoveCollider(Collider2D& c);
+  void RebuildCollider(Collider2D& c);
+  void RefilterCollider(Collider2D& c);
+  // Leaves the simulation and enters it again: every overlap ends, the new ones start.
+  void ReattachCollider(Collider2D& c);
+  // Teardown without OnDisable (process exit): no events, no hierarchy walks.
+  void ForgetCollider(Collider2D& c);
+  void ForgetBody(Rigidbody2D& rb);
+  void AddBody(Rigidbody2D& rb);
+  void RemoveBody(Rigidbody2D& rb);
+  void BodyDestroyed(Rigidbody2D& rb);
+  void ApplyBodySettings(Rigidbody2D& rb);
+  void ApplyMass(uint32_t body);
+  void QueueMove(Rigidbody2D& rb, Vector2 target);
+
+  b2Body* BodyOf(const Rigidbody2D& rb) const;
+  Rigidbody2D* RigidbodyOf(const Collider2D& c) const;
+  bool ColliderSimulated(const Collider2D& c) const;
+
+  // --- steps and settings -----------------------------------------------------------------
+  void SyncTransforms();
+  void RefilterAll();
+  void SetGravity(Vector2 g);
+
+  // --- queries (PhysicsQueries.cpp) -----------------------------------------------------
+  struct QueryMask {
+    int layers = -1;
+    bool triggers = true;
+    const Collider2D* exclude = nullptr;  // and everything on its body
+  };
+  // Calls `sink` for each collider overlapping `shapes` at `xf`; `sink` returns false to stop.
+  template <typename Sink>
+  void Overlap(const ShapeSet& shapes, const b2Transform& xf, const QueryMask& mask, Sink&& sink);
+  template <typename Sink>
+  void OverlapPoint(Vector2 p, const QueryMask& mask, Sink&& sink);
+  // Calls `sink(collider, point, normal, fraction)` for each fixture the segment p1-p2 hits;
+  // `sink` returns what b2RayCastCallback::ReportFixture would (-1 skip, 0 stop, f clip, 1 go on).
+  template <typename Sink>
+  void RayCast(b2Vec2 p1, b2Vec2 p2, const QueryMask& mask, Sink&& sink);
+  // The shapes of `c` in world space; false when it has none.
+  bool WorldShapes(const Collider2D& c, ShapeSet& out, b2Transform& xf) const;
+  b2World& world() { return *world_; }
+
+  // --- contacts of a collision pair (Collision2D) ------------------------------------------
+  int Contacts(const Collider2D& self, const Collider2D& other, std::span<ContactPoint2D> out, int skip) const;
+
+  // --- introspection for tests ------------------------------------------------------------
+  int bodyCount() const { return world_ ? world_->GetBodyCount() : 0; }
+  int pairCount() const { return livePairCount_; }
+
+ private:
+  struct BodyRec {
+    b2Body* body = nullptr;
+    Transform* follow = nullptr;
+    Rigidbody2D* rigidbody = nullptr;  // null: the own static body of one collider
+    Vector2 lastPos;
+    float lastRot = 0.0f;
+    std::vector<uint32_t> colliders;
+    uint32_t live = kNone;
+    bool moveQueued = false;
+    b2Vec2 moveTarget{0.0f, 0.0f};
+    b2Vec2 keepVelocity{0.0f, 0.0f};
+    b2Vec2 frozenAt{0.0f, 0.0f};
+    bool warnedPlacement = false;
+  };
+  // The components of one object that may hear events (not its Transform, colliders or body),
+  // rebuilt when the object's component list changed: components are only ever added at the
+  // end, and instance ids are never reused, so count and last id tell.
+  struct Hearers {
+    GameObject* object = nullptr;
+    size_t count = 0;
+    uint64_t lastId = 0;
+    std::vector<Component*> list;
+    void Refresh();
+  };
+  struct ColliderRec {
+    Collider2D* collider = nullptr;
+    Ref<Rigidbody2D> owner;  // the body it belongs to, maybe disabled (then parked)
+    uint32_t body = kNone;   // attached body record; kNone while parked
+    // Who hears its events: its object, and its body's object where that differs.
+    Hearers hearers[2];
+    Transform* transform = nullptr;
+    Rigidbody2D* rigidbody = nullptr;  // of the attached body, null for a static collider
+    std::vector<b2Fixture*> fixtures;
+    std::vector<uint32_t> pairs;
+    Vector2 builtScale;
+    b2Transform builtRel;  // collider frame in body space (child colliders)
+    bool childOfBody = false;
+    bool trigger = false;
+    int layer = 0;
+    uint32_t exclude = 0;
+    uint32_t stamp = 0;  // last query that reported it
+    uint32_t live = kNone;
+  };
+  enum class Kind : uint8_t { Enter, Stay };
+  struct PairRec {
+    uint32_t a = kNone, b = kNone;  // collider records; kNone: a free slot
+    Collider2D* colliderA = nullptr;  // theirs, kept here to spare a lookup per event
+    Collider2D* colliderB = nullptr;
+    uint32_t inA = 0, inB = 0;      // positions in their pair lists
+    uint32_t generation = 0;
+    uint32_t contacts = 0;  // touching Box2D contacts between their fixtures
+    uint32_t stamp = 0;     // the dispatch that gave it `kind`
+    bool own = false;       // found by the engine's own query this step
+    uint8_t entered = 0;    // sides (1: a, 2: b) that heard Enter and not yet Exit
+    bool trigger = false;
+    Kind kind = Kind::Enter;
+  };
+  struct SidePair {
+    uint32_t pair;
+    uint32_t generation;
+  };
+  // An ended overlap, kept by handles: its records may be gone by the time it is delivered.
+  struct ExitEvent {
+    bool trigger;
+    uint8_t sides;  // which sides heard Enter, so only they hear Exit
+    Ref<Collider2D> a, b;
+    Ref<Rigidbody2D> bodyA, bodyB;
+  };
+
+  PhysicsWorld();
+  void MakeWorld();
+  // A free slot of `slots`, reused or new.
+  template <typename T>
+  static uint32_t TakeSlot(std::vector<T>& slots, std::vector<uint32_t>& free) {
+    if (!free.empty()) {
+      uint32_t index = free.back();
+      free.pop_back();
+      return index;
+    }
+    slots.emplace_back();
+    return static_cast<uint32_t>(slots.size() - 1);
+  }
+
+  // Records (PhysicsWorld.cpp).
+  uint32_t NewBody(Transform& follow, Rigidbody2D* rb, b2BodyType type);
+  void FreeBody(uint32_t index);
+  uint32_t NewColliderRec(Collider2D& c);
+  void FreeColliderRec(uint32_t index);
+  Rigidbody2D* FindOwner(const Collider2D& c) const;
+  void Attach(uint32_t col);
+  void Detach(uint32_t col, std::vector<ExitEvent>& exits);
+  void BuildFixtures(uint32_t col);
+  void DestroyFixtures(uint32_t col);
+  // Where a child collider's object sits in its body's frame.
+  void RelativeFrame(const ColliderRec& c, const BodyRec& b, b2Transform& rel) const;
+  void SnapshotBody(Rigidbody2D& rb, const b2Body& body) const;
+
+  // Steps (PhysicsStep.cpp).
+  void SyncBodies();
+  void SyncColliders();
+  void PrepareBodies(float dt);
+  void WriteBack();
+
+  // Pairs and events (PhysicsContacts.cpp).
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  bool LayersCollide(const ColliderRec& a, const ColliderRec& b) const;
+  uint32_t FindPair(uint32_t a, uint32_t b) const;
+  uint32_t FindOrMakePair(uint32_t a, uint32_t b);
+  void RemovePair(uint32_t pair);
+  void EndPairsOf(uint32_t col, std::vector<ExitEvent>& exits);
+  ExitEvent MakeExit(const PairRec& p) const;
+  void FindOwnOverlaps();
+  void DispatchEvents();
+  void DeliverExits(std::vector<ExitEvent>& exits);
+  void DeliverSide(uint32_t col);
+  void Deliver(uint32_t col, int which, SidePair sp, int side);
+  std::vector<ExitEvent>& ScratchExits();
+  void ReleaseScratch();
+
+  std::unique_ptr<b2World> world_;
+  std::vector<BodyRec> bodies_;
+  std::vector<uint32_t> freeBodies_, liveBodies_;
+  std::vector<ColliderRec> colliders_;
+  std::vector<uint32_t> freeColliders_, liveColliders_;
+  std::vector<PairRec> pairs_;
+  std::vector<uint32_t> freePairs_, ownPairs_;
+  int livePairCount_ = 0;
+  uint32_t dispatchStamp_ = 0;
+  std::vector<SidePair> sidePairs_;
+  std::vector<ExitEvent> stepExits_;
+  // Exit lists by nesting depth: a callback may disable a collider while others are delivered.
+  std::deque<std::vector<ExitEvent>> scratch_;  // deque: growing keeps references
+  size_t scratchDepth_ = 0;
+  ShapeSet buildShapes_;
+  uint32_t queryStamp_ = 0;
+};
+
+}  // namespace engine
+
+#include "engine/physics/detail/PhysicsQueries.inl"
