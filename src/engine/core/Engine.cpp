@@ -16,6 +16,9 @@ namespace engine {
 namespace {
 struct LoopState {
   std::vector<EngineSystem*> systems;
+  std::vector<EngineSystem*> snapshot;
+  bool snapshotDirty = true;
+  uint64_t version = 0;  // raised by every add or remove
   double fixedAccumulator = 0.0;
   bool quit = false;
 };
@@ -26,9 +29,19 @@ LoopState& S() {
 
 template <typename Fn>
 void ForSystems(Fn&& fn) {
-  // Copy: a system may add or remove systems while it runs.
-  std::vector<EngineSystem*> systems = S().systems;
-  for (EngineSystem* s : systems) Lifecycle::Guard([&] { fn(*s); });
+  LoopState& s = S();
+  // Iterate a snapshot so systems may add or remove systems while they run; the snapshot is
+  // rebuilt only after a change, so a frame allocates nothing here.
+  if (s.snapshotDirty) {
+    s.snapshot = s.systems;
+    s.snapshotDirty = false;
+  }
+  const uint64_t version = s.version;
+  for (size_t i = 0; i < s.snapshot.size(); ++i) {
+    EngineSystem* sys = s.snapshot[i];
+    if (s.version != version && std::find(s.systems.begin(), s.systems.end(), sys) == s.systems.end()) continue;
+    Lifecycle::Guard([&] { fn(*sys); });
+  }
 }
 
 void RunFixedSteps() {
@@ -88,9 +101,15 @@ void Engine::AddSystem(EngineSystem* system) {
   if (std::find(v.begin(), v.end(), system) != v.end()) return;
   v.push_back(system);
   std::stable_sort(v.begin(), v.end(), [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+  S().snapshotDirty = true;
+  ++S().version;
 }
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(S().systems, system); }
+void Engine::RemoveSystem(EngineSystem* system) {
+  std::erase(S().systems, system);
+  S().snapshotDirty = true;
+  ++S().version;
+}
 
 bool Engine::quitRequested() { return S().quit; }
 void Engine::RequestQuit() { S().quit = true; }
