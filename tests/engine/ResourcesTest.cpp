@@ -50,8 +50,14 @@ struct TestBoss : TestEnemy {
     r.Read("phases", phases);
   }
 };
+// Its data has a "type" of its own, as quest and archive entries do.
+struct TestWave : Asset {
+  Kind type = Kind::Walker;
+  void Read(AssetReader& r) override { r.Require("type", type); }
+};
 EMBER_REGISTER_ASSET(TestEnemy, "TestEnemy")
 EMBER_REGISTER_ASSET(TestBoss, "TestBoss")
+EMBER_REGISTER_ASSET_OWNING_TYPE_MEMBER(TestWave, "TestWave")
 
 class Engine_Resources : public testing::EngineTest {
  protected:
@@ -141,6 +147,21 @@ TEST_F(Engine_Resources, UnknownMembersWarnAndPathsStayInsideTheRoot) {
   EXPECT_TRUE(log().Contains("drops[0].chanse: unknown member", LogType::Warning));
   EXPECT_EQ(Resources::Load<TestEnemy>("../W/w"), nullptr);
   EXPECT_TRUE(Resources::LoadAll<TestEnemy>("../").empty());
+}
+
+TEST_F(Engine_Resources, AClassOwningTypeReadsItAsItsOwnMember) {
+  Write("Waves/a.json", R"({"type": "Flyer"})");
+  Write("Waves/b.json", R"({"type": "Walker"})");
+  auto waves = Resources::LoadAll<TestWave>("Waves");
+  ASSERT_EQ(waves.size(), 2u);
+  EXPECT_EQ(waves[0]->type, Kind::Flyer);
+  EXPECT_EQ(waves[1]->type, Kind::Walker);
+  EXPECT_EQ(log().Count(LogType::Warning), 0) << "the member is read, not unknown";
+  // Other classes still take "type" as the class selector.
+  Write("Bosses/x.json", R"({"type": "TestBoss", "phases": 3})");
+  auto* boss = dynamic_cast<const TestBoss*>(Resources::Load<TestEnemy>("Bosses/x"));
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(boss->phases, 3);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 struct TypeEntry {
   Resources::Factory factory;
+  bool ownsTypeMember = false;
 };
 
 struct ResourceState {
@@ -73,7 +74,9 @@ std::unique_ptr<Asset> ReadFile(const fs::path& file, const std::string& assetPa
   }
   if (!j.is_object()) throw AssetError(fileName + ": the top level must be a JSON object");
   std::string type = defaultType;
-  if (auto it = j.find("type"); it != j.end()) {
+  auto asked = s.types.find(defaultType);
+  bool selectorInFile = asked == s.types.end() || !asked->second.ownsTypeMember;
+  if (auto it = j.find("type"); selectorInFile && it != j.end()) {
     if (!it->is_string()) throw AssetError(fileName + ": type: must be a text");
     type = it->get<std::string>();
   }
@@ -108,9 +111,9 @@ void Resources::Clear() {
 
 uint64_t Resources::generation() { return S().generation; }
 
-bool Resources::RegisterType(std::string name, std::type_index type, Factory factory) {
+bool Resources::RegisterType(std::string name, std::type_index type, Factory factory, bool ownsTypeMember) {
   S().defaultNames.emplace(type, name);
-  S().types[std::move(name)] = TypeEntry{std::move(factory)};
+  S().types[std::move(name)] = TypeEntry{std::move(factory), ownsTypeMember};
   return true;
 }
 

@@ -47,9 +47,11 @@ class Resources {
   // Paths of the asset files in a folder, without reading them.
   static std::vector<std::string> ListFolder(std::string_view folder, bool recursive);
 
-  // Asset classes register under the name data files use in "type".
+  // Asset classes register under the name data files use in "type". A class whose own data
+  // has a member "type" registers with `ownsTypeMember`: its files carry no class selector and
+  // are read as that class whenever it is the class asked for.
   using Factory = std::function<std::unique_ptr<Asset>()>;
-  static bool RegisterType(std::string name, std::type_index type, Factory factory);
+  static bool RegisterType(std::string name, std::type_index type, Factory factory, bool ownsTypeMember = false);
   static bool IsTypeRegistered(std::string_view name);
   static std::string DefaultTypeFor(std::type_index type);
 };
@@ -61,6 +63,12 @@ class Resources {
   namespace {                                                                                   \
   const bool EMBER_CONCAT(ember_asset_registered_, __LINE__) = ::engine::Resources::RegisterType( \
       Name, typeid(Type), [] { return std::unique_ptr<::engine::Asset>(new Type()); });         \
+  }
+// Registers asset class `Type` whose data has a member "type" of its own (see RegisterType).
+#define EMBER_REGISTER_ASSET_OWNING_TYPE_MEMBER(Type, Name)                                       \
+  namespace {                                                                                   \
+  const bool EMBER_CONCAT(ember_asset_registered_, __LINE__) = ::engine::Resources::RegisterType( \
+      Name, typeid(Type), [] { return std::unique_ptr<::engine::Asset>(new Type()); }, true);   \
   }
 #ifndef EMBER_CONCAT
 #define EMBER_CONCAT_INNER(a, b) a##b

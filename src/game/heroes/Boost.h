@@ -1,4 +1,5 @@
 #pragma once
+#include "game/heroes/BoostManager.h"
 #include "game/shell/save/SaveJson.h"
 
 // A timed multiplier; only the first boost of each kind's queue is active. Its time runs
@@ -6,12 +7,27 @@
 class Boost {
  public:
   static constexpr int kTierCount = 3;
+  static constexpr int kSecondsPerDay = 86400;
+
+  Boost() = default;
+  // A boost as stored.
+  Boost(float amount, float timeLeft, float startTime, int powerIndex, bool isHero)
+      : amount(amount), timeLeft(timeLeft), startTime(startTime), powerIndex(powerIndex), isHero(isHero) {}
+  // A boost of the kind and tier lasting whole days; the amount follows from both. Nothing
+  // makes Hero boosts: that kind has no formula of its own and takes Research's.
+  Boost(BoostManager::BoostType type, int days, int powerIndex);
 
   float amount = 0;     // the multiplier while active
   float timeLeft = 0;   // real seconds
   float startTime = 0;  // seconds when created or last extended
   int powerIndex = 0;   // tier
   bool isHero = false;
+
+  // The multiplier of a kind at a tier: Power 1.25/1.5/1.75, Resource 1.5/2/2.5, Research 2/3/4.
+  static float AmountFor(BoostManager::BoostType type, int powerIndex);
+  // The kind read back from the record: Hero when marked, else the kind whose amount formula
+  // gives `amount` at `powerIndex`; any other amount reads as Research.
+  BoostManager::BoostType GetBoostType() const;
 
   void Read(savejson::Reader& r);
   void Write(savejson::Writer& w) const;

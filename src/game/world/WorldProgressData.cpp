@@ -1,5 +1,18 @@
 #include "game/world/WorldProgressData.h"
 
+#include "game/world/ZoneData.h"
+
+bool WorldProgressData::CompleteLevel(const ZoneData& zone, int level) {
+  if (zone.zoneIndex != currentZone || level != currentLevel) return false;
+  if (level == kLevelsPerZone - 1) {
+    ++currentZone;
+    currentLevel = 0;
+  } else {
+    ++currentLevel;
+  }
+  return true;
+}
+
 void WorldProgressData::Read(savejson::Reader& r) {
   r.Read("prestiegeLevel", prestiegeLevel)
       .Read("prestiegeIndex", prestiegeIndex)

@@ -1,0 +1,187 @@
+#include "game/heroes/Character.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/Resources.h"
+#include "game/heroes/CharacterTalentData.h"
+#include "game/heroes/SpellTypeNames.h"
+
+EMBER_REGISTER_ASSET(Character, "Character")
+
+std::shared_ptr<Character> Character::Instantiate(const Character& asset) { return std::make_shared<Character>(asset); }
+
+std::shared_ptr<Character> Character::Instantiate(std::string_view name) {
+  const Character* asset = engine::Resources::Load<Character>(std::string(kFolder) + "/" + std::string(name));
+  return asset ? Instantiate(*asset) : nullptr;
+}
+
+float Character::ExperienceToLevelUp() const {
+  int level = Level();
+  if (level <= 1) return 3000.0f;
+  if (level <= 8) return 15000.0f * std::pow(2.0f, static_cast<float>(level - 2));
+  return 1920000.0f * std::pow(1.1f, static_cast<float>(level - 9));
+}
+
+bool Character::GainExperience(float amount) {
+  if (!saveData) throw std::logic_error("Character " + name() + ": no record attached");
+  // One bad number would poison the stored experience for good.
+  if (!std::isfinite(amount)) return false;
+  saveData->experience += amount;
+  if (!(saveData->experience > ExperienceToLevelUp())) return false;
+  bool raised = false;
+  do {
+    saveData->experience -= ExperienceToLevelUp();
+    if (saveData->level >= maxLevel) break;
+    saveData->LevelUp();
+    raised = true;
+  } while (saveData->experience > ExperienceToLevelUp());
+  return raised;
+}
+
+float Character::GetStat(ItemStatTypes type) const {
+  float value = stats.GetStat(type);
+  if (!saveData) return value;
+  size_t slots = std::min<size_t>(saveData->equipedItems.size(), CharacterSaveData::kRingSlots);
+  for (size_t i = 0; i < slots; ++i) {
+    const auto& ring = saveData->equipedItems[i];
+    if (!ring) continue;
+    auto kinds = ring->GetStatTypes();
+    auto values = ring->GetStats();
+    if (kinds[0] == type) {
+      value += values[0];
+    } else if (kinds[1] == type) {
+      value += values[1];
+    }
+  }
+  return value;
+}
+
+std::unique_ptr<CharacterTalentData> Character::CreateTalentData() const {
+  std::unique_ptr<CharacterTalentData> data = CharacterTalentData::Create(TalentDataName);
+  data->SetTalents(TalentGrid());
+  return data;
+}
+
+void Character::SortTalents() {
+  talents_ = Grid2D<int>(kTalentRows, kTalentCols, -1);
+  for (size_t i = 0; i < talentsUnSorted.size(); ++i) {
+    const CharacterTalent& t = talentsUnSorted[i];
+    if (talents_.Contains(t.tier, t.index)) talents_.Set(t.tier, t.index, static_cast<int>(i));
+  }
+}
+
+CharacterTalent* Character::GetTalent(int tier, int index) {
+  return const_cast<CharacterTalent*>(std::as_const(*this).GetTalent(tier, index));
+}
+
+const CharacterTalent* Character::GetTalent(int tier, int index) const {
+  if (!talents_.Contains(tier, index)) return nullptr;
+  int i = talents_.Get(tier, index);
+  return i < 0 ? nullptr : &talentsUnSorted[static_cast<size_t>(i)];
+}
+
+Grid2D<const CharacterTalent*> Character::TalentGrid() const {
+  Grid2D<const CharacterTalent*> grid(kTalentRows, kTalentCols, nullptr);
+  for (int r = 0; r < kTalentRows; ++r) {
+    for (int c = 0; c < kTalentCols; ++c) grid.Set(r, c, GetTalent(r, c));
+  }
+  return grid;
+}
+
+void Character::SetCharacterSaveData(std::shared_ptr<CharacterSaveData> data, bool isNew) {
+  if (!data) throw std::invalid_argument("Character " + name() + ": no record to attach");
+  if (saveData && saveData->isUnlocked) data->isUnlocked = true;
+  saveData = std::move(data);
+  // Views and GetStat address exactly two slots; extra entries of a damaged record go.
+  saveData->equipedItems.resize(CharacterSaveData::kRingSlots);
+  if (isNew) return;
+
+  CheckTalentGrid(*saveData);
+  for (int r = 0; r < kTalentRows; ++r) {
+    for (int c = 0; c < kTalentCols; ++c) {
+      bool stored = saveData->talents.Get(r, c);
+      CharacterTalent* talent = GetTalent(r, c);
+      if (!talent) {
+        if (stored) throw std::logic_error("WTH");
+        continue;
+      }
+      if (talent->IsActive() != stored) {
+        talent->RemoveListener();
+        talent->SetActiveSilently(stored);
+      }
+    }
+  }
+}
+
+void Character::CheckTalentGrid(CharacterSaveData& data) const {
+  Grid2D<bool>& grid = data.talents;
+  if (grid.rows() != kTalentRows || grid.cols() > kTalentCols) {
+    // A shape no release wrote: the picks cannot be placed, so the player picks again.
+    grid = Grid2D<bool>(kTalentRows, kTalentCols, false);
+    return;
+  }
+  if (grid.cols() < kTalentCols) grid = WidenedTalentGrid(grid);
+  for (int r = 0; r < kTalentRows; ++r) {
+    for (int c = 0; c < kTalentCols; ++c) {
+      if (grid.Get(r, c) && !GetTalent(r, c)) {
+        grid = Grid2D<bool>(kTalentRows, kTalentCols, false);
+        return;
+      }
+    }
+  }
+}
+
+Grid2D<bool> Character::WidenedTalentGrid(const Grid2D<bool>& old) const {
+  auto at = [&](int r, int c) { return old.Contains(r, c) && old.Get(r, c); };
+  Grid2D<bool> grid(kTalentRows, kTalentCols, false);
+  for (int r = 0; r < kTalentRows; ++r) {
+    // Older trees had two columns: the right one is now column 2, and the left one moved to
+    // the middle where the hero's tree has only a middle talent in that row.
+    grid.Set(r, 2, at(r, 1));
+    if (!GetTalent(r, 0) && GetTalent(r, 1)) {
+      grid.Set(r, 1, at(r, 0));
+    } else {
+      grid.Set(r, 0, at(r, 0));
+    }
+  }
+  return grid;
+}
+
+void Character::Read(engine::AssetReader& reader) {
+  reader.Read("animation", animation)
+      .Read("characterSprite", characterSprite)
+      .Read("characterIcon", characterIcon)
+      .Read("character3DIcon", character3DIcon)
+      .Require("TalentDataName", TalentDataName)
+      .Read("talentsUnSorted", talentsUnSorted)
+      .Read("maxLevel", maxLevel)
+      .Require("startSpell", startSpell)
+      .Read("startChoices", startChoices)
+      .Read("archiveData", archiveData)
+      .Read("types", types)
+      .Read("stats", stats)
+      .Read("mythicHero", mythicHero);
+  reader.Check(CharacterTalentData::IsRegistered(TalentDataName), "TalentDataName",
+               "'" + TalentDataName + "' is not a hero talent class");
+  // The experience curve and the talent points count levels from 1.
+  reader.Min("maxLevel", maxLevel, 1);
+  reader.Check(!startSpell.empty(), "startSpell", "must name a spell asset");
+  for (size_t i = 0; i < startChoices.size(); ++i) {
+    reader.Check(!startChoices[i].empty(), "startChoices[" + std::to_string(i) + "]", "must name a spell asset");
+  }
+  for (size_t i = 0; i < types.size(); ++i) {
+    reader.Check(IsSpellTypeName(types[i]), "types[" + std::to_string(i) + "]", "'" + types[i] + "' is not an element");
+  }
+  SortTalents();
+  for (size_t i = 0; i < talentsUnSorted.size(); ++i) {
+    const CharacterTalent& t = talentsUnSorted[i];
+    if (GetTalent(t.tier, t.index) != &t) {
+      reader.Warn("talentsUnSorted[" + std::to_string(i) + "]",
+                  "another talent takes the same cell (" + std::to_string(t.tier) + ", " + std::to_string(t.index) + ")");
+    }
+  }
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/heroes/Character.h"
+#include "game/heroes/CharacterSaveData.h"
+#include "game/shell/save/OrderedMap.h"
+
+namespace Base {
+
+// The base camp's registry of heroes: every hero of "Characters" as a hero object with its
+// record, which heroes are unlocked and which one plays next. The hero objects are shared:
+// the world map and the run hold the same ones and keep them after the base scene ends.
+// The save participant's loading and saving and the daily bounty hero come with the base
+// camp.
+class HeroDataManager : public engine::Component {
+ public:
+  static constexpr std::string_view kDefaultHero = "Bob";
+
+  static inline engine::Ref<HeroDataManager> inst;
+
+  OrderedMap<std::string, std::shared_ptr<Character>> allCharacters;       // by asset name
+  OrderedMap<std::string, std::shared_ptr<CharacterSaveData>> characterData;  // in order of first addition
+  std::shared_ptr<Character> currentCharacter;
+
+  // All static forms act on `inst`; without one they find nothing (and change nothing).
+  static std::shared_ptr<Character> CurrentCharacter();
+  static void SetCurrentCharacter(std::shared_ptr<Character> hero);
+  // Unlocks the hero, creating a mythic hero's record first.
+  static void UnlockNewCharacter(const std::shared_ptr<Character>& hero);
+  // 60 tokens per unlocked hero.
+  static int GetHeroTokenCostOfNewHero();
+  // Heroes with a record, in record order (a locked mythic hero has none yet).
+  static std::vector<std::shared_ptr<Character>> GetUnlockedCharacters();
+  static std::vector<std::shared_ptr<Character>> GetAllCharacters();
+  // nullptr for a name no hero asset has.
+  static std::shared_ptr<Character> GetCharacter(std::string_view name);
+
+  // Loads the heroes, gives every non-mythic one a fresh record and unlocks the default hero
+  // as the current one: what a brand-new player has. Content faults throw
+  // engine::AssetError.
+  void Awake() override;
+  void OnDestroy() override;
+
+  void LoadInCharacters();
+  void CreateCharacterSaveData();
+
+ private:
+  void AddRecord(const std::shared_ptr<Character>& hero, bool isNew);
+};
+
+}  // namespace Base

@@ -1,0 +1,121 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+#include "game/shell/save/Grid2D.h"
+
+// The run-start operations that the hero talent tables call, grouped by their owner: the
+// family and element talent components, the neutral manager, the level-up weights, the
+// run-start initializer of talent-granted spells and the player's stat modifiers. Each owner
+// connects its operation when it exists (and clears it when it goes); until then a call does
+// nothing, so a hero's talents switch on only what the run already has.
+template <typename... Args>
+class TalentCall {
+ public:
+  void Set(std::function<void(Args...)> fn) { fn_ = std::move(fn); }
+  void Clear() { fn_ = nullptr; }
+  bool connected() const { return static_cast<bool>(fn_); }
+  void operator()(Args... args) const {
+    if (fn_) fn_(args...);
+  }
+
+ private:
+  std::function<void(Args...)> fn_;
+};
+
+namespace HeroTalentCalls {
+
+struct FrostTalentCalls {
+  TalentCall<bool, bool, bool, bool> BerthaSetup;  // frostPhobia, frostBite, fourthDegree, deepFreeze
+};
+struct OrbitalTalentCalls {
+  TalentCall<bool, bool, bool, bool> Bertha;  // wreckingBalls, frozenPlanets, snapFreeze, fracture
+};
+struct PhysicalTalentCalls {
+  TalentCall<> SetBruteForce;
+  TalentCall<> SetBerserker;
+};
+struct SummonTalentCalls {
+  TalentCall<bool> SetBob;                   // soundTheHorn
+  TalentCall<bool, bool, bool> SetMatilda;   // chargedUp, ionazation, coalesce
+};
+struct NeutralManagerCalls {
+  TalentCall<bool, bool, bool, bool, bool> BobSetup;  // powerUp, heavyArmour, physicalMaster, moreSpikes, chad
+};
+struct ArcaneTalentCalls {
+  // aimLower, dangerousGame, arcaneWeakness, redCard, feignDeath, hybris
+  TalentCall<bool, bool, bool, bool, bool, bool> SetBrasseTalents;
+};
+struct MissileTalentCalls {
+  TalentCall<bool, bool> BrasseSetup;  // hotStreak, acceleration
+};
+struct FireTalentCalls {
+  TalentCall<int> AddExtraBurn;
+  TalentCall<float> AddBurnDamage;
+  TalentCall<> SetAllBurn;
+};
+struct RadialTalentCalls {
+  TalentCall<> SetRagnarok;
+};
+struct StormTalentCalls {
+  TalentCall<const Grid2D<bool>&> MildMatildaSetup;  // the whole talent grid
+};
+struct WeightsCalls {
+  TalentCall<std::string_view> AddExtraWeight;  // a spell type's name ("Missile")
+};
+struct UpgradeManagerCalls {
+  // Marks every radial spell skill for instant upgrades and queues a start upgrade for each.
+  TalentCall<> InstaUpgradeRadialSpells;
+};
+// Talent-granted spells and objects; each creates its object under the player and sets it up.
+struct CharacterTalentInitializerCalls {
+  TalentCall<int> CreateBlizzard;                               // level 1..3
+  TalentCall<int, bool, bool> CreateBobArcher;                  // level 1..3, glory, bullseye
+  TalentCall<float, bool, bool, int, int> CreateTomahawk;       // damage, totem, aoe, amount, index
+  TalentCall<bool, bool, bool> CreateHolyShield;                // heal, damage, attackSpeed (HolyShield.Init)
+  TalentCall<bool, bool, bool, bool> CreateConsecration;        // bless, slow, ramp, explode
+  TalentCall<int> CreateShortBow;                               // level 1..3, handed on to the missile talent
+  TalentCall<bool, bool, float> CreateBlastWave;                // debuff, scorch, size
+  TalentCall<int, int, int> CreateLysander;                     // physical, valor, holy levels 0..4
+  TalentCall<int> CreateStormbringer;                           // level 1..3
+};
+struct PlayerModCalls {
+  // A hero-talent modifier on the player: the ModManager.ModType member's name ("AttackSpeed"),
+  // the amount and the modifier's name.
+  TalentCall<std::string_view, float, std::string_view> SetHeroTalentMod;
+};
+
+inline FrostTalentCalls FrostTalent;
+inline OrbitalTalentCalls OrbitalTalent;
+inline PhysicalTalentCalls PhysicalTalent;
+inline SummonTalentCalls SummonTalent;
+inline NeutralManagerCalls NeutralManager;
+inline ArcaneTalentCalls ArcaneTalent;
+inline MissileTalentCalls MissileTalent;
+inline FireTalentCalls FireTalent;
+inline RadialTalentCalls RadialTalent;
+inline StormTalentCalls StormTalent;
+inline WeightsCalls Weights;
+inline UpgradeManagerCalls UpgradeManager;
+inline CharacterTalentInitializerCalls CharacterTalentInitializer;
+inline PlayerModCalls PlayerMods;
+
+// Disconnects every operation (tests, and a run's end).
+inline void Reset() {
+  FrostTalent = {};
+  OrbitalTalent = {};
+  PhysicalTalent = {};
+  SummonTalent = {};
+  NeutralManager = {};
+  ArcaneTalent = {};
+  MissileTalent = {};
+  FireTalent = {};
+  RadialTalent = {};
+  StormTalent = {};
+  Weights = {};
+  UpgradeManager = {};
+  CharacterTalentInitializer = {};
+  PlayerMods = {};
+}
+
+}  // namespace HeroTalentCalls

@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/math/Color.h"
+
+// The look and the inhabitants of a world, handed whole to the run. The enemy, boss and
+// ground-chunk members come with the enemies, bosses and ground issues.
+class BiomeData : public engine::Asset {
+ public:
+  static constexpr int kLevels = 5;
+
+  // The layout's middle line per level index; element 0 is also the endless run's.
+  std::vector<int> middleY = std::vector<int>(kLevels, 0);
+  // The tint an enemy flashes when hit.
+  engine::Color hitColor = engine::Color::white();
+  // The tint of boss warning shapes; only its red, green and blue are used.
+  engine::Color bossIndicatorColor = engine::Color::red();
+
+  void Read(engine::AssetReader& reader) override;
+};

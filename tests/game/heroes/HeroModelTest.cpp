@@ -1,0 +1,189 @@
+#include <cmath>
+#include <limits>
+
+#include "game/heroes/CharacterTalentData.h"
+#include "game/heroes/HeroFixture.h"
+
+namespace {
+
+using heroes_testing::HeroTest;
+using Heroes_Experience = HeroTest;
+using Heroes_Stats = HeroTest;
+using Heroes_Attach = HeroTest;
+
+TEST_F(Heroes_Experience, TheCurveDoublesToLevelEightThenGrowsByATenth) {
+  const struct {
+    int level;
+    float needed;
+  } cases[] = {{1, 3000}, {2, 15000}, {3, 30000}, {8, 960000}, {9, 1920000}, {10, 2112000}, {11, 2323200}};
+  for (const auto& c : cases) {
+    hero.saveData->level = c.level;
+    EXPECT_FLOAT_EQ(hero.ExperienceToLevelUp(), c.needed) << "level " << c.level;
+  }
+}
+
+TEST_F(Heroes_Experience, GainingRaisesLevelsPastEachThresholdAndStopsAtTheTop) {
+  const struct {
+    const char* what;
+    int level;
+    float amount;
+    int expectLevel;
+    float expectExperience;
+    bool expectRaised;
+  } cases[] = {
+      {"exactly the threshold is not enough", 1, 3000, 1, 3000, false},
+      {"just past it", 1, 3000.5f, 2, 0.5f, true},
+      {"two levels at once", 1, 3000 + 15000 + 1, 3, 1, true},
+      {"into the top level and past its threshold", 9, 1920000 + 2112000 + 10, 10, 10, true},
+      {"at the top one threshold is taken off", 10, 2112000 + 5, 10, 5, false},
+      {"at the top below the threshold", 10, 100, 10, 100, false},
+  };
+  for (const auto& c : cases) {
+    hero.saveData->level = c.level;
+    hero.saveData->experience = 0;
+    EXPECT_EQ(hero.GainExperience(c.amount), c.expectRaised) << c.what;
+    EXPECT_EQ(hero.Level(), c.expectLevel) << c.what;
+    EXPECT_FLOAT_EQ(hero.Experience(), c.expectExperience) << c.what;
+  }
+}
+
+TEST_F(Heroes_Experience, SmallStepsCountOneLevelUpEach) {
+  int raised = 0;
+  for (int i = 0; i < 40; ++i) raised += hero.GainExperience(500) ? 1 : 0;  // 20000 in all
+  EXPECT_EQ(raised, 2);
+  EXPECT_EQ(hero.Level(), 3);
+  EXPECT_FLOAT_EQ(hero.Experience(), 20000 - 3000 - 15000);
+}
+
+TEST_F(Heroes_Experience, BadAmountsAndMissingRecordsLoseNothing) {
+  hero.saveData->experience = 200;
+  EXPECT_FALSE(hero.GainExperience(std::numeric_limits<float>::quiet_NaN()));
+  EXPECT_FALSE(hero.GainExperience(std::numeric_limits<float>::infinity()));
+  EXPECT_EQ(hero.Experience(), 200);
+  Character bare;
+  EXPECT_THROW(bare.GainExperience(10), std::logic_error);
+  EXPECT_EQ(bare.Level(), 1) << "a hero without a record reads as a fresh one";
+}
+
+TEST_F(Heroes_Stats, RingsAddTheirValueOfTheAskedStat) {
+  const StaticItem* healthCrit = RingType("hc", ItemStatTypes::Health, ItemStatTypes::Crit);
+  const StaticItem* damageHealth = RingType("dh", ItemStatTypes::Damage, ItemStatTypes::Health);
+  const StaticItem* twice = RingType("hh", ItemStatTypes::Health, ItemStatTypes::Health);
+  hero.stats.health = 1.5f;
+  EXPECT_FLOAT_EQ(hero.GetStat(ItemStatTypes::Health), 1.5f) << "no rings";
+
+  hero.saveData->equipedItems[0] = Item(healthCrit->Id, 1, {0.7f, 0.3f});  // Superior
+  EXPECT_FLOAT_EQ(hero.GetStat(ItemStatTypes::Health), 1.5f + 0.2f * 1.5f * 0.7f);
+  EXPECT_FLOAT_EQ(hero.GetStat(ItemStatTypes::Crit), 1 + 0.05f * 1.5f * 0.3f);
+  EXPECT_FLOAT_EQ(hero.GetStat(ItemStatTypes::Damage), 1);
+
+  hero.saveData->equipedItems[1] = Item(damageHealth->Id, 0, {0.6f, 0.4f});
+  EXPECT_FLOAT_EQ(hero.GetStat(ItemStatTypes::Health), 1.5f + 0.21f + 0.2f * 0.4f) << "both rings carry health";
+  EXPECT_FLOAT_EQ(hero.GetStat(ItemStatTypes::Damage), 1 + 0.1f * 0.6f);
+
+  hero.saveData->equipedItems[1] = Item(twice->Id, 0, {0.6f, 0.4f});
+  EXPECT_FLOAT_EQ(hero.GetStat(ItemStatTypes::Health), 1.5f + 0.21f + 0.2f * 0.6f) << "one kind twice adds the first";
+
+  hero.saveData->equipedItems[1] = Item("gone", 3, {0.6f, 0.4f});
+  EXPECT_FLOAT_EQ(hero.GetStat(ItemStatTypes::Health), 1.5f + 0.21f) << "a ring of an unknown type adds nothing";
+  EXPECT_THROW(hero.GetStat(ItemStatTypes::TOTAL), std::out_of_range);
+}
+
+// Bob's grid: row 0 middle only, rows 1-6 left and right.
+class Heroes_TalentGrid : public HeroTest {
+ protected:
+  void SetUp() override {
+    HeroTest::SetUp();
+    hero.talentsUnSorted.clear();
+    auto add = [&](int tier, int index) {
+      CharacterTalent t;
+      t.tier = tier;
+      t.index = index;
+      hero.talentsUnSorted.push_back(t);
+    };
+    add(0, 1);
+    for (int r = 1; r < 7; ++r) {
+      add(r, 0);
+      add(r, 2);
+    }
+    hero.SortTalents();
+  }
+  std::shared_ptr<CharacterSaveData> Stored(Grid2D<bool> grid) {
+    auto record = std::make_shared<CharacterSaveData>("Hero");
+    record->talents = std::move(grid);
+    return record;
+  }
+};
+
+TEST_F(Heroes_TalentGrid, AStoredGridBecomesThePickedFlagsAndTheSnapshot) {
+  Grid2D<bool> grid(7, 3, false);
+  grid.Set(0, 1, true);
+  grid.Set(3, 2, true);
+  grid.Set(6, 0, true);
+  bool listenerRan = false;
+  hero.GetTalent(3, 2)->AddListener([&] { listenerRan = true; });
+  hero.SetCharacterSaveData(Stored(grid), false);
+  EXPECT_TRUE(hero.GetTalent(3, 2)->IsActive());
+  EXPECT_FALSE(hero.GetTalent(3, 0)->IsActive());
+  EXPECT_FALSE(listenerRan) << "loading a record runs no effect";
+
+  auto snapshot = hero.CreateTalentData();
+  EXPECT_EQ(snapshot->talents, grid);
+  EXPECT_EQ(snapshot->NumberOfActiveTalents(), 3);
+  EXPECT_EQ(hero.GetTalent(0, 0), nullptr);
+  EXPECT_EQ(hero.GetTalent(7, 0), nullptr);
+}
+
+TEST_F(Heroes_TalentGrid, OlderTwoColumnGridsAreWidenedByTheHerosLayout) {
+  Grid2D<bool> old(7, 2, false);
+  old.Set(0, 0, true);  // row 0 has only a middle talent: its left cell moves there
+  old.Set(2, 0, true);
+  old.Set(2, 1, true);  // the right column becomes column 2
+  hero.SetCharacterSaveData(Stored(old), false);
+  Grid2D<bool> expected(7, 3, false);
+  expected.Set(0, 1, true);
+  expected.Set(2, 0, true);
+  expected.Set(2, 2, true);
+  EXPECT_EQ(hero.saveData->talents, expected);
+  EXPECT_TRUE(hero.GetTalent(0, 1)->IsActive());
+}
+
+TEST_F(Heroes_TalentGrid, APickWhereTheHeroHasNoTalentClearsTheWholeGrid) {
+  Grid2D<bool> grid(7, 3, false);
+  grid.Set(1, 0, true);
+  grid.Set(1, 1, true);  // no talent there
+  hero.GetTalent(4, 2)->SetActiveSilently(true);
+  hero.SetCharacterSaveData(Stored(grid), false);
+  EXPECT_EQ(hero.saveData->talents, Grid2D<bool>(7, 3, false));
+  EXPECT_FALSE(hero.GetTalent(1, 0)->IsActive());
+  EXPECT_FALSE(hero.GetTalent(4, 2)->IsActive()) << "the flags follow the cleared grid";
+}
+
+TEST_F(Heroes_Attach, AttachingKeepsUnlocksAndMakesTwoRingSlots) {
+  hero.saveData->isUnlocked = true;
+  for (size_t slots : {size_t{1}, size_t{3}}) {
+    auto record = std::make_shared<CharacterSaveData>("Hero");
+    record->equipedItems = std::vector<std::optional<Item>>(slots, Item("ring", 0, {0.5f, 0.5f}));
+    hero.SetCharacterSaveData(record, false);
+    EXPECT_EQ(record->equipedItems.size(), 2u) << slots << " slots";
+    EXPECT_TRUE(record->equipedItems[0].has_value());
+    EXPECT_EQ(record->equipedItems[1].has_value(), slots == 3);
+    EXPECT_TRUE(record->isUnlocked) << "an unlock is never lost";
+  }
+}
+
+TEST_F(Heroes_Attach, TalentsRunTheirListenerOnlyWhenPickedLater) {
+  CharacterTalent t;
+  int runs = 0;
+  t.AddListener([&] { ++runs; });
+  t.SetActive(true, false);
+  t.SetActive(true, false);
+  EXPECT_EQ(runs, 1) << "no change, no call";
+  t.SetActive(false, false);
+  t.SetActive(true, true);
+  t.SetActive(false, false);
+  t.SetActive(true, false);
+  EXPECT_EQ(runs, 1) << "the first load drops the listener";
+}
+
+}  // namespace
