@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UIDrawing.h"
 
 namespace engine {
 
@@ -13,6 +15,8 @@ UISystem& UISystem::Get() {
   static UISystem system;
   if (!system.added_) {
     Engine::AddSystem(&system);
+    // Both live for the program, so the subscription is never dropped.
+    Graphics::drawing().Subscribe(&DrawCanvases);
     system.added_ = true;
   }
   return system;
