@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -119,6 +120,7 @@ TEST_F(Backend_UIScreenshot, TestPanelShowsButtonRichTextRadialFillAndClip) {
 
   Canvas::ForceUpdateCanvases();
   const RenderFrame& frame = Graphics::BuildFrame();
+  // Kept after the run, to be looked at.
   const auto file = std::filesystem::temp_directory_path() / "ember_ui_test_panel.png";
   std::string error;
   ASSERT_TRUE(backend::sdl::SaveScreenshot(frame, file.string(), &error)) << error;

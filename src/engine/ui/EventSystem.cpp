@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIDrawOrder.h"
 #include "engine/ui/UISystem.h"
@@ -109,8 +110,8 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 p) {
 EventSystem::Hit EventSystem::Raycast(Vector2 p) {
   auto ui = RaycastAll(p);
   if (!ui.empty()) return {&ui.front()->gameObject(), true};
-  if (S().world) return {S().world->Raycast(p), false};
-  return {};
+  IWorldRaycaster& world = S().world ? *S().world : PhysicsRaycaster::Default();
+  return {world.Raycast(p), false};
 }
 
 void EventSystem::PointerDown(int id, Vector2 pos) {

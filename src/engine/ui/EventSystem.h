@@ -53,6 +53,7 @@ class EventSystem {
 
   static float pixelDragThreshold();
   static void SetPixelDragThreshold(float pixels);
+  // Not owned; nullptr goes back to the physics query (PhysicsRaycaster).
   static void SetWorldRaycaster(IWorldRaycaster* raycaster);
 
   // Drops every pointer's state (Engine::Reset does this).

@@ -1,6 +1,5 @@
 #include "engine/ui/UIDrawing.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
