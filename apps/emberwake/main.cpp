@@ -1,5 +1,5 @@
-// emberwake: the game in a window; headless (--headless, or without a display) it runs the
-// frame loop without one.
+// emberwake: the game in a window, played by keyboard, mouse drag or touch; headless
+// (--headless, or without a display) the autoplay plays it without one.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -16,6 +16,10 @@
 #include "engine/render/TextMeasure.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/run/autoplay/AutoplayController.h"
+#include "game/run/handoff/DefaultRun.h"
+#include "game/run/handoff/GameModeData.h"
+#include "game/run/scenes/RunScenes.h"
 
 namespace {
 
@@ -62,6 +66,10 @@ int main(int argc, char** argv) {
   app::AddCommonOptions(cli, options);
   std::string screenshot;
   std::string sizeText;
+  std::string hero = "Bob";
+  bool autoplay = false;
+  cli.add_option("--hero", hero, "Hero who runs (default Bob)");
+  cli.add_flag("--autoplay", autoplay, "Let the autoplay play (always on when headless)");
   cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
   cli.add_option("--size", sizeText, "Window size (headless: the virtual screen), e.g. 1280x720")
       ->check([](const std::string& s) {
@@ -73,9 +81,19 @@ int main(int argc, char** argv) {
   app::ApplyCommonOptions(options);
 
   app::RegisterDemoScene();
-  const std::string scene = options.scene.empty() ? "Demo" : options.scene;
-  if (!engine::SceneManager::IsRegistered(scene)) {
-    std::fprintf(stderr, "emberwake: unknown scene '%s'\n", scene.c_str());
+  RunScenes::Register();
+  std::shared_ptr<BaseGameMode> record;
+  if (options.scene.empty()) {
+    DefaultRun::Options run;
+    run.hero = hero;
+    std::string error;
+    record = DefaultRun::CreateRecord(run, error);
+    if (!record) {
+      std::fprintf(stderr, "emberwake: %s\n", error.c_str());
+      return 2;
+    }
+  } else if (!engine::SceneManager::IsRegistered(options.scene)) {
+    std::fprintf(stderr, "emberwake: unknown scene '%s'\n", options.scene.c_str());
     return 2;
   }
 
@@ -111,7 +129,12 @@ int main(int argc, char** argv) {
     }
   }
 
-  engine::SceneManager::LoadSceneAsync(scene);
+  if (record) {
+    DefaultRun::Start(record);
+    if (autoplay || !window) AutoplayController::Attach();
+  } else {
+    engine::SceneManager::LoadSceneAsync(options.scene);
+  }
   int frame = 0;
   FramePacer pacer;
   while (!engine::Engine::quitRequested() && (options.frames < 0 || frame < options.frames)) {

@@ -1,11 +1,12 @@
-// emberwake-sim: the game without a window, stepped as fast as it goes.
+// emberwake-sim: a normal run without a window, played by the autoplay and stepped with a
+// fixed frame delta as fast as it goes; prints a one-line JSON summary.
 #include <cstdio>
 
 #include "common/AppOptions.h"
-#include "common/DemoScene.h"
-#include "engine/core/Engine.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/time/Time.h"
+#include "engine/log/Debug.h"
+#include "engine/random/Random.h"
+#include "game/run/autoplay/RunSimulation.h"
+#include "game/run/scenes/RunScenes.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Emberwake headless simulation"};
@@ -13,20 +14,27 @@ int main(int argc, char** argv) {
   app::CommonOptions options;
   options.headless = true;
   app::AddCommonOptions(cli, options);
+  RunSimulation::Options run;
+  cli.add_option("--hero", run.hero, "Hero who runs (default Bob)");
+  cli.add_option("--seconds", run.seconds, "Game time to play, in seconds (default 480)")->check(CLI::PositiveNumber);
   if (auto code = app::Parse(cli, argc, argv)) return *code;
-  options.seedGiven = cli.count("--seed") > 0;
-  app::ApplyCommonOptions(options);
-
-  app::RegisterDemoScene();
-  const std::string scene = options.scene.empty() ? "Demo" : options.scene;
-  if (!engine::SceneManager::IsRegistered(scene)) {
-    std::fprintf(stderr, "emberwake-sim: unknown scene '%s'\n", scene.c_str());
+  if (!options.scene.empty()) {
+    std::fprintf(stderr, "emberwake-sim: --scene: the simulation always plays a normal level\n");
     return 2;
   }
-  engine::SceneManager::LoadSceneAsync(scene);
-  const int frames = options.frames < 0 ? 600 : options.frames;
-  for (int i = 0; i < frames && !engine::Engine::quitRequested(); ++i) engine::Engine::Tick(1.0 / 60.0);
-  std::printf("{\"frames\":%d,\"time\":%.3f}\n", frames, engine::Time::time());
-  engine::Engine::Reset();
+  options.seedGiven = cli.count("--seed") > 0;
+  app::ApplyCommonOptions(options);
+  // Warnings of a long run would drown the summary.
+  engine::Debug::SetEchoLevel(engine::LogType::Error);
+
+  RunScenes::Register();
+  run.seed = engine::Random::Seed();
+  run.maxFrames = options.frames;
+  RunSimulation::Summary summary = RunSimulation::Run(run);
+  std::printf("%s\n", summary.ToJson().c_str());
+  if (!summary.error.empty()) {
+    std::fprintf(stderr, "emberwake-sim: %s\n", summary.error.c_str());
+    return 1;
+  }
   return 0;
 }

@@ -1,0 +1,96 @@
+#include "game/run/autoplay/RunSimulation.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/random/Random.h"
+#include "game/run/autoplay/AutoplayController.h"
+#include "game/run/clock/TimeManager.h"
+#include "game/run/handoff/DefaultRun.h"
+#include "game/run/handoff/GameModeData.h"
+#include "game/run/player/PlayerHealth.h"
+#include "game/run/player/PlayerStaticData.h"
+#include "game/run/standins/EndscreenManager.h"
+
+namespace RunSimulation {
+
+namespace {
+
+// JSON string contents: quotes, backslashes and control characters escaped.
+std::string Escaped(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string Fixed(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+
+// Frames the game time needs at the slowest game speed, with room for the pauses of a run.
+int64_t FrameBudget(const Options& o) {
+  if (o.maxFrames >= 0) return o.maxFrames;
+  return static_cast<int64_t>(std::ceil(o.seconds / o.frameDelta)) * 2 + 600;
+}
+
+}  // namespace
+
+std::string Summary::ToJson(bool withWallTime) const {
+  std::string json = "{\"hero\":\"" + Escaped(hero) + "\",\"seed\":" + std::to_string(seed) +
+                     ",\"gameTime\":" + Fixed(gameTime, 3) + ",\"level\":" + std::to_string(level) +
+                     ",\"kills\":" + std::to_string(kills) + ",\"health\":" + Fixed(health, 2) +
+                     ",\"frames\":" + std::to_string(frames);
+  if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3);
+  if (end) json += ",\"end\":\"" + *end + "\"";
+  if (!error.empty()) json += ",\"error\":\"" + Escaped(error) + "\"";
+  return json + "}";
+}
+
+Summary Run(const Options& options) {
+  Summary summary;
+  summary.hero = options.hero;
+  summary.seed = options.seed;
+  const auto started = std::chrono::steady_clock::now();
+
+  engine::Engine::Reset();
+  engine::Random::InitState(options.seed);
+  DefaultRun::Options run;
+  run.hero = options.hero;
+  std::shared_ptr<BaseGameMode> record = DefaultRun::CreateRecord(run, summary.error);
+  if (!record) return summary;
+  DefaultRun::Start(record);
+  AutoplayController::Attach();
+
+  const int64_t budget = FrameBudget(options);
+  for (; summary.frames < budget && !engine::Engine::quitRequested(); ++summary.frames) {
+    if (TimeManager::GetGameTime() >= options.seconds || EndscreenManager::IsGameOver()) break;
+    engine::Engine::Tick(options.frameDelta);
+  }
+
+  summary.gameTime = TimeManager::GetGameTime();
+  summary.level = PlayerStaticData::Level();
+  summary.kills = PlayerStaticData::Kills();
+  if (const PlayerHealth* health = PlayerStaticData::PlayerHealth()) summary.health = health->health;
+  if (EndscreenManager::inst && EndscreenManager::inst->won) summary.end = *EndscreenManager::inst->won ? "won" : "lost";
+  engine::Engine::Reset();
+  summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return summary;
+}
+
+}  // namespace RunSimulation

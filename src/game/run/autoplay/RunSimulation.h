@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// A whole run without a window: a normal level from the default record, played by the
+// autoplay, stepped with a fixed frame delta as fast as it goes. The caller registers the
+// run's scenes (RunScenes::Register) and points the asset loader at the assets first.
+namespace RunSimulation {
+
+struct Options {
+  std::string hero = "Bob";
+  uint64_t seed = 0;
+  double seconds = 480.0;           // of game time
+  double frameDelta = 1.0 / 60.0;   // real seconds per frame
+  int64_t maxFrames = -1;           // -1: as many as the game time needs
+};
+
+struct Summary {
+  std::string hero;
+  uint64_t seed = 0;
+  double gameTime = 0.0;
+  int level = 0;
+  int kills = 0;
+  double health = 0.0;
+  int64_t frames = 0;
+  double wallSeconds = 0.0;
+  std::optional<std::string> end;  // "won" or "lost" once the run has ended
+  std::string error;                // why the run could not start
+
+  // One line of JSON; `withWallTime` false leaves the one value that differs between
+  // identical runs out.
+  std::string ToJson(bool withWallTime = true) const;
+};
+
+// Seeds the shared generator with options.seed, plays until the game time reaches
+// options.seconds, the run ends or maxFrames pass, and leaves the engine reset.
+Summary Run(const Options& options);
+
+}  // namespace RunSimulation

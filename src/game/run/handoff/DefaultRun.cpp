@@ -1,0 +1,59 @@
+#include "game/run/handoff/DefaultRun.h"
+
+#include <exception>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "game/run/handoff/GameModeData.h"
+#include "game/run/handoff/WorldToGameData.h"
+#include "game/run/scenes/SceneLoader.h"
+#include "game/shell/settings/InGameSettings.h"
+
+namespace DefaultRun {
+
+namespace {
+
+// Runs the load on its own object, as the map's level panel would.
+class RunLauncher final : public engine::Component {
+ public:
+  std::shared_ptr<GameModeDataBase> record;
+  void Start() override { StartCoroutine(SceneLoader::LoadGame(std::move(record))); }
+};
+
+}  // namespace
+
+std::shared_ptr<BaseGameMode> CreateRecord(const Options& options, std::string& error) {
+  try {
+    std::shared_ptr<Character> hero = Character::Instantiate(options.hero);
+    if (!hero) {
+      error = "no hero '" + options.hero + "' in \"" + std::string(Character::kFolder) + "\"";
+      return nullptr;
+    }
+    hero->SetCharacterSaveData(std::make_shared<CharacterSaveData>(hero->name()), true);
+    const ZoneData* zone = engine::Resources::Load<ZoneData>(options.zone);
+    if (!zone) {
+      error = "no zone '" + options.zone + "'";
+      return nullptr;
+    }
+    auto heroData = std::make_shared<WTG_HeroData>(hero, 1.0f, 1.0f, 1.0f, 1.0f, std::vector<std::shared_ptr<Quest>>{},
+                                                   std::make_shared<MageTowerInGameData>(),
+                                                   std::make_shared<PrestiegeData>());
+    auto levelData = std::make_shared<WTG_LevelData>(1.0f, zone, options.level, std::make_shared<WorldProgressData>(),
+                                                     false, 0, InGameSettings::hardMode);
+    const float difficulty = 1.0f + 0.1f * static_cast<float>(heroData->talentData->NumberOfActiveTalents());
+    auto enemyData = std::make_shared<WTG_EnemyData>(difficulty, 1.0f);
+    return std::make_shared<BaseGameMode>(heroData, levelData, enemyData);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return nullptr;
+  }
+}
+
+void Start(std::shared_ptr<GameModeDataBase> record) {
+  WorldToGameData::Create(record);
+  auto& launcher = engine::GameObject::Create("RunLauncher").AddComponent<RunLauncher>();
+  launcher.record = std::move(record);
+}
+
+}  // namespace DefaultRun

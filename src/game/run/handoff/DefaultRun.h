@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <string>
+
+class BaseGameMode;
+class GameModeDataBase;
+
+// A normal level started without the world map: what the map's level panel would hand a
+// run for a fresh hero with no base camp bonuses, research, prestige or quests. The
+// executables start here until the loading scene and the map exist.
+namespace DefaultRun {
+
+struct Options {
+  std::string hero = "Bob";
+  std::string zone = "WorldData/Zones/Zone 01";
+  int level = 0;
+};
+
+// The record, or null with the reason in `error` (an unknown hero or zone, a broken asset).
+std::shared_ptr<BaseGameMode> CreateRecord(const Options& options, std::string& error);
+
+// Hands the record to a new carrier and starts loading the run from a launcher object in
+// the current scene (which the load then unloads). The run starts a few frames later.
+void Start(std::shared_ptr<GameModeDataBase> record);
+
+}  // namespace DefaultRun

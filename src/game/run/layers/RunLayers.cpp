@@ -1,0 +1,65 @@
+#include "game/run/layers/RunLayers.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+
+namespace RunLayers {
+
+namespace {
+
+struct Named {
+  int layer;
+  const char* name;
+};
+constexpr std::array<Named, 12> kLayers{{{Player, "Player"},
+                                          {Enemy, "Enemy"},
+                                          {EnemyProjectile, "EnemyProjectile"},
+                                          {Experience, "Experience"},
+                                          {PickUp, "PickUp"},
+                                          {Spell, "Spell"},
+                                          {Chunk, "Chunk"},
+                                          {WorldDetail, "WorldDetail"},
+                                          {BlessedSoul, "BlessedSoul"},
+                                          {SpawnPoint, "SpawnPoint"},
+                                          {SpellDestroyer, "SpellDestroyer"},
+                                          {Friendly, "Friendly"}}};
+
+// The pairs that touch; every other pair of run layers passes through. Ground details only
+// answer queries, so they touch nothing.
+constexpr std::array<std::pair<int, int>, 16> kTouching{{{Player, Enemy},
+                                                          {Player, EnemyProjectile},
+                                                          {Player, Experience},
+                                                          {Player, PickUp},
+                                                          {Player, Chunk},
+                                                          {Player, BlessedSoul},
+                                                          {Player, SpawnPoint},
+                                                          {Enemy, Enemy},
+                                                          {Enemy, Spell},
+                                                          {Enemy, Chunk},
+                                                          {Enemy, SpawnPoint},
+                                                          {Enemy, Friendly},
+                                                          {EnemyProjectile, Friendly},
+                                                          {Spell, SpellDestroyer},
+                                                          {Chunk, SpawnPoint},
+                                                          {Friendly, Chunk}}};
+
+}  // namespace
+
+bool Collide(int a, int b) {
+  return std::any_of(kTouching.begin(), kTouching.end(), [&](const std::pair<int, int>& p) {
+    return (p.first == a && p.second == b) || (p.first == b && p.second == a);
+  });
+}
+
+void Define() {
+  for (const Named& n : kLayers) engine::LayerMask::SetLayerName(n.layer, n.name);
+  for (const Named& a : kLayers) {
+    for (const Named& b : kLayers) engine::Physics2D::IgnoreLayerCollision(a.layer, b.layer, !Collide(a.layer, b.layer));
+  }
+}
+
+}  // namespace RunLayers

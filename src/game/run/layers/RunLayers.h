@@ -1,0 +1,46 @@
+#pragma once
+#include <string_view>
+
+// The run's physics layers, tags and collision matrix, in one place so every part of the run
+// agrees on them. `Define` names the layers and fills the matrix; it is start-up
+// configuration (it survives engine resets) and safe to call again.
+namespace RunLayers {
+
+// Layer indices (GameObject::layer). 0 stays "Default".
+inline constexpr int Player = 8;
+inline constexpr int Enemy = 9;
+inline constexpr int EnemyProjectile = 10;
+inline constexpr int Experience = 11;
+inline constexpr int PickUp = 12;
+inline constexpr int Spell = 13;
+inline constexpr int Chunk = 14;
+inline constexpr int WorldDetail = 15;
+inline constexpr int BlessedSoul = 16;
+inline constexpr int SpawnPoint = 17;
+inline constexpr int SpellDestroyer = 18;
+inline constexpr int Friendly = 19;  // decoy summons that enemies may target
+
+// Tags used by name.
+inline constexpr std::string_view PlayerTag = "Player";
+inline constexpr std::string_view EnemyTag = "Enemy";
+inline constexpr std::string_view WorldDetailTag = "WorldDetail";
+inline constexpr std::string_view MainCameraTag = "MainCamera";
+
+constexpr int Bit(int layer) { return 1 << layer; }
+
+// What spells and the player's knockback search for enemies.
+inline constexpr int SpellLayerMask = Bit(Enemy);
+inline constexpr int ChunkLayerMask = Bit(Chunk);
+inline constexpr int EnemyLayerMask = Bit(Enemy);
+inline constexpr int BlessedSoulMask = Bit(BlessedSoul);
+// What the player's collider ignores while it is protected after a respawn.
+inline constexpr int RespawnLayer = Bit(Enemy) | Bit(EnemyProjectile);
+// Everything that hurts the player: what the autoplay steers around.
+inline constexpr int DangerMask = Bit(Enemy) | Bit(EnemyProjectile);
+
+// Names the layers and sets which of them collide.
+void Define();
+// True when the two run layers touch under the matrix that `Define` sets.
+bool Collide(int layerA, int layerB);
+
+}  // namespace RunLayers

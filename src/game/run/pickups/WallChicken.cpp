@@ -1,0 +1,20 @@
+#include "game/run/pickups/WallChicken.h"
+
+#include "engine/physics/Collider2D.h"
+#include "game/run/pickups/PickupRules.h"
+#include "game/run/player/PlayerManager.h"
+#include "game/run/standins/InGameAudioManager.h"
+#include "game/run/standins/InterestArrow.h"
+
+void WallChicken::Awake() {
+  InterestArrow::AddToList(transform(), false);
+  PickupRules::ShowArrowInTutorial(tutorialArrow);
+}
+
+void WallChicken::OnTriggerEnter2D(engine::Collider2D* other) {
+  if (used_ || !PickupRules::IsPlayer(other)) return;
+  used_ = true;
+  InGameAudioManager::PlaySFX(InGameAudioManager::SFX::Chicken);
+  PlayerManager::HealPercent(kHeal);
+  engine::Destroy(gameObject());
+}

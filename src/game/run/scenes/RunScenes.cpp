@@ -1,0 +1,141 @@
+#include "game/run/scenes/RunScenes.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Vignette.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/assets/Resources.h"
+#include "game/run/clock/TimeManager.h"
+#include "game/run/clock/TimeScaleManager.h"
+#include "game/run/herokit/CharacterTalentInitializer.h"
+#include "game/run/hud/RunHud.h"
+#include "game/run/layers/RunLayers.h"
+#include "game/run/pickups/PickupTemplates.h"
+#include "game/run/player/PlayerExperience.h"
+#include "game/run/player/PlayerHealth.h"
+#include "game/run/player/PlayerTemplate.h"
+#include "game/run/registry/GlobalEntitiesManager.h"
+#include "game/run/scenes/SceneLoader.h"
+#include "game/run/standins/BossSpawner.h"
+#include "game/run/standins/ChunkManager.h"
+#include "game/run/standins/ColosseumGameMode.h"
+#include "game/run/standins/DamageTextSpawner.h"
+#include "game/run/standins/EndlessGameModeManager.h"
+#include "game/run/standins/EndscreenManager.h"
+#include "game/run/standins/EnemyGlobalStatManager.h"
+#include "game/run/standins/InGameAudioManager.h"
+#include "game/run/standins/InGameCameraManager.h"
+#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/standins/InterestArrow.h"
+#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/standins/RespawnScreen.h"
+#include "game/run/standins/SpawnManager.h"
+#include "game/run/standins/UpgradeManager.h"
+#include "game/run/startup/BaseGameModeManager.h"
+#include "game/run/startup/InGameLevelData.h"
+#include "game/run/startup/OnGameLoadIn.h"
+
+namespace RunScenes {
+
+namespace {
+
+using namespace engine;
+
+template <typename T>
+T& Manager(const char* name) {
+  return GameObject::Create(name).AddComponent<T>();
+}
+
+Camera& BuildCamera() {
+  GameObject& go = GameObject::Create("Main Camera");
+  go.SetTag(std::string(RunLayers::MainCameraTag));
+  go.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  Camera& cam = go.AddComponent<Camera>();
+  cam.SetOrthographicSize(kCameraSize);
+  cam.SetBackgroundColor(Color(0.20f, 0.30f, 0.18f, 1.0f));
+  go.AddComponent<Vignette>();
+  go.AddComponent<InGameCameraManager>();
+  return cam;
+}
+
+void BuildGame(Scene&) {
+  InterestArrow::Reset();
+  DamageTextSpawner::Reset();
+  Camera& cam = BuildCamera();
+
+  GameObject& managers = GameObject::Create("GameManagers");
+  // The time scale first: a run never starts under the pause of the scene before it.
+  managers.AddComponent<TimeScaleManager>();
+  TimeManager& clock = managers.AddComponent<TimeManager>();
+  managers.AddComponent<InGameLevelData>();
+  managers.AddComponent<GlobalEntitiesManager>();
+  managers.AddComponent<EnemyGlobalStatManager>();
+  managers.AddComponent<CharacterTalentInitializer>();
+  managers.AddComponent<InGameAudioManager>();
+  Manager<UpgradeManager>("UpgradeManager");
+  Manager<RespawnScreen>("RespawnScreen");
+  InGameTempleBonus& temple = Manager<InGameTempleBonus>("TempleBonus");
+
+  GameObject& player = Instantiate(Prefabs::Get(PlayerTemplate::kPrefab), Vector3{});
+  if (auto* health = player.GetComponent<PlayerHealth>()) {
+    auto* vignette = cam.GetComponent<Vignette>();
+    health->vignette = vignette;
+    if (const auto* data = Resources::Load<PlayerTemplateData>(PlayerTemplateData::kPath)) {
+      vignette->SetIntensity(data->vignetteIntensity);
+    }
+    health->UpdateHealthBar();
+  }
+
+  RunHud::Parts hud = RunHud::Build();
+  clock.progressAmount = hud.progressFill;
+  clock.bossImages = hud.bossMarkers;
+  if (auto* experience = player.GetComponent<PlayerExperience>()) {
+    experience->experienceBar = hud.experienceFill;
+    experience->levelText = hud.levelText;
+  }
+
+  OnGameLoadIn& start = managers.AddComponent<OnGameLoadIn>();
+  OnGameLoadIn::MainCamera = &cam;
+  start.templeBonus = &temple;
+  start.baseGameModeData.bossIcons = hud.bossMarkers;
+  start.endlessReferenceData.bossIcons = hud.bossMarkers;
+}
+
+void BuildBaseGame(Scene&) {
+  BaseGameModeManager& mode = Manager<BaseGameModeManager>("BaseGameModeManager");
+  mode.chunkManager = &Manager<ChunkManager>("ChunkManager");
+  SpawnManager& spawn = Manager<SpawnManager>("SpawnManager");
+  mode.spawnManager = &spawn;
+  mode.bossSpawner = &Manager<BossSpawner>("BossSpawner");
+  mode.endscreen = &Manager<EndscreenBaseGame>("Endscreen");
+}
+
+void BuildGameTutorial(Scene&) { Manager<InGameTutorialManager>("InGameTutorialManager"); }
+
+void BuildEndless(Scene&) {
+  EndlessGameModeManager& mode = Manager<EndlessGameModeManager>("EndlessGameModeManager");
+  mode.chunkManager = &Manager<ChunkManager>("ChunkManager");
+  mode.spawnManager = &Manager<SpawnManager>("SpawnManager");
+  mode.bossSpawner = &Manager<BossSpawner>("BossSpawner");
+}
+
+void BuildColosseum(Scene&) { Manager<ColosseumGameMode>("ColosseumGameMode"); }
+
+}  // namespace
+
+void Register() {
+  RunLayers::Define();
+  PlayerTemplate::Register();
+  PickupTemplates::Register();
+  SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
+  SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
+  SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);
+  SceneManager::RegisterScene(std::string(SceneLoader::kEndless), BuildEndless);
+  SceneManager::RegisterScene(std::string(SceneLoader::kColosseum), BuildColosseum);
+}
+
+}  // namespace RunScenes

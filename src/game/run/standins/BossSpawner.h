@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+// Stand-in for the boss schedule until bosses exist: it keeps the level and layout line
+// that bosses will read, and the boss markers. No boss arrives, so a run does not end by
+// itself. (The biome's boss lists join its start data when biomes carry bosses.)
+class BossSpawner final : public engine::Component {
+ public:
+  static inline engine::Ref<BossSpawner> inst;
+  static inline int LevelIndex = 0;
+  static inline int MiddleY = 0;
+
+  std::vector<engine::Ref<engine::GameObject>> bossIcons;
+
+  void SetStartData(int levelIndex, int middleY, std::vector<engine::Ref<engine::GameObject>> icons) {
+    LevelIndex = levelIndex;
+    MiddleY = middleY;
+    bossIcons = std::move(icons);
+  }
+
+  void Awake() override { inst = this; }
+  void OnDestroy() override {
+    if (inst.get() == this) inst.reset();
+  }
+};

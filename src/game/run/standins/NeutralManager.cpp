@@ -1,0 +1,8 @@
+#include "game/run/standins/NeutralManager.h"
+
+#include "game/run/helpers/ExtentionMethods.h"
+
+float NeutralManager::CriticalBlock() {
+  if (!inst || !inst->heavyArmour) return 1.0f;
+  return ExtentionMethods::PercentCheck(CritChance()) ? 0.5f : 1.0f;
+}

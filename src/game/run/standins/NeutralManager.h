@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+// Stand-in for the critical-hit numbers of the run (a component on the player) until
+// critical hits and neutral picks are built: the base chance and damage factor and the two
+// operations that run start-up uses; no hooks, no neutral picks, no extra amount. Without
+// a manager the statics read the base values and change nothing.
+class NeutralManager final : public engine::Component {
+ public:
+  static constexpr float kBaseCritChance = 0.1f;
+  static constexpr float kBaseCritDamageMod = 2.0f;
+
+  static inline engine::Ref<NeutralManager> inst;
+
+  float baseCritChance = kBaseCritChance;
+  float baseCritDamageMod = kBaseCritDamageMod;
+  bool heavyArmour = false;
+  int extraAmount = 0;
+
+  static float CritChance() { return inst ? inst->baseCritChance : kBaseCritChance; }
+  static float CritDamageMod() { return inst ? inst->baseCritDamageMod : kBaseCritDamageMod; }
+  static int ExtraAmount() { return inst ? inst->extraAmount : 0; }
+  static void ChangeCritAmount(float amount) {
+    if (inst) inst->baseCritChance += amount;
+  }
+  static void ChangeCritDamageAmount(float amount) {
+    if (inst) inst->baseCritDamageMod += amount;
+  }
+  // The damage factor of a hit on the player: 0.5 on a successful block roll with heavy
+  // armour, else 1.
+  static float CriticalBlock();
+
+  void Awake() override { inst = this; }
+  void OnDestroy() override {
+    if (inst.get() == this) inst.reset();
+  }
+};

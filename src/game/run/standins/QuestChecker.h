@@ -1,0 +1,13 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "game/base/Quest.h"
+
+// Stand-in for the run's quest reports until the end of a run is built: it keeps the
+// active quests and reports nothing to them.
+class QuestChecker {
+ public:
+  static inline std::vector<std::shared_ptr<Quest>> quests;
+  static void SetQuests(std::vector<std::shared_ptr<Quest>> active) { quests = std::move(active); }
+};

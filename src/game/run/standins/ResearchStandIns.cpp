@@ -1,0 +1,10 @@
+#include "game/run/standins/ResearchStandIns.h"
+
+#include "game/run/clock/TimeScaleManager.h"
+
+void InGameTempleBonus::Show(const std::function<void()>& onClose) {
+  ++shows;
+  TimeScaleManager::SetTimeScale(0.0f, "MT");
+  TimeScaleManager::SetTimeScale(1.0f, "MT");
+  if (onClose) onClose();
+}

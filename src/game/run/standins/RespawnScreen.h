@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+// Stand-in for the respawn screen until the run pop-ups are built. There is no panel: the
+// hero's one respawn per run is granted at once, and a second death ends the run as a loss.
+class RespawnScreen final : public engine::Component {
+ public:
+  static inline engine::Ref<RespawnScreen> inst;
+
+  bool adRespawn = false;  // the respawn of this run has been used
+
+  // Called 0.8 real seconds after the hero died.
+  static void Show();
+  static void ResetRevive() {
+    if (inst) inst->adRespawn = false;
+  }
+
+  void Awake() override { inst = this; }
+  void OnDestroy() override {
+    if (inst.get() == this) inst.reset();
+  }
+
+ private:
+  void Respawn();
+  void Die();
+};

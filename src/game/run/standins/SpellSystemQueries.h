@@ -1,0 +1,35 @@
+#pragma once
+
+// Stand-ins for the talent, set-bonus and spell-framework operations that the player's
+// health and set-up ask, until the spell system and talents exist. Each answers as a run
+// without those talents and set bonuses would.
+
+// The holy shield of the hero Bosse: takes a hit in the player's place.
+class HolyShield {
+ public:
+  static bool CanBlock() { return false; }
+};
+
+// The arcane talent: a feigned death instead of dying.
+class ArcaneTalent {
+ public:
+  static bool FeignDeath() { return false; }
+};
+
+// The holy set bonuses: the masochist bonus blocks heals.
+class SetBonusHoly {
+ public:
+  static bool MasochistSetBonus() { return false; }
+};
+
+// The holy talent: damage that every heal request sets off.
+class HolyTalent {
+ public:
+  static void BlessedDamage() {}
+};
+
+// The per-type hit and kill handler lists, rebuilt when the player is created.
+class SpellEventHandler {
+ public:
+  static void Initialize() {}
+};

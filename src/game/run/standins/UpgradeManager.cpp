@@ -1,0 +1,16 @@
+#include "game/run/standins/UpgradeManager.h"
+
+void UpgradeManager::OnGameStart(const std::string& spell, const std::vector<std::string>& choices) {
+  UpgradeManager* m = inst.get();
+  if (!m) return;
+  ++m->startOffers;
+  m->startSpell = spell;
+  m->startChoices = choices;
+}
+
+void UpgradeManager::NewChoices(bool showHealthButton, const std::vector<std::string>& remove) {
+  UpgradeManager* m = inst.get();
+  if (!m) return;
+  ++m->levelUpOffers;
+  m->lastShowHealthButton = showHealthButton;
+}
