@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/run/mods/Mod.h"
+#include "game/run/standins/InGameTutorialManager.h"
+#include "RunFixture.h"
+
+namespace {
+
+using engine::Input;
+using engine::Vector2;
+
+class Run_Movement : public run_testing::PlayerTest {
+ protected:
+  Vector2 Velocity() const { return movement->rb->velocity(); }
+  float FullSpeed() const { return movement->GetMovespeed() * 1.25f; }
+};
+
+TEST_F(Run_Movement, ADragWalksAtFullSpeedWhateverItsLength) {
+  Input::Driver::TouchDown(7, {500, 500});
+  Step(1);
+  EXPECT_EQ(Velocity(), Vector2::zero()) << "the first frame only sets the anchor";
+  Input::Driver::TouchMove(7, {503, 500});
+  Step(2);
+  EXPECT_NEAR(Velocity().x, FullSpeed(), 1e-4f);
+  EXPECT_NEAR(Velocity().y, 0.0f, 1e-4f);
+  Input::Driver::TouchMove(7, {500, 900});
+  Step(2);
+  EXPECT_NEAR(Velocity().magnitude(), FullSpeed(), 1e-4f);
+  EXPECT_NEAR(PlayerStaticData::WalkAngle(), 0.0f, 1e-3f) << "0 is up";
+
+  Input::Driver::TouchUp(7, {500, 900});
+  Step(3);
+  EXPECT_EQ(Velocity(), Vector2::zero()) << "letting go stops";
+  EXPECT_TRUE(PlayerStaticData::IsStanding());
+  EXPECT_EQ(PlayerStaticData::WalkVector(), (Vector2{0, 1})) << "the last direction is kept";
+}
+
+TEST_F(Run_Movement, CantStopKeepsWalkingTheLastDirection) {
+  movement->cantStop = true;
+  Input::Driver::KeyDown(engine::KeyCode::LeftArrow);
+  Step(2);
+  Input::Driver::KeyUp(engine::KeyCode::LeftArrow);
+  Step(3);
+  EXPECT_NEAR(Velocity().x, -FullSpeed(), 1e-4f);
+  EXPECT_FALSE(PlayerStaticData::IsStanding());
+}
+
+TEST_F(Run_Movement, MoveSpeedTotalIsKeptWithinAHundredthAndThreeTimes) {
+  struct Case {
+    float total;
+    float factor;
+  };
+  for (const Case c : {Case{5.0f, 3.0f}, Case{0.0f, 0.01f}, Case{1.5f, 1.5f}}) {
+    auto mod = Mod::Make(c.total, "speed", Mod::ModType::AlwaysMultiply);
+    mods->SetMod(mod, ModManager::ModType::MoveSpeed);
+    EXPECT_FLOAT_EQ(movement->GetMovespeed(), movement->moveSpeed * c.factor) << c.total;
+    mods->RemoveMod(mod, ModManager::ModType::MoveSpeed);
+  }
+}
+
+TEST_F(Run_Movement, TheTutorialHearsTheFirstDrag) {
+  auto& guide = engine::GameObject::Create("Guide").AddComponent<InGameTutorialManager>();
+  Input::Driver::TouchDown(1, {100, 100});
+  Step(3);
+  EXPECT_EQ(guide.moves, 1);
+}
+
+TEST_F(Run_Movement, SteeringReplacesThePlayersInput) {
+  movement->steering = [] { return Vector2{0, -0.2f}; };
+  Input::Driver::KeyDown(engine::KeyCode::RightArrow);
+  Step(2);
+  EXPECT_NEAR(Velocity().y, -FullSpeed(), 1e-4f);
+  EXPECT_NEAR(Velocity().x, 0.0f, 1e-4f);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Vignette.h"
+#include "engine/scene/Prefab.h"
+#include "engine/time/Time.h"
+#include "game/heroes/talents/HeroTalentCalls.h"
+#include "game/run/clock/TimeManager.h"
+#include "game/run/clock/TimeScaleManager.h"
+#include "game/run/handoff/DefaultRun.h"
+#include "game/run/handoff/GameModeData.h"
+#include "game/run/helpers/ExtentionMethods.h"
+#include "game/run/layers/RunLayers.h"
+#include "game/run/mods/PlayerModManager.h"
+#include "game/run/pickups/PickupTemplates.h"
+#include "game/run/player/PlayerExperience.h"
+#include "game/run/player/PlayerHealth.h"
+#include "game/run/player/PlayerManager.h"
+#include "game/run/player/PlayerMovement.h"
+#include "game/run/player/PlayerStaticData.h"
+#include "game/run/player/PlayerTemplate.h"
+#include "game/run/registry/GlobalEntitiesManager.h"
+#include "game/run/scenes/RunScenes.h"
+#include "game/run/standins/DamageTextSpawner.h"
+#include "game/run/standins/EndscreenManager.h"
+#include "game/run/standins/InGameAudioManager.h"
+#include "game/run/standins/InGameCameraManager.h"
+#include "game/run/standins/RespawnScreen.h"
+#include "game/run/standins/UpgradeManager.h"
+#include "game/shell/settings/InGameSettings.h"
+#include "platform/fakes/FakeServices.h"
+#include "support/EngineTest.h"
+
+namespace run_testing {
+
+// Every run test: a reset engine, fake services, the run's layers and templates, the
+// settings of a fresh process (game speed 1.25) and a 1920 x 1080 screen.
+class RunTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    fakes = platform::FakeServices::Install();
+    InGameSettings::Reset();
+    HeroTalentCalls::Reset();
+    engine::Screen::Driver::SetSize(1920, 1080);
+    RunScenes::Register();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    HeroTalentCalls::Reset();
+    InGameSettings::Reset();
+    platform::Services::Uninstall();
+  }
+
+  // A default record for a hero of "Characters".
+  std::shared_ptr<BaseGameMode> Record(const std::string& hero = "Bob") {
+    DefaultRun::Options options;
+    options.hero = hero;
+    std::string error;
+    auto record = DefaultRun::CreateRecord(options, error);
+    EXPECT_TRUE(record) << error;
+    return record;
+  }
+
+  platform::FakeServices fakes;
+};
+
+// The player on a bare field: the clock, the time scale, the registry, the sounds, the
+// respawn screen and the end of a run as the run scene has them, a camera with a vignette
+// at the origin, and the player from its template, set up for the hero "Bob" (100 health).
+class PlayerTest : public RunTest {
+ protected:
+  void SetUp() override {
+    RunTest::SetUp();
+    auto& cam = engine::GameObject::Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.transform().SetPosition({0, 0, -10});
+    camera = &cam.AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(RunScenes::kCameraSize);
+    vignette = &cam.AddComponent<engine::Vignette>();
+    cam.AddComponent<InGameCameraManager>();
+    ExtentionMethods::cam = camera;
+
+    auto& managers = engine::GameObject::Create("Managers");
+    managers.AddComponent<TimeScaleManager>();
+    clock = &managers.AddComponent<TimeManager>();
+    managers.AddComponent<GlobalEntitiesManager>();
+    managers.AddComponent<InGameAudioManager>();
+    managers.AddComponent<UpgradeManager>();
+    managers.AddComponent<RespawnScreen>();
+    managers.AddComponent<EndscreenManager>();
+
+    player = &engine::Instantiate(engine::Prefabs::Get(PlayerTemplate::kPrefab), engine::Vector3{});
+    health = player->GetComponent<PlayerHealth>();
+    health->vignette = vignette;
+    mods = player->GetComponent<PlayerModManager>();
+    experience = player->GetComponent<PlayerExperience>();
+    movement = player->GetComponent<PlayerMovement>();
+    heroData = Record()->heroData;
+    PlayerManager::Initialize(*heroData, 8.0f);
+    DamageTextSpawner::Reset();
+  }
+
+  int Played(InGameAudioManager::SFX kind) const { return InGameAudioManager::PlayedCount(kind); }
+
+  engine::Camera* camera = nullptr;
+  engine::Vignette* vignette = nullptr;
+  TimeManager* clock = nullptr;
+  engine::GameObject* player = nullptr;
+  PlayerHealth* health = nullptr;
+  PlayerModManager* mods = nullptr;
+  PlayerExperience* experience = nullptr;
+  PlayerMovement* movement = nullptr;
+  std::shared_ptr<WTG_HeroData> heroData;
+};
+
+}  // namespace run_testing

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/CircleCollider2D.h"
+#include "game/run/autoplay/AutoplayController.h"
+#include "game/run/autoplay/RunSimulation.h"
+#include "game/run/pickups/Experience.h"
+#include "RunFixture.h"
+
+namespace {
+
+class Run_Simulation : public run_testing::RunTest {};
+
+TEST_F(Run_Simulation, TheSameSeedPlaysTheSameRun) {
+  RunSimulation::Options options;
+  options.seed = 3;
+  options.seconds = 30;
+  const RunSimulation::Summary first = RunSimulation::Run(options);
+  const RunSimulation::Summary second = RunSimulation::Run(options);
+  ASSERT_TRUE(first.error.empty()) << first.error;
+  EXPECT_EQ(first.ToJson(false), second.ToJson(false));
+  EXPECT_GE(first.gameTime, 30.0);
+  EXPECT_GT(first.level, 2) << "the autoplay collects";
+  EXPECT_EQ(first.health, 100.0);
+  EXPECT_FALSE(first.end) << "no boss ends a run yet";
+
+  options.seed = 4;
+  EXPECT_NE(RunSimulation::Run(options).ToJson(false), first.ToJson(false));
+}
+
+TEST_F(Run_Simulation, AnUnknownHeroIsReportedNotPlayed) {
+  RunSimulation::Options options;
+  options.hero = "Nobody";
+  const RunSimulation::Summary summary = RunSimulation::Run(options);
+  EXPECT_NE(summary.error.find("Nobody"), std::string::npos);
+  EXPECT_EQ(summary.frames, 0);
+  EXPECT_NE(summary.ToJson().find("\"error\":"), std::string::npos);
+}
+
+TEST_F(Run_Simulation, TheFrameCapEndsARunEarly) {
+  RunSimulation::Options options;
+  options.maxFrames = 50;
+  const RunSimulation::Summary summary = RunSimulation::Run(options);
+  EXPECT_EQ(summary.frames, 50);
+  EXPECT_LT(summary.gameTime, 1.0);
+}
+
+class Run_Autoplay : public run_testing::PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    pilot = &AutoplayController::Attach();
+    Step(1);
+  }
+  engine::GameObject& Thing(int layer, engine::Vector3 at) {
+    auto& go = engine::GameObject::Create("Thing");
+    go.SetLayer(layer);
+    go.transform().SetPosition(at);
+    go.AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
+    return go;
+  }
+  Experience& Orb(engine::Vector3 at) {
+    auto& orb = *engine::Instantiate(engine::Prefabs::Get(PickupTemplates::kExperience), at).GetComponent<Experience>();
+    GlobalEntitiesManager::AddExperience(orb);
+    orb.Init([](Experience& e) { e.gameObject().SetActive(false); }, 1, false);
+    return orb;
+  }
+  AutoplayController* pilot = nullptr;
+};
+
+TEST_F(Run_Autoplay, TakesOverThePlayersInput) { EXPECT_TRUE(static_cast<bool>(movement->steering)); }
+
+TEST_F(Run_Autoplay, GoesForTheNearestRestingOrb) {
+  Orb({6, 0, 0});
+  Experience& flying = Orb({0, 2, 0});
+  flying.lockedOnToPlayer = true;
+  Orb({-9, 0, 0});
+  const engine::Vector2 d = pilot->Steer();
+  EXPECT_GT(d.x, 0.9f);
+}
+
+TEST_F(Run_Autoplay, SteersAwayFromDangerCloseBy) {
+  Orb({6, 0, 0});
+  Thing(RunLayers::Enemy, {1.0f, 0.2f, 0});
+  Step(2);
+  EXPECT_LT(pilot->Steer().x, 0.0f);
+}
+
+TEST_F(Run_Autoplay, SeeksAHealWhenHurt) {
+  Orb({3, 0, 0});
+  engine::Instantiate(engine::Prefabs::Get(PickupTemplates::kWallChicken), engine::Vector3{-10, 0, 0});
+  Step(2);
+  EXPECT_GT(pilot->Steer().x, 0.0f);
+  health->health = 30.0f;
+  EXPECT_LT(pilot->Steer().x, 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "game/run/handoff/WorldToGameData.h"
+#include "game/run/scenes/SceneLoader.h"
+#include "game/run/standins/BossSpawner.h"
+#include "game/run/standins/EnemyGlobalStatManager.h"
+#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/standins/SpawnManager.h"
+#include "game/run/startup/InGameLevelData.h"
+#include "game/run/startup/OnGameLoadIn.h"
+#include "platform/fakes/FakeCloud.h"
+#include "RunFixture.h"
+
+namespace {
+
+using Stat = EnemyGlobalStatManager::StatType;
+
+// A run loaded the way the map loads one: the launcher scene, the mode scenes, then "Game".
+class Run_StartUp : public run_testing::RunTest {
+ protected:
+  void SetUp() override {
+    RunTest::SetUp();
+    loadToken_ = engine::SceneManager::sceneLoaded().Subscribe(
+        [this](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
+  }
+  void TearDown() override {
+    engine::SceneManager::sceneLoaded().Unsubscribe(loadToken_);
+    RunTest::TearDown();
+  }
+  // Starts the record from a launcher scene and steps until the run has started.
+  void Load(std::shared_ptr<GameModeDataBase> record) {
+    engine::SceneManager::RegisterScene("Launcher", [](engine::Scene&) {});
+    engine::SceneManager::LoadSceneAsync("Launcher");
+    Step(1);
+    DefaultRun::Start(std::move(record));
+    for (int i = 0; i < 10 && !OnGameLoadIn::Instance; ++i) Step(1);
+    Step(1);
+  }
+  std::shared_ptr<WTG_LevelData> Level(const char* zone, bool hard = false) {
+    const auto* z = engine::Resources::Load<ZoneData>(zone);
+    EXPECT_NE(z, nullptr);
+    return std::make_shared<WTG_LevelData>(1.0f, z, 2, std::make_shared<WorldProgressData>(), false, 0, hard);
+  }
+
+  std::vector<std::string> loaded;
+
+ private:
+  engine::EventToken loadToken_ = 0;
+};
+
+TEST_F(Run_StartUp, ModeScenesLoadBeforeTheRunSceneAndTheLauncherGoes) {
+  auto base = Record();
+  auto tutorial = std::make_shared<TutorialGameMode>(base->heroData, base->levelData, std::make_shared<WTG_EnemyData>(0.5f, 1));
+  Load(tutorial);
+  const std::vector<std::string> order{"Launcher", "BaseGame", "GameTutorial", "Game"};
+  EXPECT_EQ(loaded, order);
+  EXPECT_EQ(engine::SceneManager::GetSceneByName("Launcher"), nullptr);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Game") << "run objects belong to the run scene";
+  EXPECT_FALSE(WorldToGameData::inst) << "the record was read";
+}
+
+TEST_F(Run_StartUp, ModeScenesPerRecordKind) {
+  auto base = Record();
+  EXPECT_EQ(SceneLoader::ModeScenes(base.get()), (std::vector<std::string>{"BaseGame"}));
+  EndlessGameMode endless(base->heroData, 1.0f, {});
+  EXPECT_EQ(SceneLoader::ModeScenes(&endless), (std::vector<std::string>{"Endless"}));
+  GameModeDataBase plain(base->heroData);
+  EXPECT_TRUE(SceneLoader::ModeScenes(&plain).empty());
+  EXPECT_TRUE(SceneLoader::ModeScenes(nullptr).empty());
+  EXPECT_TRUE(SceneLoader::AllScenesAreLoaded({}));
+}
+
+TEST_F(Run_StartUp, ARecordOfNoKnownKindLoadsTheRunSceneAlone) {
+  auto plain = std::make_shared<GameModeDataBase>(Record()->heroData);
+  Load(plain);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Launcher", "Game"}));
+  EXPECT_EQ(UpgradeManager::inst->startOffers, 0);
+}
+
+TEST_F(Run_StartUp, ANormalLevelPassesTheBonusScreenAndOpensTheFirstChoice) {
+  fakes.analytics->SetCollectionEnabled(true);
+  auto record = Record();
+  Load(record);
+  EXPECT_EQ(InGameTempleBonus::inst->shows, 1);
+  EXPECT_EQ(UpgradeManager::inst->startOffers, 1);
+  EXPECT_EQ(UpgradeManager::inst->startSpell, "Skills/Spells/Arrow");
+  EXPECT_EQ(UpgradeManager::inst->startChoices.size(), 4u);
+  EXPECT_EQ(TimeScaleManager::inst->timeScales.at("MT"), 1.0f) << "paused and released at once";
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_GT(TimeManager::GetGameTime(), 0.0f);
+  EXPECT_FLOAT_EQ(PlayerStaticData::PlayerHealth()->health, 100.0f);
+  EXPECT_EQ(InGameLevelData::WorldNumber(), 0);
+  EXPECT_EQ(InGameLevelData::BiomeData(), record->levelData->Biome());
+  EXPECT_EQ(BossSpawner::LevelIndex, 0);
+  EXPECT_TRUE(SpawnManager::inst->spawner) << "the level's spawning was set up";
+  EXPECT_EQ(ExtentionMethods::cam.get(), OnGameLoadIn::MainCamera.get());
+  ASSERT_EQ(fakes.analytics->events.size(), 1u);
+  EXPECT_EQ(fakes.analytics->events[0].name, "StartOfGame");
+}
+
+TEST_F(Run_StartUp, ATutorialRecordSetsTheLevelUpButLeavesTheStartToItsGuide) {
+  auto base = Record();
+  auto tutorial = std::make_shared<TutorialGameMode>(base->heroData, base->levelData, std::make_shared<WTG_EnemyData>(0.5f, 1));
+  Load(tutorial);
+  EXPECT_EQ(InGameTempleBonus::inst->shows, 0);
+  EXPECT_EQ(UpgradeManager::inst->startOffers, 0);
+  EXPECT_TRUE(InGameTutorialManager::inst->triggered);
+  EXPECT_TRUE(InGameTutorialManager::InTutorialScene());
+  EXPECT_FLOAT_EQ(EnemyGlobalStatManager::GetMod(Stat::Health), 0.5f);
+  EXPECT_FLOAT_EQ(EnemyGlobalStatManager::GetMod(Stat::Damage), 0.5f);
+  EXPECT_FLOAT_EQ(PlayerStaticData::PlayerHealth()->health, 100.0f);
+}
+
+TEST_F(Run_StartUp, HardModeMultipliesOnTopOfTheLevelsFactors) {
+  auto base = Record();
+  auto hard = std::make_shared<BaseGameMode>(base->heroData, Level("WorldData/Zones/Zone 01", true),
+                                             std::make_shared<WTG_EnemyData>(1.2f, 1.5f));
+  Load(hard);
+  EXPECT_FLOAT_EQ(EnemyGlobalStatManager::GetMod(Stat::Damage), 1.8f * 1.25f);
+  EXPECT_FLOAT_EQ(EnemyGlobalStatManager::GetMod(Stat::Health), 1.2f);
+  EXPECT_FLOAT_EQ(EnemyGlobalStatManager::GetMod(Stat::Speed), 1.25f);
+  EXPECT_FLOAT_EQ(EnemyGlobalStatManager::GetMod(Stat::SpawnSpeed), 1.2f);
+  EXPECT_TRUE(InGameLevelData::IsHardMode());
+  EXPECT_EQ(BossSpawner::LevelIndex, 2);
+}
+
+TEST_F(Run_StartUp, TheArenaReplacesTheModeSceneAndTheRunGoesOn) {
+  Load(Record());
+  engine::Ref<PlayerStaticData> player = PlayerStaticData::inst;
+  OnGameLoadIn::Instance->StartCoroutine(SceneLoader::LoadColosseum());
+  Step(3);
+  EXPECT_NE(engine::SceneManager::GetSceneByName("Colosseum"), nullptr);
+  EXPECT_EQ(engine::SceneManager::GetSceneByName("BaseGame"), nullptr);
+  EXPECT_NE(engine::SceneManager::GetSceneByName("Game"), nullptr);
+  EXPECT_TRUE(player) << "the player carries on into the arena";
+  EXPECT_TRUE(TimeManager::instance);
+}
+
+TEST_F(Run_StartUp, TheCurvesLinearTermFollowsTheZone) {
+  EXPECT_FLOAT_EQ(OnGameLoadIn::LinearXp(0.0f), 8.0f);
+  EXPECT_FLOAT_EQ(OnGameLoadIn::LinearXp(1.0f), 19.0f);
+  EXPECT_FLOAT_EQ(OnGameLoadIn::kEndlessLinearXp, 19.0f);
+  Load(Record());
+  EXPECT_FLOAT_EQ(PlayerStaticData::inst->experience->LIN, 19.0f) << "Zone 01 has extra difficulty 1";
+}
+
+TEST_F(Run_StartUp, AnEndlessRunDrawsAWorldAndTellsTheLevelsListeners) {
+  auto base = Record();
+  const auto* plains = engine::Resources::Load<WorldData>("WorldData/Plains");
+  const auto* desert = engine::Resources::Load<WorldData>("WorldData/Desert");
+  Load(std::make_shared<EndlessGameMode>(base->heroData, 1.3f, std::vector{plains, desert}));
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Launcher", "Endless", "Game"}));
+  EXPECT_EQ(UpgradeManager::inst->startOffers, 1);
+  EXPECT_FLOAT_EQ(PlayerStaticData::inst->experience->LIN, 19.0f);
+  const int world = InGameLevelData::WorldNumber();
+  EXPECT_TRUE(world == plains->worldNumber || world == desert->worldNumber);
+}
+
+TEST_F(Run_StartUp, OnlyBiomeChangesTellTheListeners) {
+  auto& go = engine::GameObject::Create("Level");
+  go.AddComponent<InGameLevelData>();
+  int heard = 0;
+  InGameLevelData::OnUpdateData.Subscribe([&] { ++heard; });
+  InGameLevelData::SetDataBaseGameMode(*Level("WorldData/Zones/Zone 09"));
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(InGameLevelData::WorldNumber(), 1);
+  InGameLevelData::UpdateBiomeData(nullptr);
+  InGameLevelData::SetDataEndless(engine::Resources::Load<WorldData>("WorldData/Fall"));
+  EXPECT_EQ(heard, 2);
+  EXPECT_FALSE(InGameLevelData::IsHardMode());
+  // A new run scene forgets the listeners of the last.
+  engine::GameObject::Create("Next").AddComponent<InGameLevelData>();
+  InGameLevelData::UpdateBiomeData(nullptr);
+  EXPECT_EQ(heard, 2);
+}
+
+}  // namespace
