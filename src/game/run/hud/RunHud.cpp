@@ -45,6 +45,7 @@ Text& Label(const char* name, Transform& parent, Vector2 anchor, Vector2 pivot, 
   text.fontSize = fontSize;
   text.alignment = align;
   text.fontStyle = FontStyle::Bold;
+  text.color = Color(0.96f, 0.94f, 0.88f, 1.0f);
   text.raycastTarget = false;
   return text;
 }
