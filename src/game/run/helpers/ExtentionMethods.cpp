@@ -47,12 +47,10 @@ bool ExtentionMethods::IsInView(engine::Vector2 point) { return IsInView(engine:
 
 namespace {
 
-// The walk shared by the list and set forms.
-template <typename Range, typename Get>
-void Loop(const Range& colliders, const ExtentionMethods::ColliderAction& fn, Get get) {
-  std::vector<engine::Ref<engine::Collider2D>> copy;
-  copy.reserve(colliders.size());
-  for (const auto& c : colliders) copy.emplace_back(get(c));
+// The walk every form shares. The array form names a failure whose collider's object died
+// in the callback "GO".
+void Loop(std::vector<engine::Ref<engine::Collider2D>> copy, const ExtentionMethods::ColliderAction& fn,
+          bool arrayForm) {
   for (const auto& ref : copy) {
     engine::Collider2D* c = ref.get();
     if (!c || !c->gameObject().activeInHierarchy()) continue;
@@ -60,6 +58,7 @@ void Loop(const Range& colliders, const ExtentionMethods::ColliderAction& fn, Ge
     try {
       fn(*c);
     } catch (const std::exception& e) {
+      if (arrayForm && !ref) throw std::runtime_error("GO");
       throw std::runtime_error(text + " -\n" + e.what());
     }
   }
@@ -68,31 +67,20 @@ void Loop(const Range& colliders, const ExtentionMethods::ColliderAction& fn, Ge
 }  // namespace
 
 void ExtentionMethods::LoopThrough(const std::vector<engine::Collider2D*>& colliders, const ColliderAction& fn) {
-  Loop(colliders, fn, [](engine::Collider2D* c) { return c; });
+  Loop({colliders.begin(), colliders.end()}, fn, false);
 }
 
 void ExtentionMethods::LoopThrough(const std::vector<engine::Ref<engine::Collider2D>>& colliders,
                                    const ColliderAction& fn) {
-  Loop(colliders, fn, [](const engine::Ref<engine::Collider2D>& c) { return c; });
+  Loop(colliders, fn, false);
 }
 
 void ExtentionMethods::LoopThrough(const std::set<engine::Ref<engine::Collider2D>>& colliders,
                                    const ColliderAction& fn) {
-  Loop(colliders, fn, [](const engine::Ref<engine::Collider2D>& c) { return c; });
+  Loop({colliders.begin(), colliders.end()}, fn, false);
 }
 
 void ExtentionMethods::LoopThrough(std::span<engine::Collider2D* const> colliders, const ColliderAction& fn) {
   if (!fn) throw std::invalid_argument("Here");
-  std::vector<engine::Ref<engine::Collider2D>> copy(colliders.begin(), colliders.end());
-  for (const auto& ref : copy) {
-    engine::Collider2D* c = ref.get();
-    if (!c || !c->gameObject().activeInHierarchy()) continue;
-    const std::string text = c->name();
-    try {
-      fn(*c);
-    } catch (const std::exception& e) {
-      if (!ref) throw std::runtime_error("GO");
-      throw std::runtime_error(text + " -\n" + e.what());
-    }
-  }
+  Loop({colliders.begin(), colliders.end()}, fn, true);
 }

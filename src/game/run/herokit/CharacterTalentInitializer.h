@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/Ref.h"
 
 class WTG_HeroData;
@@ -8,15 +9,9 @@ class WTG_HeroData;
 // picked talents at run start; the spells it would create (bow, archer, tomahawks, holy
 // shield, consecration, blast wave, blizzard, stormbringer, Lysander) come with the spell
 // catalogue, and until then their calls from the talent tables do nothing.
-class CharacterTalentInitializer final : public engine::Component {
+class CharacterTalentInitializer final : public Published<CharacterTalentInitializer> {
  public:
-  static inline engine::Ref<CharacterTalentInitializer> inst;
-
   // Runs the hero's talent snapshot once (after every talent component has set itself up).
   static void SetData(const WTG_HeroData& data);
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 };

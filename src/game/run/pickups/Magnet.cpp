@@ -4,15 +4,11 @@
 
 #include "engine/physics/Collider2D.h"
 #include "game/run/helpers/ExtentionMethods.h"
-#include "game/run/layers/RunLayers.h"
 #include "game/run/pickups/Experience.h"
 #include "game/run/pickups/PickupRules.h"
-#include "game/run/player/PlayerManager.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/standins/InGameAudioManager.h"
-#include "game/run/standins/InGameTutorialManager.h"
 #include "game/run/standins/InterestArrow.h"
-
 
 float Magnet::InstantShare(size_t orbs) {
   if (orbs <= 100) return 0.0f;

@@ -7,8 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/render/AnimatorController.h"
-#include "engine/assets/Resources.h"
 #include "game/heroes/ItemStatTypes.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/handoff/GameModeData.h"
@@ -24,16 +22,12 @@
 #include "game/run/standins/SpellSystemQueries.h"
 
 void PlayerManager::Awake() {
-  inst = this;
+  Published::Awake();
   experience = GetComponent<PlayerExperience>();
   modManager = GetComponent<PlayerModManager>();
   health = GetComponent<PlayerHealth>();
   staticData = GetComponent<PlayerStaticData>();
   SpellEventHandler::Initialize();
-}
-
-void PlayerManager::OnDestroy() {
-  if (inst.get() == this) inst.reset();
 }
 
 void PlayerManager::Initialize(const WTG_HeroData& h, float linXP) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/Ref.h"
 #include "game/run/interfaces/IFriendlyHealth.h"
 
@@ -16,14 +17,13 @@ class WTG_HeroData;
 // The facade the rest of the run calls to set the player up, hurt, heal and shield it,
 // push enemies back, respawn it and grant experience. The statics act on the published
 // player and do nothing (or answer 0) without one.
-class PlayerManager final : public engine::Component, public IFriendlyHealth {
+class PlayerManager final : public Published<PlayerManager>, public IFriendlyHealth {
  public:
   static constexpr float kKnockbackRadius = 4.0f;
   static constexpr float kKnockbackStrength = 15.0f;
   static constexpr float kKnockbackTime = 0.75f;
   static constexpr float kRespawnHeal = 0.5f;  // of maximum health
 
-  static inline engine::Ref<PlayerManager> inst;
 
   engine::Ref<PlayerExperience> experience;
   engine::Ref<PlayerModManager> modManager;
@@ -55,7 +55,6 @@ class PlayerManager final : public engine::Component, public IFriendlyHealth {
   static void Respawn();
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   std::vector<std::shared_ptr<Mod>> startMods_;

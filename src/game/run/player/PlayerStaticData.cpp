@@ -9,7 +9,7 @@
 #include "game/run/player/PlayerMovement.h"
 
 void PlayerStaticData::Awake() {
-  inst = this;
+  Published::Awake();
   OnGetKill.Clear();
   experience = GetComponent<::PlayerExperience>();
   modManager = GetComponent<::PlayerModManager>();
@@ -25,10 +25,6 @@ void PlayerStaticData::Awake() {
         },
         ::ModManager::ModType::Damage);
   }
-}
-
-void PlayerStaticData::OnDestroy() {
-  if (inst.get() == this) inst.reset();
 }
 
 ::PlayerModManager* PlayerStaticData::ModManager() { return inst ? inst->modManager.get() : nullptr; }

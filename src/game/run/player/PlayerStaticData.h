@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/events/Event.h"
@@ -18,9 +19,8 @@ class PlayerAnimator;
 
 // The player's parts and running values, published through statics for the rest of the
 // run. Every getter answers "none" (null, 0, the zero vector) while no player exists.
-class PlayerStaticData final : public engine::Component {
+class PlayerStaticData final : public Published<PlayerStaticData> {
  public:
-  static inline engine::Ref<PlayerStaticData> inst;
   // Called with the new kill total after every kill that counts; emptied when a player is
   // created.
   static inline engine::Event<int> OnGetKill;
@@ -77,5 +77,4 @@ class PlayerStaticData final : public engine::Component {
   static void ToggleCollision(bool active);
 
   void Awake() override;
-  void OnDestroy() override;
 };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -11,10 +12,8 @@ class Experience;
 // the enemy projectiles in flight; the enemy sets and the targeting queries come with the
 // enemies. It refers to the objects and owns none. Each set holds an object at most once,
 // in the order it was added (so a run replays the same way).
-class GlobalEntitiesManager final : public engine::Component {
+class GlobalEntitiesManager final : public Published<GlobalEntitiesManager> {
  public:
-  static inline engine::Ref<GlobalEntitiesManager> inst;
-
   // Without a registry every operation does nothing and the lists are empty.
   static void AddExperience(Experience& orb);
   static void RemoveExperience(Experience& orb);
@@ -29,10 +28,6 @@ class GlobalEntitiesManager final : public engine::Component {
   static void RemoveAllProjectiles();
   static size_t ProjectileCount();
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 
  private:
   std::vector<engine::Ref<Experience>> allExperience_;

@@ -2,15 +2,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 // Stand-in for the boss schedule until bosses exist: it keeps the level and layout line
 // that bosses will read, and the boss markers. No boss arrives, so a run does not end by
 // itself. (The biome's boss lists join its start data when biomes carry bosses.)
-class BossSpawner final : public engine::Component {
+class BossSpawner final : public Published<BossSpawner> {
  public:
-  static inline engine::Ref<BossSpawner> inst;
   static inline int LevelIndex = 0;
   static inline int MiddleY = 0;
 
@@ -22,8 +22,4 @@ class BossSpawner final : public engine::Component {
     bossIcons = std::move(icons);
   }
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -10,23 +11,17 @@ class BiomeData;
 // Stand-in for the ground chunks until they are built: a 3 x 3 window of chunks around the
 // player, each strewn with a few tufts of grass at fixed places, moved chunk by chunk as the
 // player walks, so walking shows against the ground colour. No obstacles or spawn points.
-class ChunkManager final : public engine::Component {
+class ChunkManager final : public Published<ChunkManager> {
  public:
   static constexpr float kChunkSize = 16.0f;
   static constexpr int kTuftsPerSide = 4;  // per chunk, on a jittered grid
-
-  static inline engine::Ref<ChunkManager> inst;
 
   const BiomeData* biome = nullptr;
   int level = 0;
 
   void Initialize(const BiomeData* data, int levelIndex);
 
-  void Awake() override { inst = this; }
   void LateUpdate() override;
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 
  private:
   void Place(int centreX, int centreY);

@@ -2,16 +2,15 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/run/handoff/GameModeData.h"
 
 // Stand-in for the arena mode's manager of the "Colosseum" scene until the arena is built:
 // at its start it takes what the carrier hands it (if one exists) and does nothing more.
-class ColosseumGameMode : public engine::Component {
+class ColosseumGameMode : public Published<ColosseumGameMode> {
  public:
-  static inline engine::Ref<ColosseumGameMode> inst;
-
   std::shared_ptr<WTG_HeroData> heroData;
   std::shared_ptr<WTG_LevelData> levelData;
   engine::Ref<engine::GameObject> pausMenu;
@@ -25,9 +24,5 @@ class ColosseumGameMode : public engine::Component {
     upgradeManager = upgrades;
   }
 
-  void Awake() override { inst = this; }
   void Start() override;
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -15,7 +16,7 @@ class WorldData;
 // built: it draws one of the record's worlds, sets the run's level data and its own ground,
 // spawning and boss start data from it, and starts the first choice at once (no augment
 // choice, no world changes).
-class EndlessGameModeManager final : public engine::Component {
+class EndlessGameModeManager final : public Published<EndlessGameModeManager> {
  public:
   // What the run scene configures for the endless mode.
   struct EndlessGameModeReferenceData {
@@ -26,8 +27,6 @@ class EndlessGameModeManager final : public engine::Component {
     engine::Ref<engine::GameObject> upgradeManager;
   };
 
-  static inline engine::Ref<EndlessGameModeManager> inst;
-
   engine::Ref<ChunkManager> chunkManager;
   engine::Ref<SpawnManager> spawnManager;
   engine::Ref<BossSpawner> bossSpawner;
@@ -37,8 +36,4 @@ class EndlessGameModeManager final : public engine::Component {
   static void InitEndless(const EndlessGameModeReferenceData& data, const std::function<void()>& startGame,
                           float difficulty, const std::vector<const WorldData*>& worldDatas);
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 };

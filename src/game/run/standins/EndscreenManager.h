@@ -4,16 +4,15 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/run/handoff/GameModeData.h"
 
 // Stand-in for the end of a run until the end screens are built: it records that the run
 // is over and how, and pauses the run under "EndScreen". No rewards, no result record.
-class EndscreenManager : public engine::Component {
+class EndscreenManager : public Published<EndscreenManager> {
  public:
-  static inline engine::Ref<EndscreenManager> inst;
-
   bool isGameOver = false;
   std::optional<bool> won;  // set once the run ended
 
@@ -21,10 +20,6 @@ class EndscreenManager : public engine::Component {
   // The run's end: true on a win. Ignored once the run is over.
   static void OnGameEnd(bool hasWon);
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 };
 
 // Stand-in for the normal level's end screen in "BaseGame": keeps the run's records.

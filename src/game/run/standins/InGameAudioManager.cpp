@@ -7,15 +7,11 @@
 #include "engine/core/GameObject.h"
 
 void InGameAudioManager::Awake() {
-  inst = this;
+  Published::Awake();
   played.fill(0);
   auto& source = gameObject().AddComponent<engine::AudioSource>();
   if (engine::AudioMixer* mixer = engine::AudioMixer::Find("Main")) source.SetOutputAudioMixerGroup(mixer->FindGroup("UI"));
   source_ = &source;
-}
-
-void InGameAudioManager::OnDestroy() {
-  if (inst.get() == this) inst.reset();
 }
 
 void InGameAudioManager::PlaySFX(SFX sfx) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -9,10 +10,8 @@
 // Stand-in for the tutorial run's guide (the manager of "GameTutorial") until it is built:
 // it keeps the references it is handed and guides nothing. Its statics answer for a run
 // without the guide when no tutorial scene is loaded.
-class InGameTutorialManager final : public engine::Component {
+class InGameTutorialManager final : public Published<InGameTutorialManager> {
  public:
-  static inline engine::Ref<InGameTutorialManager> inst;
-
   std::vector<engine::Ref<engine::GameObject>> upgradeButtons;
   engine::Ref<engine::GameObject> damageText;
   engine::Ref<engine::GameObject> particle;
@@ -31,8 +30,4 @@ class InGameTutorialManager final : public engine::Component {
   static bool InTutorialScene() { return static_cast<bool>(inst); }
   static void OnEnemyDead(engine::Transform& orb) {}
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 };

@@ -1,17 +1,16 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/Ref.h"
 
 // Stand-in for the critical-hit numbers of the run (a component on the player) until
 // critical hits and neutral picks are built: the base chance and damage factor and the two
 // operations that run start-up uses; no hooks, no neutral picks, no extra amount. Without
 // a manager the statics read the base values and change nothing.
-class NeutralManager final : public engine::Component {
+class NeutralManager final : public Published<NeutralManager> {
  public:
   static constexpr float kBaseCritChance = 0.1f;
   static constexpr float kBaseCritDamageMod = 2.0f;
-
-  static inline engine::Ref<NeutralManager> inst;
 
   float baseCritChance = kBaseCritChance;
   float baseCritDamageMod = kBaseCritDamageMod;
@@ -31,8 +30,4 @@ class NeutralManager final : public engine::Component {
   // armour, else 1.
   static float CriticalBlock();
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/Ref.h"
 #include "game/base/MageTowerInGameData.h"
 
@@ -18,16 +19,10 @@ class InGameMageTowerManager {
 // The research bonus screen of a normal level. With nothing to show it closes at once:
 // the "MT" pause is placed and released in the same call and `onClose` runs before Show
 // returns.
-class InGameTempleBonus final : public engine::Component {
+class InGameTempleBonus final : public Published<InGameTempleBonus> {
  public:
-  static inline engine::Ref<InGameTempleBonus> inst;
-
   int shows = 0;
 
   void Show(const std::function<void()>& onClose);
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 };

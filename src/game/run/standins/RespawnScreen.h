@@ -1,13 +1,12 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/Ref.h"
 
 // Stand-in for the respawn screen until the run pop-ups are built. There is no panel: the
 // hero's one respawn per run is granted at once, and a second death ends the run as a loss.
-class RespawnScreen final : public engine::Component {
+class RespawnScreen final : public Published<RespawnScreen> {
  public:
-  static inline engine::Ref<RespawnScreen> inst;
-
   bool adRespawn = false;  // the respawn of this run has been used
 
   // Called 0.8 real seconds after the hero died.
@@ -16,10 +15,6 @@ class RespawnScreen final : public engine::Component {
     if (inst) inst->adRespawn = false;
   }
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 
  private:
   void Respawn();

@@ -63,14 +63,10 @@ Experience& Spawner::SpawnExperience(engine::Vector3 position, float amount) {
 }  // namespace SpawnManagerClasses
 
 void SpawnManager::Awake() {
-  inst = this;
+  Published::Awake();
   if (!experiencePrefab.valid()) {
     if (const engine::Prefab* p = engine::Prefabs::Find(PickupTemplates::kExperience)) experiencePrefab = *p;
   }
-}
-
-void SpawnManager::OnDestroy() {
-  if (inst.get() == this) inst.reset();
 }
 
 void SpawnManager::Initialize(const WorldData* worldData) {

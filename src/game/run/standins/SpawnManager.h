@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
@@ -52,7 +53,7 @@ class Spawner {
 // Initialize builds the orb pool and spawner; instead of the wave timetable it scatters
 // experience orbs around the player at a steady rate of in-game time, and a magnet and a
 // wall chicken now and then, so that a run levels up and its pickups are met.
-class SpawnManager final : public engine::Component {
+class SpawnManager final : public Published<SpawnManager> {
  public:
   static constexpr float kOrbInterval = 0.4f;       // in-game seconds
   static constexpr float kOrbAmount = 1.0f;
@@ -60,8 +61,6 @@ class SpawnManager final : public engine::Component {
   static constexpr float kChickenInterval = 75.0f;
   static constexpr float kNear = 4.0f;              // the ring the stand-in scatters in
   static constexpr float kFar = 10.0f;
-
-  static inline engine::Ref<SpawnManager> inst;
 
   engine::Prefab experiencePrefab;
   bool inTutorial = false;
@@ -76,7 +75,6 @@ class SpawnManager final : public engine::Component {
 
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void Scatter(const engine::Prefab* prefab);

@@ -3,15 +3,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/Ref.h"
 
 // Stand-in for the level-up choice until the spell system exists: it records the offers
 // the run asks for and opens none, so the run never pauses for a choice. Skills are named
 // by their asset paths ("Skills/Spells/Arrow").
-class UpgradeManager final : public engine::Component {
+class UpgradeManager final : public Published<UpgradeManager> {
  public:
-  static inline engine::Ref<UpgradeManager> inst;
-
   int startOffers = 0;
   int levelUpOffers = 0;
   std::string startSpell;
@@ -23,8 +22,4 @@ class UpgradeManager final : public engine::Component {
   // A level-up offer; `remove` lists skills that must not be drawn.
   static void NewChoices(bool showHealthButton, const std::vector<std::string>& remove = {});
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 };

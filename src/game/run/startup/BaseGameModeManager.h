@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -14,7 +15,7 @@ class WTG_LevelData;
 
 // The managers of the "BaseGame" scene (a normal level and the tutorial run), set up at run
 // start from the level's record.
-class BaseGameModeManager final : public engine::Component {
+class BaseGameModeManager final : public Published<BaseGameModeManager> {
  public:
   // What the run scene hands to the mode's managers (copied when passed).
   struct BaseGameModeData {
@@ -22,8 +23,6 @@ class BaseGameModeManager final : public engine::Component {
     engine::Ref<engine::GameObject> pauseMenu;
     std::vector<engine::Ref<engine::GameObject>> bossIcons;  // markers on the progress bar
   };
-
-  static inline engine::Ref<BaseGameModeManager> inst;
 
   engine::Ref<ChunkManager> chunkManager;
   engine::Ref<BossSpawner> bossSpawner;
@@ -35,8 +34,4 @@ class BaseGameModeManager final : public engine::Component {
   static void InitBaseGameMode(const std::shared_ptr<WTG_LevelData>& levelData,
                                const std::shared_ptr<WTG_HeroData>& heroData, BaseGameModeData data);
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst.get() == this) inst.reset();
-  }
 };

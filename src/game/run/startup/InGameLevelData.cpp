@@ -4,12 +4,8 @@
 #include "game/world/WorldData.h"
 
 void InGameLevelData::Awake() {
-  inst = this;
+  Published::Awake();
   OnUpdateData.Clear();
-}
-
-void InGameLevelData::OnDestroy() {
-  if (inst.get() == this) inst.reset();
 }
 
 const BiomeData* InGameLevelData::BiomeData() { return inst ? inst->biomeData : nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/run/helpers/Published.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 
@@ -9,9 +10,8 @@ class WTG_LevelData;
 
 // The run's biome, world number and hard-mode flag, for everything that looks like or
 // scales with the level. One per run scene.
-class InGameLevelData final : public engine::Component {
+class InGameLevelData final : public Published<InGameLevelData> {
  public:
-  static inline engine::Ref<InGameLevelData> inst;
   // Run when the biome changes; emptied when a run scene starts, so no handler of an
   // earlier run survives.
   static inline engine::Event<> OnUpdateData;
@@ -31,5 +31,4 @@ class InGameLevelData final : public engine::Component {
   static void SetDataBaseGameMode(const WTG_LevelData& levelData);
 
   void Awake() override;
-  void OnDestroy() override;
 };

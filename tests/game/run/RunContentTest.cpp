@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/Sprite.h"
+#include "game/heroes/Character.h"
+#include "RunFixture.h"
+
+namespace {
+
+class Run_Content : public run_testing::RunTest {
+ protected:
+  void TearDown() override {
+    engine::Resources::SetRoot(root_);
+    RunTest::TearDown();
+  }
+  // An asset folder of its own holding one file.
+  void Only(const std::string& path, const std::string& json) {
+    const auto dir = std::filesystem::temp_directory_path() / "ember_run_content";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories((dir / path).parent_path());
+    std::ofstream(dir / (path + ".json")) << json;
+    engine::Resources::SetRoot(dir.string());
+  }
+
+ private:
+  std::string root_ = engine::Resources::Root();
+};
+
+TEST_F(Run_Content, TheRunsAssetsLoadCleanly) {
+  ASSERT_NE(engine::Resources::Load<PlayerTemplateData>("Run/Player"), nullptr);
+  for (const char* pickup : {"Experience", "Magnet", "WallChicken"}) {
+    EXPECT_NE(engine::Resources::Load<PickupTemplateData>(std::string("Run/Pickups/") + pickup), nullptr) << pickup;
+  }
+  EXPECT_EQ(engine::Resources::LoadAll<engine::Sprite>("Sprites/Run").size(), 10u);
+  EXPECT_EQ(engine::Resources::LoadAll<engine::AudioClip>("Audio/Run", true).size(), 10u);
+  for (const Character* hero : engine::Resources::LoadAll<Character>("Characters")) {
+    const auto* look = engine::AnimatorController::Find(hero->animation);
+    ASSERT_NE(look, nullptr) << hero->name();
+    EXPECT_GE(look->layers[0].FindState("Idle"), 0) << hero->name();
+    EXPECT_GE(look->layers[0].FindState("Run"), 0) << hero->name();
+  }
+  for (const auto& e : log().entries()) ADD_FAILURE() << e.message;
+}
+
+TEST_F(Run_Content, ABadValueIsALoadErrorNamingFileAndMember) {
+  struct Case {
+    const char* path;
+    const char* json;
+    const char* member;
+  };
+  const Case cases[] = {
+      {"Run/Player", R"({"type": "PlayerTemplateData", "moveSpeed": 0})", "moveSpeed"},
+      {"Run/Player", R"({"type": "PlayerTemplateData", "vignetteColors": ["#000000", "#FF0000"]})", "vignetteColors"},
+      {"Run/Pickups/Magnet", R"({"type": "PickupTemplateData", "sprite": "x", "radius": -1})", "radius"},
+      {"Run/Pickups/Magnet", R"({"type": "PickupTemplateData", "sprite": "x", "sortingLayer": "nowhere"})",
+       "sortingLayer"},
+  };
+  for (const Case& c : cases) {
+    Only(c.path, c.json);
+    try {
+      engine::Resources::LoadPath(c.path);
+      ADD_FAILURE() << c.json;
+    } catch (const engine::AssetError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.member), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(Run_Content, WithoutItsAssetThePlayerTemplateUsesItsDefaults) {
+  Only("Run/Unrelated", "{}");
+  auto& player = engine::Instantiate(engine::Prefabs::Get(PlayerTemplate::kPrefab), engine::Vector3{});
+  EXPECT_FLOAT_EQ(player.GetComponent<PlayerMovement>()->moveSpeed, PlayerTemplateData{}.moveSpeed);
+}
+
+}  // namespace
