@@ -63,9 +63,7 @@ class Engine_Resources : public testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    root_ = std::filesystem::temp_directory_path() /
-            ("ember_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = testing::UniqueTempDir("assets");
     std::filesystem::remove_all(root_);
     Resources::SetRoot(root_.string());
   }

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <unistd.h>
+
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -32,6 +34,13 @@ bool LogCapture::Contains(std::string_view text) const {
     if (e.message.find(text) != std::string::npos) return true;
   }
   return false;
+}
+
+std::filesystem::path UniqueTempDir(std::string_view tag) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = "ember-" + std::string(tag) + "-" + std::to_string(::getpid());
+  if (info) name += std::string("-") + info->test_suite_name() + "-" + info->name();
+  return std::filesystem::temp_directory_path() / name;
 }
 
 void EngineTest::SetUp() {

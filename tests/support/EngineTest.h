@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ class LogCapture {
   std::vector<Entry> entries_;
   EventToken token_;
 };
+
+// A folder under the system's temporary directory unique to this process and the running test,
+// so parallel test processes never share one. Not created; callers create and remove it.
+std::filesystem::path UniqueTempDir(std::string_view tag);
 
 // A fresh engine per test: everything reset, the generator seeded with 1, frames stepped
 // with a fixed delta. Log messages are captured; echo shows warnings and worse only.

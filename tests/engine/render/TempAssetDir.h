@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "support/EngineTest.h"
 
 namespace engine::testing {
 
@@ -13,9 +14,7 @@ namespace engine::testing {
 class TempAssetDir {
  public:
   TempAssetDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            (std::string("ember_present_") + info->test_suite_name() + "_" + info->name());
+    root_ = UniqueTempDir("present");
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     Resources::SetRoot(root_.string());

@@ -162,8 +162,7 @@ class Content_Validation : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    root_ = std::filesystem::temp_directory_path() /
-            ("ember_content_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    root_ = engine::testing::UniqueTempDir("content");
     std::filesystem::remove_all(root_);
     engine::Resources::SetRoot(root_.string());
   }

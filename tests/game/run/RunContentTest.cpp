@@ -10,6 +10,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Sprite.h"
 #include "game/heroes/Character.h"
+#include "support/EngineTest.h"
 #include "RunFixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ class Run_Content : public run_testing::RunTest {
   }
   // An asset folder of its own holding one file.
   void Only(const std::string& path, const std::string& json) {
-    const auto dir = std::filesystem::temp_directory_path() / "ember_run_content";
+    const auto dir = engine::testing::UniqueTempDir("run-content");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories((dir / path).parent_path());
     std::ofstream(dir / (path + ".json")) << json;
