@@ -2,16 +2,23 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/math/Color.h"
+#include "game/enemies/EnemyStatsData.h"
+#include "game/run/chunks/ChunkData.h"
 
-// The look and the inhabitants of a world, handed whole to the run. The enemy, boss and
-// ground-chunk members come with the enemies, bosses and ground issues.
+// The look and the inhabitants of a world, handed whole to the run. The boss lists come
+// with the bosses.
 class BiomeData : public engine::Asset {
  public:
   static constexpr int kLevels = 5;
 
   // The layout's middle line per level index; element 0 is also the endless run's.
   std::vector<int> middleY = std::vector<int>(kLevels, 0);
+  // The world's special enemies, indexed by a special wave's `type`.
+  std::vector<engine::AssetRef<EnemyStatsData>> specialStats;
+  // The ground chunk of the world's levels.
+  engine::AssetRef<ChunkData> chunk;
   // The tint an enemy flashes when hit.
   engine::Color hitColor = engine::Color::white();
   // The tint of boss warning shapes; only its red, green and blue are used.

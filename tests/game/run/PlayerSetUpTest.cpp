@@ -4,7 +4,7 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/run/interfaces/IKnockback.h"
+#include "game/enemies/interfaces/IKnockback.h"
 #include "game/run/mods/Mod.h"
 #include "game/run/standins/NeutralManager.h"
 #include "RunFixture.h"

@@ -1,5 +1,6 @@
 #include "game/run/autoplay/RunSimulation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/player/PlayerHealth.h"
 #include "game/run/player/PlayerStaticData.h"
+#include "game/run/registry/GlobalEntitiesManager.h"
+#include "game/run/spawner/SpawnManager.h"
 #include "game/run/standins/EndscreenManager.h"
 
 namespace RunSimulation {
@@ -54,7 +57,9 @@ int64_t FrameBudget(const Options& o) {
 std::string Summary::ToJson(bool withWallTime) const {
   std::string json = "{\"hero\":\"" + Escaped(hero) + "\",\"seed\":" + std::to_string(seed) +
                      ",\"gameTime\":" + Fixed(gameTime, 3) + ",\"level\":" + std::to_string(level) +
-                     ",\"kills\":" + std::to_string(kills) + ",\"health\":" + Fixed(health, 2) +
+                     ",\"kills\":" + std::to_string(kills) + ",\"enemiesSpawned\":" + std::to_string(enemiesSpawned) +
+                     ",\"enemiesAlive\":" + std::to_string(enemiesAlive) + ",\"peakAlive\":" + std::to_string(peakAlive) +
+                     ",\"health\":" + Fixed(health, 2) +
                      ",\"frames\":" + std::to_string(frames);
   if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3);
   if (end) json += ",\"end\":\"" + *end + "\"";
@@ -81,11 +86,14 @@ Summary Run(const Options& options) {
   for (; summary.frames < budget && !engine::Engine::quitRequested(); ++summary.frames) {
     if (TimeManager::GetGameTime() >= options.seconds || EndscreenManager::IsGameOver()) break;
     engine::Engine::Tick(options.frameDelta);
+    summary.peakAlive = std::max(summary.peakAlive, GlobalEntitiesManager::GetAllEnemiesAmount());
   }
 
   summary.gameTime = TimeManager::GetGameTime();
   summary.level = PlayerStaticData::Level();
   summary.kills = PlayerStaticData::Kills();
+  summary.enemiesAlive = GlobalEntitiesManager::GetAllEnemiesAmount();
+  if (SpawnManager::inst && SpawnManager::inst->spawner) summary.enemiesSpawned = SpawnManager::inst->spawner->spawned;
   if (const PlayerHealth* health = PlayerStaticData::PlayerHealth()) summary.health = health->health;
   if (EndscreenManager::inst && EndscreenManager::inst->won) summary.end = *EndscreenManager::inst->won ? "won" : "lost";
   engine::Engine::Reset();

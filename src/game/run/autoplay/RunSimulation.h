@@ -22,6 +22,9 @@ struct Summary {
   double gameTime = 0.0;
   int level = 0;
   int kills = 0;
+  int enemiesSpawned = 0;
+  int enemiesAlive = 0;  // at the end
+  int peakAlive = 0;     // the most alive at the end of any frame
   double health = 0.0;
   int64_t frames = 0;
   double wallSeconds = 0.0;

@@ -15,7 +15,7 @@ struct Named {
   int layer;
   const char* name;
 };
-constexpr std::array<Named, 12> kLayers{{{Player, "Player"},
+constexpr std::array<Named, 15> kLayers{{{Player, "Player"},
                                           {Enemy, "Enemy"},
                                           {EnemyProjectile, "EnemyProjectile"},
                                           {Experience, "Experience"},
@@ -26,11 +26,14 @@ constexpr std::array<Named, 12> kLayers{{{Player, "Player"},
                                           {BlessedSoul, "BlessedSoul"},
                                           {SpawnPoint, "SpawnPoint"},
                                           {SpellDestroyer, "SpellDestroyer"},
-                                          {Friendly, "Friendly"}}};
+                                          {Friendly, "Friendly"},
+                                          {OnScreenArea, "OnScreenArea"},
+                                          {EnemyBounds, "EnemyBounds"},
+                                          {ChunkTrigger, "ChunkTrigger"}}};
 
-// The pairs that touch; every other pair of run layers passes through. Ground details only
-// answer queries, so they touch nothing.
-constexpr std::array<std::pair<int, int>, 16> kTouching{{{Player, Enemy},
+// The pairs that touch; every other pair of run layers passes through. Ground details touch
+// only the player (trees turn see-through over it); queries find them all the same.
+constexpr std::array<std::pair<int, int>, 20> kTouching{{{Player, Enemy},
                                                           {Player, EnemyProjectile},
                                                           {Player, Experience},
                                                           {Player, PickUp},
@@ -45,7 +48,11 @@ constexpr std::array<std::pair<int, int>, 16> kTouching{{{Player, Enemy},
                                                           {EnemyProjectile, Friendly},
                                                           {Spell, SpellDestroyer},
                                                           {Chunk, SpawnPoint},
-                                                          {Friendly, Chunk}}};
+                                                          {Friendly, Chunk},
+                                                          {Player, WorldDetail},
+                                                          {Player, ChunkTrigger},
+                                                          {Enemy, OnScreenArea},
+                                                          {Enemy, EnemyBounds}}};
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "game/heroes/ItemStatTypes.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/handoff/GameModeData.h"
-#include "game/run/interfaces/IKnockback.h"
+#include "game/enemies/interfaces/IKnockback.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/mods/Mod.h"
 #include "game/run/mods/PlayerModManager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "game/run/helpers/Published.h"
 #include "engine/core/Ref.h"
-#include "game/run/interfaces/IFriendlyHealth.h"
+#include "game/enemies/interfaces/IFriendlyHealth.h"
 
 class Mod;
 class PlayerExperience;

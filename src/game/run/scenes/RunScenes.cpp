@@ -9,6 +9,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/assets/Resources.h"
+#include "game/enemies/EnemyGlobalStatManager.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/clock/TimeScaleManager.h"
 #include "game/run/herokit/CharacterTalentInitializer.h"
@@ -19,21 +20,23 @@
 #include "game/run/player/PlayerHealth.h"
 #include "game/run/player/PlayerTemplate.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
+#include "game/run/registry/SpellDestroyer.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "game/run/standins/BossSpawner.h"
-#include "game/run/standins/ChunkManager.h"
+#include "game/run/chunks/ChunkManager.h"
 #include "game/run/standins/ColosseumGameMode.h"
 #include "game/run/standins/DamageTextSpawner.h"
 #include "game/run/standins/EndlessGameModeManager.h"
 #include "game/run/standins/EndscreenManager.h"
-#include "game/run/standins/EnemyGlobalStatManager.h"
 #include "game/run/standins/InGameAudioManager.h"
 #include "game/run/standins/InGameCameraManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
 #include "game/run/standins/InterestArrow.h"
 #include "game/run/standins/ResearchStandIns.h"
 #include "game/run/standins/RespawnScreen.h"
-#include "game/run/standins/SpawnManager.h"
+#include "game/run/spawner/EnemyBounds.h"
+#include "game/run/spawner/SpawnManager.h"
+#include "game/run/spawner/SpawnPositionGetter.h"
 #include "game/run/standins/UpgradeManager.h"
 #include "game/run/startup/BaseGameModeManager.h"
 #include "game/run/startup/InGameLevelData.h"
@@ -44,6 +47,10 @@ namespace RunScenes {
 namespace {
 
 using namespace engine;
+
+constexpr float kSpellEdgeMargin = 4.0f;  // world units beyond the on-screen area
+constexpr float kSpellEdgeWidth = 4.0f;
+constexpr float kBoundsMargin = 40.0f;
 
 template <typename T>
 T& Manager(const char* name) {
@@ -62,18 +69,28 @@ Camera& BuildCamera() {
   return cam;
 }
 
+// The areas that follow the view: enemies in range, the edge where spell projectiles end,
+// and the bounds past which enemies are removed.
+void BuildViewAreas(Camera& cam) {
+  GlobalEntitiesManager::Create(&cam.transform());
+  const Vector2 area = GlobalEntitiesManager::AreaSize(cam.aspect());
+  SpellDestroyer::Create(&cam.transform(), area + Vector2{kSpellEdgeMargin, kSpellEdgeMargin}, kSpellEdgeWidth);
+  EnemyBounds::Create(&cam.transform(), area + Vector2{kBoundsMargin, kBoundsMargin});
+}
+
 void BuildGame(Scene&) {
   InterestArrow::Reset();
   DamageTextSpawner::Reset();
   Camera& cam = BuildCamera();
+  BuildViewAreas(cam);
 
   GameObject& managers = GameObject::Create("GameManagers");
   // The time scale first: a run never starts under the pause of the scene before it.
   managers.AddComponent<TimeScaleManager>();
   TimeManager& clock = managers.AddComponent<TimeManager>();
   managers.AddComponent<InGameLevelData>();
-  managers.AddComponent<GlobalEntitiesManager>();
   managers.AddComponent<EnemyGlobalStatManager>();
+  managers.AddComponent<SpawnPositionGetter>();
   managers.AddComponent<CharacterTalentInitializer>();
   managers.AddComponent<InGameAudioManager>();
   Manager<UpgradeManager>("UpgradeManager");
@@ -108,9 +125,10 @@ void BuildGame(Scene&) {
 void BuildBaseGame(Scene&) {
   BaseGameModeManager& mode = Manager<BaseGameModeManager>("BaseGameModeManager");
   mode.chunkManager = &Manager<ChunkManager>("ChunkManager");
-  SpawnManager& spawn = Manager<SpawnManager>("SpawnManager");
-  mode.spawnManager = &spawn;
   mode.bossSpawner = &Manager<BossSpawner>("BossSpawner");
+  SpawnManager& spawn = Manager<SpawnManager>("SpawnManager");
+  spawn.bossSpawner = mode.bossSpawner;
+  mode.spawnManager = &spawn;
   mode.endscreen = &Manager<EndscreenBaseGame>("Endscreen");
 }
 
@@ -118,9 +136,10 @@ void BuildGameTutorial(Scene&) { Manager<InGameTutorialManager>("InGameTutorialM
 
 void BuildEndless(Scene&) {
   EndlessGameModeManager& mode = Manager<EndlessGameModeManager>("EndlessGameModeManager");
-  mode.chunkManager = &Manager<ChunkManager>("ChunkManager");
-  mode.spawnManager = &Manager<SpawnManager>("SpawnManager");
+  mode.chunkManager = &Manager<ChunkManagerEndless>("ChunkManager");
   mode.bossSpawner = &Manager<BossSpawner>("BossSpawner");
+  mode.spawnManager = &Manager<SpawnManager>("SpawnManager");
+  mode.spawnManager->bossSpawner = mode.bossSpawner;
 }
 
 void BuildColosseum(Scene&) { Manager<ColosseumGameMode>("ColosseumGameMode"); }

@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "game/run/helpers/Published.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/run/helpers/Published.h"
 
 // Stand-in for the boss schedule until bosses exist: it keeps the level and layout line
-// that bosses will read, and the boss markers. No boss arrives, so a run does not end by
+// that bosses will read, and the boss markers. The timetable calls SpawnBoss every 120 s;
+// no boss arrives (only the count of due bosses grows, to four), so a run does not end by
 // itself. (The biome's boss lists join its start data when biomes carry bosses.)
 class BossSpawner final : public Published<BossSpawner> {
  public:
@@ -15,6 +15,7 @@ class BossSpawner final : public Published<BossSpawner> {
   static inline int MiddleY = 0;
 
   std::vector<engine::Ref<engine::GameObject>> bossIcons;
+  int bossIndex = 0;  // bosses due so far
 
   void SetStartData(int levelIndex, int middleY, std::vector<engine::Ref<engine::GameObject>> icons) {
     LevelIndex = levelIndex;
@@ -22,4 +23,8 @@ class BossSpawner final : public Published<BossSpawner> {
     bossIcons = std::move(icons);
   }
 
+  void SpawnBoss() {
+    if (bossIndex > 3) return;
+    ++bossIndex;
+  }
 };

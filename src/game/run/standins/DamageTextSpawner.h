@@ -21,6 +21,8 @@ class DamageTextSpawner {
   static inline Shown last;
 
   static void ShowDamageText(float damage, engine::Vector3 pos, engine::Color color, float size = 1.0f);
+  static void ShowDamageTextCrit(float damage, engine::Vector3 pos, float size, engine::Color color);
+  static void ShowStringText(std::string_view text, engine::Vector3 pos, engine::Color color, float size);
   static void ShowText(std::string_view text, engine::Vector3 pos, engine::Color color, float size);
   static void Reset();
 };

@@ -3,8 +3,8 @@
 #include "engine/log/Debug.h"
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/run/standins/BossSpawner.h"
-#include "game/run/standins/ChunkManager.h"
-#include "game/run/standins/SpawnManager.h"
+#include "game/run/chunks/ChunkManager.h"
+#include "game/run/spawner/SpawnManager.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/world/WorldData.h"
 

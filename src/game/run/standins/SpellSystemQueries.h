@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Vector3.h"
 
 // Stand-ins for the talent, set-bonus and spell-framework operations that the player's
 // health and set-up ask, until the spell system and talents exist. Each answers as a run
@@ -10,10 +11,15 @@ class HolyShield {
   static bool CanBlock() { return false; }
 };
 
-// The arcane talent: a feigned death instead of dying.
+// The arcane talent: a feigned death instead of dying; the dangerous-game factor on the
+// damage an enemy takes (`mod` 1 and false without the talent).
 class ArcaneTalent {
  public:
   static bool FeignDeath() { return false; }
+  static bool GetDangerousGame(engine::Vector3 position, float& mod) {
+    mod = 1.0f;
+    return false;
+  }
 };
 
 // The holy set bonuses: the masochist bonus blocks heals.

@@ -17,7 +17,8 @@ class UpgradeManager final : public Published<UpgradeManager> {
   std::vector<std::string> startChoices;
   bool lastShowHealthButton = false;
 
-  // The first choice of a run: the hero's start spell and start choices.
+  // The first choice of a run: the hero's start spell and start choices. The start spell's
+  // stand-in caster joins the player at once.
   static void OnGameStart(const std::string& spell, const std::vector<std::string>& choices);
   // A level-up offer; `remove` lists skills that must not be drawn.
   static void NewChoices(bool showHealthButton, const std::vector<std::string>& remove = {});

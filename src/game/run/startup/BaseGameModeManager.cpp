@@ -5,9 +5,9 @@
 #include "engine/log/Debug.h"
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/standins/BossSpawner.h"
-#include "game/run/standins/ChunkManager.h"
+#include "game/run/chunks/ChunkManager.h"
 #include "game/run/standins/EndscreenManager.h"
-#include "game/run/standins/SpawnManager.h"
+#include "game/run/spawner/SpawnManager.h"
 
 void BaseGameModeManager::InitBaseGameMode(const std::shared_ptr<WTG_LevelData>& levelData,
                                            const std::shared_ptr<WTG_HeroData>& heroData, BaseGameModeData data) {

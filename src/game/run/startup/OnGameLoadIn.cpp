@@ -8,7 +8,7 @@
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/run/herokit/CharacterTalentInitializer.h"
 #include "game/run/player/PlayerManager.h"
-#include "game/run/standins/EnemyGlobalStatManager.h"
+#include "game/enemies/EnemyGlobalStatManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
 #include "game/run/standins/QuestChecker.h"
 #include "game/run/standins/ResearchStandIns.h"
