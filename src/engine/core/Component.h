@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +27,22 @@ struct Collision2D;
 // creation order. An exception escaping any of these is logged and the frame goes on.
 class Component : public Object {
  public:
+  // The per-frame and physics callbacks that a component's class defines (bits of this
+  // kind): the frame loop and the physics events pass over the others, so components
+  // without per-frame work cost nothing per frame. Known for components added as a type
+  // (AddComponent<T>); one made by class name counts as defining them all.
+  enum CallbackKind : uint8_t {
+    kFixedUpdateCallback = 1,
+    kUpdateCallback = 2,
+    kLateUpdateCallback = 4,
+    kPhysicsCallbacks = 8,
+    kAllCallbacks = 15,
+  };
+  // The callbacks that class T defines or inherits from a class that defines them.
+  template <typename T>
+  static constexpr uint8_t DefinedCallbacks();
+  uint8_t definedCallbacks() const { return callbacks_; }
+
   Component();
   ~Component() override;
 
@@ -89,7 +107,27 @@ class Component : public Object {
   bool destroyed_ = false;     // OnDestroy ran or is running
   bool destroyQueued_ = false;
   int32_t updateIndex_ = -1;   // slot in the engine's update list
+  uint8_t callbacks_ = kAllCallbacks;
   std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> messages_;
 };
+
+template <typename T>
+constexpr uint8_t Component::DefinedCallbacks() {
+  // A class that does not override a callback names Component's own.
+  using Plain = void (Component::*)();
+  using Trigger = void (Component::*)(Collider2D*);
+  using Contact = void (Component::*)(const Collision2D&);
+  uint8_t bits = 0;
+  if (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) bits |= kFixedUpdateCallback;
+  if (!std::is_same_v<decltype(&T::Update), Plain>) bits |= kUpdateCallback;
+  if (!std::is_same_v<decltype(&T::LateUpdate), Plain>) bits |= kLateUpdateCallback;
+  if (!std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger> || !std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger> ||
+      !std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger> || !std::is_same_v<decltype(&T::OnCollisionEnter2D), Contact> ||
+      !std::is_same_v<decltype(&T::OnCollisionStay2D), Contact> ||
+      !std::is_same_v<decltype(&T::OnCollisionExit2D), Contact>) {
+    bits |= kPhysicsCallbacks;
+  }
+  return bits;
+}
 
 }  // namespace engine

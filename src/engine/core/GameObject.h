@@ -46,6 +46,7 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    owned->callbacks_ = Component::DefinedCallbacks<T>();
     T& ref = *owned;
     Attach(std::move(owned));
     return ref;

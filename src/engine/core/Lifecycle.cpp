@@ -18,8 +18,15 @@ struct TimedDestroy {
   double due;
 };
 
+// A component with per-frame work and the phases its class defines, kept beside the pointer
+// so that a phase passes over the others without touching them.
+struct UpdateEntry {
+  Component* component;
+  uint8_t phases;
+};
+
 struct LifeState {
-  std::vector<Component*> updateList;
+  std::vector<UpdateEntry> updateList;
   size_t holes = 0;
   int iterating = 0;
   std::vector<Ref<Component>> startQueue;
@@ -36,20 +43,20 @@ LifeState& S() {
 void Lifecycle::CompactUpdateList() {
   LifeState& s = S();
   if (s.iterating > 0 || s.holes < 64 || s.holes * 2 < s.updateList.size()) return;
-  std::erase(s.updateList, nullptr);
-  for (size_t i = 0; i < s.updateList.size(); ++i) s.updateList[i]->updateIndex_ = static_cast<int32_t>(i);
+  std::erase_if(s.updateList, [](const UpdateEntry& e) { return !e.component; });
+  for (size_t i = 0; i < s.updateList.size(); ++i) s.updateList[i].component->updateIndex_ = static_cast<int32_t>(i);
   s.holes = 0;
 }
 
 namespace {
 template <typename Fn>
-void ForEachLive(Fn&& fn) {
+void ForEachLive(uint8_t phase, Fn&& fn) {
   LifeState& s = S();
   ++s.iterating;
   const size_t n = s.updateList.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = s.updateList[i];
-    if (c && c->isActiveAndEnabled()) fn(*c);
+    const UpdateEntry e = s.updateList[i];
+    if ((e.phases & phase) && e.component && e.component->isActiveAndEnabled()) fn(*e.component);
   }
   --s.iterating;
   Lifecycle::CompactUpdateList();
@@ -136,16 +143,20 @@ void Lifecycle::EndConstruction(GameObject& go) {
 
 void Lifecycle::Register(Component& c) {
   if (dynamic_cast<Transform*>(&c)) return;  // transforms have no per-frame work
+  constexpr uint8_t kPhases =
+      Component::kFixedUpdateCallback | Component::kUpdateCallback | Component::kLateUpdateCallback;
+  const uint8_t phases = c.callbacks_ & kPhases;
+  if (!phases) return;
   LifeState& s = S();
   c.updateIndex_ = static_cast<int32_t>(s.updateList.size());
-  s.updateList.push_back(&c);
+  s.updateList.push_back({&c, phases});
 }
 
 void Lifecycle::Unregister(Component& c) {
   LifeState& s = S();
   if (c.updateIndex_ >= 0 && static_cast<size_t>(c.updateIndex_) < s.updateList.size() &&
-      s.updateList[static_cast<size_t>(c.updateIndex_)] == &c) {
-    s.updateList[static_cast<size_t>(c.updateIndex_)] = nullptr;
+      s.updateList[static_cast<size_t>(c.updateIndex_)].component == &c) {
+    s.updateList[static_cast<size_t>(c.updateIndex_)] = {nullptr, 0};
     ++s.holes;
   }
   c.updateIndex_ = -1;
@@ -325,19 +336,19 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunFixedUpdate() {
-  ForEachLive([](Component& c) {
+  ForEachLive(Component::kFixedUpdateCallback, [](Component& c) {
     if (c.started_) Guard([&] { c.FixedUpdate(); });
   });
 }
 
 void Lifecycle::RunUpdate() {
-  ForEachLive([](Component& c) {
+  ForEachLive(Component::kUpdateCallback, [](Component& c) {
     if (c.started_) Guard([&] { c.Update(); });
   });
 }
 
 void Lifecycle::RunLateUpdate() {
-  ForEachLive([](Component& c) {
+  ForEachLive(Component::kLateUpdateCallback, [](Component& c) {
     if (c.started_) Guard([&] { c.LateUpdate(); });
   });
 }
@@ -347,7 +358,7 @@ void Lifecycle::Reset() {
   s.startQueue.clear();
   s.destroyQueue.clear();
   s.timed.clear();
-  std::erase(s.updateList, nullptr);
+  std::erase_if(s.updateList, [](const UpdateEntry& e) { return !e.component; });
   s.holes = 0;
 }
 

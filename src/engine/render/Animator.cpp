@@ -215,8 +215,13 @@ void Animator::Apply(int layer) {
   Layer& l = layers_[layer];
   const AnimatorState& s = controller_->layers[layer].states[l.state];
   if (s.frames.empty() && !s.tint) return;
-  auto* target = GetComponent<ISpriteAnimationTarget>();
-  if (!target) return;
+  ISpriteAnimationTarget* target = target_.get();
+  if (!target) {
+    // Looked up once and kept while it lives: animators run every frame.
+    target = GetComponent<ISpriteAnimationTarget>();
+    if (!target) return;
+    target_ = Ref<ISpriteAnimationTarget>(target, *dynamic_cast<Object*>(target));
+  }
   float phase = s.loop ? l.time - std::floor(l.time) : std::clamp(l.time, 0.0f, 1.0f);
   if (!s.frames.empty()) {
     int frame = 0;

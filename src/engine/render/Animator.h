@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
 class AnimatorController;
+class ISpriteAnimationTarget;
 struct AnimatorState;
 struct AnimatorLayer;
 struct AnimatorTransition;
@@ -93,6 +95,7 @@ class Animator final : public Component {
   void WarnOnce(const std::string& message) const;
 
   const AnimatorController* controller_ = nullptr;
+  Ref<ISpriteAnimationTarget> target_;
   std::vector<Layer> layers_;
   std::vector<int> values_;
   float speed_ = 1.0f;

@@ -239,9 +239,9 @@ void EnemyStats::SetOutisde(bool isOutside, bool& isBoss) {
 // --- looks --------------------------------------------------------------------------------
 
 void EnemyStats::SetFlash(bool on) {
-  engine::SpriteRenderer* flash = whiteMaterial.get();
-  if (!flash || flash->gameObject().activeSelf() == on) return;
-  flash->gameObject().SetActive(on);
+  if (flashShown_ == on) return;
+  flashShown_ = on;
+  if (engine::SpriteRenderer* flash = whiteMaterial.get()) flash->gameObject().SetActive(on);
 }
 
 void EnemyStats::TurnWhite() {

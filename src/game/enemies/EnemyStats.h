@@ -109,4 +109,7 @@ class EnemyStats : public engine::Component, public IEnemyHealth {
   void SetFlash(bool on);
   // The shared creation of every enemy object.
   void Create();
+
+ private:
+  bool flashShown_ = false;  // the flash silhouette is up (its object starts off)
 };

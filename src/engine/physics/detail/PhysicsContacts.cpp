@@ -185,7 +185,9 @@ void ForComponents(GameObject* go, Fn&& fn) {
   const Component* transform = &go->transform();  // has no physics callbacks
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
-    if (c != transform && c->isActiveAndEnabled()) Lifecycle::Guard([&] { fn(*c); });
+    if (c != transform && (c->definedCallbacks() & Component::kPhysicsCallbacks) && c->isActiveAndEnabled()) {
+      Lifecycle::Guard([&] { fn(*c); });
+    }
   }
 }
 
@@ -235,7 +237,10 @@ void PhysicsWorld::Hearers::Refresh() {
   list.clear();
   for (const auto& c : comps) {
     Component* comp = c.get();
-    if (comp == &object->transform() || dynamic_cast<Collider2D*>(comp) || dynamic_cast<Rigidbody2D*>(comp)) continue;
+    if (comp == &object->transform() || !(comp->definedCallbacks() & Component::kPhysicsCallbacks) ||
+        dynamic_cast<Collider2D*>(comp) || dynamic_cast<Rigidbody2D*>(comp)) {
+      continue;
+    }
     list.push_back(comp);
   }
   count = comps.size();
@@ -246,8 +251,18 @@ void PhysicsWorld::DeliverSide(uint32_t col) {
   ColliderRec& r = colliders_[col];
   if (!r.collider || r.pairs.empty()) return;
   // Once a step: components added by a callback hear from the next step on.
+  bool anyone = false;
   for (Hearers& h : r.hearers) {
     if (h.object) h.Refresh();
+    anyone = anyone || (h.object && !h.list.empty());
+  }
+  if (!anyone) {
+    // Nobody on this side listens: its pairs only move on from Enter to Stay.
+    for (uint32_t id : r.pairs) {
+      PairRec& p = pairs_[id];
+      if (p.stamp == dispatchStamp_ && p.kind == Kind::Enter) p.entered |= static_cast<uint8_t>(1 << (p.a == col ? 0 : 1));
+    }
+    return;
   }
   // A snapshot, since callbacks may end pairs and reorder the list.
   sidePairs_.clear();

@@ -108,6 +108,12 @@ void PhysicsWorld::WriteBack() {
       if (body->GetType() != b2_staticBody) body->SetLinearVelocity(b.keepVelocity);
     }
     if (body->GetType() == b2_staticBody && !moved) continue;
+    // A kinematic body that the step did not move keeps following its transform: writing
+    // its old place back would undo whatever moved its parent meanwhile.
+    if (body->GetType() == b2_kinematicBody && !moved && body->GetLinearVelocity() == b2Vec2_zero &&
+        body->GetAngularVelocity() == 0.0f) {
+      continue;
+    }
     if (b.rigidbody) {
       uint32_t frozen = b.rigidbody->constraints() & kFreezePosition;
       if (frozen) {

@@ -104,7 +104,8 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     b2Vec2 frozenAt{0.0f, 0.0f};
     bool warnedPlacement = false;
   };
-  // The components of one object that may hear events (not its Transform, colliders or body),
+  // The components of one object that may hear events (those whose class defines a physics
+  // callback; not its Transform, colliders or body),
   // rebuilt when the object's component list changed: components are only ever added at the
   // end, and instance ids are never reused, so count and last id tell.
   struct Hearers {

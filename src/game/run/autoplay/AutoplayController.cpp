@@ -42,21 +42,93 @@ Vector2 AutoplayController::Steer() {
   Vector2 want;
   if (Seek(at, target)) {
     want = (target - at).normalized();
+  } else if (NearestEnemy(at, target)) {
+    const Vector2 to = target - at;
+    const Vector2 tangent{-to.y, to.x};
+    // Closer than fighting distance it walks round the enemy, slightly outwards.
+    want = to.magnitude() > kFightDistance ? to.normalized() : (tangent.normalized() - to.normalized() * 0.3f).normalized();
   } else {
     wander_ += kWanderTurn * TimeManager::IN_GAME_DELTA_TIME();
     want = Vector2(std::cos(wander_), std::sin(wander_)) * 0.5f;
   }
+  const float pace = want.magnitude();
+  if (pace > 0.0f) want = ClearHeading(at, Unstick(at, want / pace)) * pace;
   return want + Avoid(at) * kDangerWeight;
 }
 
-Vector2 AutoplayController::Avoid(Vector2 at) const {
+Vector2 AutoplayController::Unstick(Vector2 at, Vector2 want) {
+  const float dt = TimeManager::IN_GAME_DELTA_TIME();
+  if (detour_ > 0.0f) {
+    detour_ -= dt;
+    return Vector2(-want.y, want.x) * static_cast<float>(detourSide_);
+  }
+  if ((at - checkpoint_).sqrMagnitude() > kStuckDistance * kStuckDistance) {
+    checkpoint_ = at;
+    stuckTimer_ = 0.0f;
+    return want;
+  }
+  stuckTimer_ += dt;
+  if (stuckTimer_ >= kStuckTime && dt > 0.0f) {
+    stuckTimer_ = 0.0f;
+    detour_ = kStuckTime * 2.0f;
+    detourSide_ = -detourSide_;
+  }
+  return want;
+}
+
+float AutoplayController::Cost(Vector2 at, Vector2 heading) {
+  const Vector2 ahead = at + heading * kLookAhead;
+  const int solids = engine::Physics2D::OverlapCircleNonAlloc(ahead, kCrowdRadius * 0.6f, hits_, RunLayers::ChunkLayerMask);
+  return kCrowdWeight * static_cast<float>(Crowd(ahead, kCrowdRadius)) + kSolidWeight * static_cast<float>(solids);
+}
+
+int AutoplayController::Crowd(Vector2 point, float radius) {
+  return engine::Physics2D::OverlapCircleNonAlloc(point, radius, hits_, RunLayers::DangerMask);
+}
+
+Vector2 AutoplayController::ClearHeading(Vector2 at, Vector2 want) {
+  Vector2 best = want;
+  float bestScore = -std::numeric_limits<float>::infinity();
+  for (int i = 0; i < kHeadings; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kHeadings);
+    const Vector2 heading{std::cos(angle), std::sin(angle)};
+    const float score = Vector2::Dot(heading, want) - Cost(at, heading);
+    if (score > bestScore) {
+      bestScore = score;
+      best = heading;
+    }
+  }
+  // The straight way when it is as clear as any.
+  const float straight = 1.0f - Cost(at, want);
+  return straight >= bestScore ? want : best;
+}
+
+Vector2 AutoplayController::Avoid(Vector2 at) {
   Vector2 away;
-  for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(at, kDangerRadius, RunLayers::DangerMask)) {
-    const Vector2 from = at - Vector2(c->transform().position());
+  const int n = Crowd(at, kDangerRadius);
+  for (int i = 0; i < n; ++i) {
+    const Vector2 from = at - Vector2(hits_[static_cast<size_t>(i)]->transform().position());
     const float d2 = std::max(from.sqrMagnitude(), 0.01f);
     away += from / d2;
   }
   return away;
+}
+
+bool AutoplayController::NearestEnemy(Vector2 at, Vector2& enemy) {
+  float best = std::numeric_limits<float>::max();
+  for (float radius : {kFightDistance * 2.0f, kEnemySight}) {
+    const int n = engine::Physics2D::OverlapCircleNonAlloc(at, radius, hits_, RunLayers::EnemyLayerMask);
+    for (int i = 0; i < n; ++i) {
+      const Vector2 p = hits_[static_cast<size_t>(i)]->transform().position();
+      const float d2 = (p - at).sqrMagnitude();
+      if (d2 < best) {
+        best = d2;
+        enemy = p;
+      }
+    }
+    if (n > 0) return true;
+  }
+  return false;
 }
 
 bool AutoplayController::Seek(Vector2 at, Vector2& target) const {

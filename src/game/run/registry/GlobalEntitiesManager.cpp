@@ -15,7 +15,9 @@ GlobalEntitiesManager& GlobalEntitiesManager::Create(engine::Transform* parent) 
   auto& go = engine::GameObject::Create("GlobalEntitiesManager", parent);
   go.SetLayer(RunLayers::OnScreenArea);
   go.SetActive(false);
-  go.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+  // A body of its own that only carries triggers and follows its parent: dynamic, so that
+  // the physics step pairs it with the enemies itself.
+  go.AddComponent<engine::Rigidbody2D>();
   auto& area = go.AddComponent<engine::CapsuleCollider2D>();
   area.SetDirection(engine::CapsuleDirection2D::Horizontal);
   area.SetIsTrigger(true);

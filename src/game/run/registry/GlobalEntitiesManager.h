@@ -37,7 +37,7 @@ class GlobalEntitiesManager final : public Published<GlobalEntitiesManager> {
   int magnetCounter = 0;
 
   // A registry on an object of its own under `parent` (the camera, so the area follows the
-  // view): a kinematic body with the on-screen capsule on the run's on-screen layer.
+  // view): a body of its own with the on-screen capsule on the run's on-screen layer.
   static GlobalEntitiesManager& Create(engine::Transform* parent);
   // The on-screen capsule's full size for a screen aspect (width over height).
   static engine::Vector2 AreaSize(float aspect) { return {aspect * kAreaHeight, kAreaHeight}; }

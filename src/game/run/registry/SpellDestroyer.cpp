@@ -11,7 +11,9 @@ SpellDestroyer& SpellDestroyer::Create(engine::Transform* parent, engine::Vector
   auto& go = engine::GameObject::Create("SpellDestroyer", parent);
   go.SetLayer(RunLayers::SpellDestroyer);
   go.SetActive(false);
-  go.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+  // A body of its own that only carries triggers and follows its parent: dynamic, so that
+  // the physics step pairs it with the enemies itself.
+  go.AddComponent<engine::Rigidbody2D>();
   const float w = inner.x * 0.5f + thickness * 0.5f;
   const float h = inner.y * 0.5f + thickness * 0.5f;
   const engine::Vector2 across{inner.x + thickness * 2.0f, thickness};

@@ -22,9 +22,9 @@ class StartSpellStandIn final : public engine::Component {
   static constexpr float kPerLevel = 0.2f;  // damage growth per level after the first
 
   SkillData skill;
-  Cast closest{0.45f, 6.0f, 9.0f, 0.0f};
-  Cast random{1.1f, 9.0f, 11.0f, 0.3f};
-  Cast chain{1.4f, 5.0f, 7.0f, 0.6f};
+  Cast closest{0.45f, 6.0f, 7.0f, 0.0f};
+  Cast random{1.1f, 9.0f, 8.0f, 0.3f};
+  Cast chain{1.4f, 5.0f, 6.0f, 0.6f};
   int hits = 0;
 
   void Update() override;
