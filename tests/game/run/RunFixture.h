@@ -26,7 +26,10 @@
 #include "game/run/player/PlayerTemplate.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/scenes/RunScenes.h"
-#include "game/run/standins/DamageTextSpawner.h"
+#include "game/run/effects/DamageText.h"
+#include "game/run/effects/DamageTextSpawner.h"
+#include "game/run/effects/EffectTemplates.h"
+#include "engine/ui/TextRenderer.h"
 #include "game/run/standins/EndscreenManager.h"
 #include "game/run/standins/InGameAudioManager.h"
 #include "game/run/standins/InGameCameraManager.h"
@@ -91,6 +94,7 @@ class PlayerTest : public RunTest {
     clock = &managers.AddComponent<TimeManager>();
     managers.AddComponent<GlobalEntitiesManager>();
     managers.AddComponent<InGameAudioManager>();
+    managers.AddComponent<DamageTextSpawner>().textPrefab = &engine::Prefabs::Get(EffectTemplates::kDamageText);
     managers.AddComponent<UpgradeManager>();
     managers.AddComponent<RespawnScreen>();
     managers.AddComponent<EndscreenManager>();
@@ -103,7 +107,16 @@ class PlayerTest : public RunTest {
     movement = player->GetComponent<PlayerMovement>();
     heroData = Record()->heroData;
     PlayerManager::Initialize(*heroData, 8.0f);
-    DamageTextSpawner::Reset();
+  }
+
+  // The numbers and texts shown since the last frame (their fade has not moved yet).
+  std::vector<DamageText*> FreshTexts() const {
+    std::vector<DamageText*> out;
+    if (!DamageTextSpawner::inst) return out;
+    for (DamageText* t : DamageTextSpawner::inst->GetComponentsInChildren<DamageText>(true)) {
+      if (t->fadeTimer == 1.0f) out.push_back(t);
+    }
+    return out;
   }
 
   int Played(InGameAudioManager::SFX kind) const { return InGameAudioManager::PlayedCount(kind); }

@@ -10,6 +10,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/assets/Resources.h"
 #include "game/run/clock/TimeManager.h"
+#include "game/run/effects/DamageTextSpawner.h"
+#include "game/run/effects/EffectTemplates.h"
+#include "game/run/effects/ParticleSpawnManager.h"
 #include "game/run/clock/TimeScaleManager.h"
 #include "game/run/herokit/CharacterTalentInitializer.h"
 #include "game/run/hud/RunHud.h"
@@ -23,7 +26,6 @@
 #include "game/run/standins/BossSpawner.h"
 #include "game/run/standins/ChunkManager.h"
 #include "game/run/standins/ColosseumGameMode.h"
-#include "game/run/standins/DamageTextSpawner.h"
 #include "game/run/standins/EndlessGameModeManager.h"
 #include "game/run/standins/EndscreenManager.h"
 #include "game/run/standins/EnemyGlobalStatManager.h"
@@ -64,7 +66,6 @@ Camera& BuildCamera() {
 
 void BuildGame(Scene&) {
   InterestArrow::Reset();
-  DamageTextSpawner::Reset();
   Camera& cam = BuildCamera();
 
   GameObject& managers = GameObject::Create("GameManagers");
@@ -76,6 +77,8 @@ void BuildGame(Scene&) {
   managers.AddComponent<EnemyGlobalStatManager>();
   managers.AddComponent<CharacterTalentInitializer>();
   managers.AddComponent<InGameAudioManager>();
+  Manager<DamageTextSpawner>("DamageTextSpawner").textPrefab = &Prefabs::Get(EffectTemplates::kDamageText);
+  Manager<ParticleSpawnManager>("ParticleSpawnManager").particlePrefab = &Prefabs::Get(EffectTemplates::kParticle);
   Manager<UpgradeManager>("UpgradeManager");
   Manager<RespawnScreen>("RespawnScreen");
   InGameTempleBonus& temple = Manager<InGameTempleBonus>("TempleBonus");
@@ -131,6 +134,7 @@ void Register() {
   RunLayers::Define();
   PlayerTemplate::Register();
   PickupTemplates::Register();
+  EffectTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);
