@@ -54,7 +54,7 @@ TEST_F(Run_PlayerHealth, AHitTheShieldTakesWholeStillFlashesShakesAndProtects) {
   EXPECT_EQ(InGameCameraManager::inst->shakes, 1);
   EXPECT_EQ(InGameCameraManager::inst->lastShake, 0.3f);
   EXPECT_EQ(fakes.haptics->pulses, (std::vector<platform::HapticStrength>{platform::HapticStrength::Heavy}));
-  EXPECT_EQ(Played(SFX::OnPlayerHit), 1);
+  EXPECT_TRUE(Sounding(SFX::OnPlayerHit));
   EXPECT_NEAR(health->shieldBar->size().x, 10.0f / 100.0f * PlayerHealth::kBarWidth, 1e-5f);
   EXPECT_TRUE(health->invis);
 
@@ -82,7 +82,7 @@ TEST_F(Run_PlayerHealth, HitsOnceTheRunIsOverChangeNothing) {
   EndscreenManager::OnGameEnd(true);
   EXPECT_FALSE(PlayerManager::TakeDamageStatic(500.0f));
   EXPECT_FLOAT_EQ(health->health, 100.0f);
-  EXPECT_EQ(Played(SFX::OnPlayerHit), 0);
+  EXPECT_FALSE(Sounding(SFX::OnPlayerHit));
   EXPECT_EQ(InGameCameraManager::inst->shakes, 0);
   EXPECT_FALSE(health->invis);
 }

@@ -31,7 +31,8 @@
 #include "game/run/effects/EffectTemplates.h"
 #include "engine/ui/TextRenderer.h"
 #include "game/run/standins/EndscreenManager.h"
-#include "game/run/standins/InGameAudioManager.h"
+#include "engine/audio/AudioSource.h"
+#include "game/run/audio/InGameAudioManager.h"
 #include "game/run/standins/InGameCameraManager.h"
 #include "game/run/standins/RespawnScreen.h"
 #include "game/run/standins/UpgradeManager.h"
@@ -119,7 +120,11 @@ class PlayerTest : public RunTest {
     return out;
   }
 
-  int Played(InGameAudioManager::SFX kind) const { return InGameAudioManager::PlayedCount(kind); }
+  // The kind's sound is playing now.
+  static bool Sounding(InGameAudioManager::SFX kind) {
+    const auto* entry = InGameAudioManager::inst ? InGameAudioManager::inst->Entry(kind) : nullptr;
+    return entry && entry->source && entry->source->isPlaying();
+  }
 
   engine::Camera* camera = nullptr;
   engine::Vignette* vignette = nullptr;

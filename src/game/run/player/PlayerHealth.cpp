@@ -17,7 +17,7 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/effects/DamageTextSpawner.h"
 #include "game/run/standins/EndscreenManager.h"
-#include "game/run/standins/InGameAudioManager.h"
+#include "game/run/audio/InGameAudioManager.h"
 #include "game/run/standins/InGameCameraManager.h"
 #include "game/run/standins/NeutralManager.h"
 #include "game/run/standins/RespawnScreen.h"

@@ -9,6 +9,8 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/assets/Resources.h"
+#include "game/run/audio/InGameAudioManager.h"
+#include "game/run/audio/InGameMusicManager.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/effects/DamageTextSpawner.h"
 #include "game/run/effects/EffectTemplates.h"
@@ -29,7 +31,6 @@
 #include "game/run/standins/EndlessGameModeManager.h"
 #include "game/run/standins/EndscreenManager.h"
 #include "game/run/standins/EnemyGlobalStatManager.h"
-#include "game/run/standins/InGameAudioManager.h"
 #include "game/run/standins/InGameCameraManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
 #include "game/run/standins/InterestArrow.h"
@@ -77,6 +78,7 @@ void BuildGame(Scene&) {
   managers.AddComponent<EnemyGlobalStatManager>();
   managers.AddComponent<CharacterTalentInitializer>();
   managers.AddComponent<InGameAudioManager>();
+  Manager<InGameMusicManager>("InGameMusicManager");
   Manager<DamageTextSpawner>("DamageTextSpawner").textPrefab = &Prefabs::Get(EffectTemplates::kDamageText);
   Manager<ParticleSpawnManager>("ParticleSpawnManager").particlePrefab = &Prefabs::Get(EffectTemplates::kParticle);
   Manager<UpgradeManager>("UpgradeManager");
