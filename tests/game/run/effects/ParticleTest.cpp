@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/run/effects/KeepParticleAfterDestroy.h"
 #include "game/run/effects/SpellShadow.h"
@@ -139,6 +142,22 @@ TEST_F(Run_Effects, TheElementChildrenBurstSparksAndFadeTheirPicture) {
   EXPECT_NE(picture->sprite(), nullptr);
   StepSeconds(0.5);
   EXPECT_NEAR(picture->color().a, 0.0f, 0.01f) << "faded out before the second is up";
+}
+
+TEST_F(Run_Effects, TheEffectContentLoadsCleanly) {
+  EXPECT_EQ(engine::Resources::LoadAll<engine::Sprite>("Sprites/Effects").size(), 19u);
+  EXPECT_EQ(engine::Resources::LoadAll<EffectLookData>("Run/Effects").size(), 9u);
+  for (const EffectLookData* look : engine::Resources::LoadAll<EffectLookData>("Run/Effects")) {
+    SCOPED_TRACE(look->path());
+    const auto* controller = engine::AnimatorController::Find(look->controller);
+    ASSERT_NE(controller, nullptr);
+    for (const auto& state : controller->layers[0].states) {
+      EXPECT_FALSE(state.loop) << state.name;
+      EXPECT_LE(state.length / 0.9f, Particle::kShownFor) << state.name << " ends within the effect's second";
+      for (const auto& frame : state.frames) EXPECT_FALSE(engine::Sprite::Find(frame.sprite).generated()) << frame.sprite;
+    }
+  }
+  for (const auto& e : log().entries()) ADD_FAILURE() << e.message;
 }
 
 TEST_F(Run_Effects, ATrailOutlivesItsSpellAndAShadowLandsFlipped) {
