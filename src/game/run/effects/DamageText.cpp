@@ -55,7 +55,10 @@ void DamageText::InitText(engine::Vector3 pos, std::string_view displayText, std
 void DamageText::Show(engine::Vector3 pos, engine::Color32 c, float size) {
   transform().SetPosition(pos);
   color = c;
-  if (text) text->color = c.ToColor();
+  if (text) {
+    text->color = c.ToColor();
+    text->SetEnabled(true);
+  }
   transform().SetLocalScale({size, size, size});
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/TextRenderer.h"
 #include "game/run/effects/DamageText.h"
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/shell/settings/InGameSettings.h"
@@ -17,7 +18,10 @@ void DamageTextSpawner::Awake() {
     return go.GetComponent<DamageText>();
   };
   o.onRelease = [](engine::Ref<DamageText>& t) {
-    if (t) t->transform().SetPosition(kParked);
+    if (!t) return;
+    t->transform().SetPosition(kParked);
+    // Parked texts stay active but draw nothing, so hundreds of them cost no drawing.
+    if (t->text) t->text->SetEnabled(false);
   };
   o.onDestroy = [](engine::Ref<DamageText>& t) {
     if (t) engine::Destroy(t->gameObject());

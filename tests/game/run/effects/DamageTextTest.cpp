@@ -109,6 +109,9 @@ TEST_F(Run_DamageText, ANumberRisesFadesAndParksInScaledTime) {
   EXPECT_EQ(DamageTextSpawner::ActiveCount(), 0);
   EXPECT_EQ(t.transform().position(), DamageTextSpawner::kParked) << "parked out of sight, still active";
   EXPECT_TRUE(t.gameObject().activeSelf());
+  EXPECT_FALSE(t.text->enabled()) << "a parked text draws nothing";
+  DamageTextSpawner::ShowDamageText(5.0f, {0, 0, 0}, engine::Color::white());
+  EXPECT_TRUE(t.text->enabled()) << "taken again, it shows";
 }
 
 TEST_F(Run_DamageText, ATextSitsExactlyWhereAskedAndLastsASecond) {
