@@ -71,6 +71,17 @@ class RunTest : public engine::testing::EngineTest {
     return record;
   }
 
+  // The run's main camera at the origin (7 units above and below), which the in-view tests use.
+  static engine::Camera& AddMainCamera() {
+    auto& go = engine::GameObject::Create("Main Camera");
+    go.SetTag("MainCamera");
+    go.transform().SetPosition({0, 0, -10});
+    auto& cam = go.AddComponent<engine::Camera>();
+    cam.SetOrthographicSize(RunScenes::kCameraSize);
+    ExtentionMethods::cam = &cam;
+    return cam;
+  }
+
   platform::FakeServices fakes;
 };
 
@@ -81,14 +92,9 @@ class PlayerTest : public RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
-    auto& cam = engine::GameObject::Create("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.transform().SetPosition({0, 0, -10});
-    camera = &cam.AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(RunScenes::kCameraSize);
-    vignette = &cam.AddComponent<engine::Vignette>();
-    cam.AddComponent<InGameCameraManager>();
-    ExtentionMethods::cam = camera;
+    camera = &AddMainCamera();
+    vignette = &camera->gameObject().AddComponent<engine::Vignette>();
+    camera->gameObject().AddComponent<InGameCameraManager>();
 
     auto& managers = engine::GameObject::Create("Managers");
     managers.AddComponent<TimeScaleManager>();

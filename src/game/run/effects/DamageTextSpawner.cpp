@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Debug.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/TextRenderer.h"
 #include "game/run/effects/DamageText.h"
@@ -11,26 +10,13 @@
 
 void DamageTextSpawner::Awake() {
   Published::Awake();
-  engine::ObjectPool<engine::Ref<DamageText>>::Options o;
-  o.create = [this]() -> engine::Ref<DamageText> {
-    if (!textPrefab) return {};
-    engine::GameObject& go = engine::Instantiate(*textPrefab, &transform());
-    return go.GetComponent<DamageText>();
-  };
-  o.onRelease = [](engine::Ref<DamageText>& t) {
-    if (!t) return;
-    t->transform().SetPosition(kParked);
-    // Parked texts stay active but draw nothing, so hundreds of them cost no drawing.
-    if (t->text) t->text->SetEnabled(false);
-  };
-  o.onDestroy = [](engine::Ref<DamageText>& t) {
-    if (t) engine::Destroy(t->gameObject());
-  };
-  // A text hands itself back exactly once, when its fade ends.
-  o.collectionCheck = false;
-  o.defaultCapacity = MAX_SIZE;
-  o.maxSize = kMaxKept;
-  textPool = std::make_unique<engine::ObjectPool<engine::Ref<DamageText>>>(std::move(o));
+  textPool = std::make_unique<TemplatePool<DamageText>>(
+      "DamageTextSpawner", MAX_SIZE, kMaxKept, nullptr, [](DamageText& t) {
+        t.transform().SetPosition(kParked);
+        // Parked texts stay active but draw nothing, so hundreds of them cost no drawing.
+        if (t.text) t.text->SetEnabled(false);
+      });
+  textPool->holder = &transform();
 }
 
 void DamageTextSpawner::OnDestroy() {
@@ -46,23 +32,12 @@ DamageText* DamageTextSpawner::Take(engine::Vector3 pos, bool counted) {
   if (!s || !s->textPool || !InGameSettings::showDamageText) return nullptr;
   if (!ExtentionMethods::IsInView(pos)) return nullptr;
   if (counted && s->textPool->CountActive() > MAX_SIZE) return nullptr;
-  if (!s->textPrefab) {
-    if (!s->warned_) engine::Debug::LogError("DamageTextSpawner: no text template; no damage text is shown");
-    s->warned_ = true;
-    return nullptr;
-  }
-  engine::Ref<DamageText> text = s->textPool->Get();
-  if (!text) {
-    if (!s->warned_) engine::Debug::LogError("DamageTextSpawner: the text template has no DamageText");
-    s->warned_ = true;
-    s->textPool->Release(text);  // keeps the count of active texts true
-    return nullptr;
-  }
-  return text.get();
+  s->textPool->prefab = s->textPrefab;
+  return s->textPool->Take();
 }
 
 void DamageTextSpawner::RemoveText(DamageText& text) {
-  if (inst && inst->textPool) inst->textPool->Release(&text);
+  if (inst && inst->textPool) inst->textPool->Return(text);
   else engine::Destroy(text.gameObject());
 }
 

@@ -6,19 +6,15 @@
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Vector3.h"
-#include "engine/pool/ObjectPool.h"
+#include "game/run/effects/DamageText.h"
+#include "game/run/effects/TemplatePool.h"
 #include "game/run/helpers/Published.h"
 
-namespace engine {
-struct Prefab;
-}
-class DamageText;
-
-// The run's floating damage numbers and texts, from one pool. Every show is static and does
-// nothing without a spawner, while the damage-text setting is off, or for a position outside
-// the camera's view. Ordinary numbers are refused while more than MAX_SIZE texts are active;
-// critical numbers and texts are never refused for the count. Colours given as floats are
-// taken to 8-bit channels.
+// The run's floating damage numbers and texts, from one pool of copies of `textPrefab` under
+// this object. Every show is static and does nothing without a spawner, while the
+// damage-text setting is off, or for a position outside the camera's view. Ordinary numbers
+// are refused while more than MAX_SIZE texts are active; critical numbers and texts are never
+// refused for the count. Colours given as floats are taken to 8-bit channels.
 class DamageTextSpawner final : public Published<DamageTextSpawner> {
  public:
   static constexpr int MAX_SIZE = 300;
@@ -28,9 +24,9 @@ class DamageTextSpawner final : public Published<DamageTextSpawner> {
 
   static inline engine::Ref<DamageTextSpawner>& instance = inst;
 
-  // The text template, copied under this object (set by the scene; not owned).
+  // The text template (set by the scene; not owned).
   const engine::Prefab* textPrefab = nullptr;
-  std::unique_ptr<engine::ObjectPool<engine::Ref<DamageText>>> textPool;
+  std::unique_ptr<TemplatePool<DamageText>> textPool;
 
   static void ShowDamageText(float damage, engine::Vector3 pos, engine::Color32 color, float size = 1.0f);
   static void ShowDamageText(float damage, engine::Vector3 pos, engine::Color color, float size = 1.0f);
@@ -48,7 +44,6 @@ class DamageTextSpawner final : public Published<DamageTextSpawner> {
   void OnDestroy() override;
 
  private:
-  // The spawner and a text, or nullptr when the gates refuse.
+  // A text, or nullptr when the gates refuse.
   static DamageText* Take(engine::Vector3 pos, bool counted);
-  bool warned_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Debug.h"
 #include "engine/scene/Prefab.h"
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/shell/settings/InGameSettings.h"
@@ -10,26 +9,9 @@
 void ParticleSpawnManager::Start() { BuildPool(); }
 
 void ParticleSpawnManager::BuildPool() {
-  engine::ObjectPool<engine::Ref<Particle>>::Options o;
-  o.create = [this]() -> engine::Ref<Particle> {
-    if (!particlePrefab) return {};
-    engine::Transform* holder = particleParent ? particleParent.get() : &transform();
-    return engine::Instantiate(*particlePrefab, holder).GetComponent<Particle>();
-  };
-  o.onGet = [](engine::Ref<Particle>& p) {
-    if (p) p->gameObject().SetActive(true);
-  };
-  o.onRelease = [](engine::Ref<Particle>& p) {
-    if (p) p->gameObject().SetActive(false);
-  };
-  o.onDestroy = [](engine::Ref<Particle>& p) {
-    if (p) engine::Destroy(p->gameObject());
-  };
-  // An effect hands itself back exactly once, when its second is up.
-  o.collectionCheck = false;
-  o.defaultCapacity = kDefaultCapacity;
-  o.maxSize = kMaxKept;
-  particlePool = std::make_unique<engine::ObjectPool<engine::Ref<Particle>>>(std::move(o));
+  particlePool = std::make_unique<TemplatePool<Particle>>(
+      "ParticleSpawnManager", kDefaultCapacity, kMaxKept, [](Particle& p) { p.gameObject().SetActive(true); },
+      [](Particle& p) { p.gameObject().SetActive(false); });
 }
 
 void ParticleSpawnManager::OnDestroy() {
@@ -46,23 +28,13 @@ Particle* ParticleSpawnManager::Take() {
   if (!m) return nullptr;
   // Asked before the manager started (in the frame the run scene was built).
   if (!m->particlePool) m->BuildPool();
-  if (!m->particlePrefab) {
-    if (!m->warned_) engine::Debug::LogError("ParticleSpawnManager: no effect template; no effect is shown");
-    m->warned_ = true;
-    return nullptr;
-  }
-  engine::Ref<Particle> p = m->particlePool->Get();
-  if (!p) {
-    if (!m->warned_) engine::Debug::LogError("ParticleSpawnManager: the effect template has no Particle");
-    m->warned_ = true;
-    m->particlePool->Release(p);
-    return nullptr;
-  }
-  return p.get();
+  m->particlePool->prefab = m->particlePrefab;
+  m->particlePool->holder = m->particleParent ? m->particleParent : engine::Ref<engine::Transform>(&m->transform());
+  return m->particlePool->Take();
 }
 
 void ParticleSpawnManager::RemoveParticle(Particle& particle) {
-  if (inst && inst->particlePool) inst->particlePool->Release(&particle);
+  if (inst && inst->particlePool) inst->particlePool->Return(particle);
   else engine::Destroy(particle.gameObject());
 }
 

@@ -3,14 +3,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/pool/ObjectPool.h"
 #include "game/run/effects/Particle.h"
+#include "game/run/effects/TemplatePool.h"
 #include "game/run/helpers/Published.h"
-
-namespace engine {
-struct Prefab;
-class Transform;
-}  // namespace engine
 
 // The run's death animations and element explosions, from one pool built when the manager
 // starts. Nothing shows in performance mode. Element effects are refused while more than
@@ -26,7 +21,7 @@ class ParticleSpawnManager final : public Published<ParticleSpawnManager> {
   // without a holder they go under this object).
   const engine::Prefab* particlePrefab = nullptr;
   engine::Ref<engine::Transform> particleParent;
-  std::unique_ptr<engine::ObjectPool<engine::Ref<Particle>>> particlePool;
+  std::unique_ptr<TemplatePool<Particle>> particlePool;
 
   static void ShowDeathParticle(engine::Vector3 pos, Particle::DeathType type);
   static void ShowParticle(Particle::ParticleTypes type, engine::Vector3 pos, float size);
@@ -42,5 +37,4 @@ class ParticleSpawnManager final : public Published<ParticleSpawnManager> {
  private:
   static Particle* Take();
   void BuildPool();
-  bool warned_ = false;
 };

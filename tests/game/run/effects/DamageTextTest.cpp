@@ -80,6 +80,16 @@ TEST_F(Run_DamageText, TheSettingAndTheViewGateEveryKind) {
   EXPECT_EQ(DamageTextSpawner::ActiveCount(), 0);
 }
 
+TEST_F(Run_DamageText, WithoutATemplateNothingShowsAndTheFaultIsLoggedOnce) {
+  texts->textPrefab = nullptr;
+  engine::Debug::SetEcho(false);
+  for (int i = 0; i < 3; ++i) DamageTextSpawner::ShowDamageText(10.0f, {0, 0, 0}, engine::Color::red());
+  engine::Debug::SetEcho(true);
+  EXPECT_EQ(DamageTextSpawner::ActiveCount(), 0);
+  ASSERT_EQ(log().Count(engine::LogType::Error), 1);
+  EXPECT_TRUE(log().Contains("DamageTextSpawner: no template", engine::LogType::Error));
+}
+
 TEST_F(Run_DamageText, ANumberRisesFadesAndParksInScaledTime) {
   engine::Random::InitState(3);
   DamageTextSpawner::ShowDamageText(42.0f, {2, 1, 0}, engine::Color(1.0f, 0.5f, 0.0f, 1.0f), 1.5f);

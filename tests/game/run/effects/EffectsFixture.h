@@ -19,12 +19,7 @@ class EffectsTest : public RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
-    auto& cam = engine::GameObject::Create("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.transform().SetPosition({0, 0, -10});
-    camera = &cam.AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(RunScenes::kCameraSize);
-    ExtentionMethods::cam = camera;
+    camera = &AddMainCamera();
     texts = &engine::GameObject::Create("DamageTextSpawner").AddComponent<DamageTextSpawner>();
     texts->textPrefab = &engine::Prefabs::Get(EffectTemplates::kDamageText);
     effects = &engine::GameObject::Create("ParticleSpawnManager").AddComponent<ParticleSpawnManager>();

@@ -22,32 +22,27 @@ class BaseName {
   virtual const Table& LastNames() const = 0;
 };
 
-class PlainsNames final : public BaseName {
- public:
-  static const Table firstNamesBoy, firstNamesGirl, lastNames;
-
+// The tables of one world, as the static members firstNamesBoy, firstNamesGirl and lastNames
+// of `World`.
+template <typename World>
+class WorldNames : public BaseName {
  protected:
-  const Table& FirstNamesBoy() const override { return firstNamesBoy; }
-  const Table& FirstNamesGirl() const override { return firstNamesGirl; }
-  const Table& LastNames() const override { return lastNames; }
+  const Table& FirstNamesBoy() const override { return World::firstNamesBoy; }
+  const Table& FirstNamesGirl() const override { return World::firstNamesGirl; }
+  const Table& LastNames() const override { return World::lastNames; }
 };
 
-class DesertNames final : public BaseName {
+class PlainsNames final : public WorldNames<PlainsNames> {
  public:
   static const Table firstNamesBoy, firstNamesGirl, lastNames;
-
- protected:
-  const Table& FirstNamesBoy() const override { return firstNamesBoy; }
-  const Table& FirstNamesGirl() const override { return firstNamesGirl; }
-  const Table& LastNames() const override { return lastNames; }
 };
 
-class FallNames final : public BaseName {
+class DesertNames final : public WorldNames<DesertNames> {
  public:
   static const Table firstNamesBoy, firstNamesGirl, lastNames;
+};
 
- protected:
-  const Table& FirstNamesBoy() const override { return firstNamesBoy; }
-  const Table& FirstNamesGirl() const override { return firstNamesGirl; }
-  const Table& LastNames() const override { return lastNames; }
+class FallNames final : public WorldNames<FallNames> {
+ public:
+  static const Table firstNamesBoy, firstNamesGirl, lastNames;
 };
