@@ -26,12 +26,27 @@ class Triangles {
   void Ring(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner, SDL_Color outerColor,
             SDL_Color innerColor);
   bool empty() const { return v_.empty(); }
+  // Draws every triangle. Large ones go in pieces: SDL's software rasteriser (2.26) works in
+  // 32-bit fixed point and overflows, reading outside the texture, once twice a triangle's
+  // area times 4 times the texture's size passes 2^31 (a 512-pixel picture drawn about 1000
+  // pixels wide). Pieces wholly outside the output are skipped.
   void Draw(SDL_Renderer* r, SDL_Texture* texture = nullptr) const;
+  size_t size() const { return v_.size() / 3; }
+  const std::vector<SDL_Vertex>& vertices() const { return v_; }
   void Clear() { v_.clear(); }
 
  private:
   std::vector<SDL_Vertex> v_;
 };
+
+// The triangles of `in` (every three vertices one), each quartered at its edge midpoints as
+// often as the largest of them needs to be safe for the software rasteriser with a texture of
+// `textureSize` texels (0: untextured) and to have no edge longer than `maxEdge` pixels.
+// Pieces wholly outside `bounds` (empty: none) are dropped. Positions, colours and texture
+// coordinates are interpolated, so the pieces show the same picture. Safe input comes back
+// as it is.
+std::vector<SDL_Vertex> SplitForRasteriser(const std::vector<SDL_Vertex>& in, int textureSize, SDL_FRect bounds,
+                                           float maxEdge = 2048.0f);
 
 // Corners of a rectangle or points of an ellipse, centred on `c` with full size `size`,
 // turned by `degrees` (clockwise on screen, as SDL draws).

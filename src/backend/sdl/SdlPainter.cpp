@@ -97,7 +97,8 @@ void SdlPainter::Draw(const engine::RenderFrame& frame) {
 void SdlPainter::DrawSprite(const engine::SpriteQuad& q) {
   if (!q.sprite || q.size.x <= 0.0f || q.size.y <= 0.0f) return;
   if (q.fill.method != engine::FillMethod::None && q.fill.amount <= 0.0f) return;
-  SDL_Texture* tex = textures_.Sprite(*q.sprite, std::max(q.size.x, q.size.y));
+  bool flipX = q.flipX, flipY = q.flipY;
+  SDL_Texture* tex = textures_.Sprite(*q.sprite, std::max(q.size.x, q.size.y), flipX, flipY);
   if (!tex) return;
   // Textured triangles rather than SDL_RenderCopyEx: the software renderer's scaled copies
   // can lose an edge column, which shows as seams between tiles.
@@ -107,8 +108,8 @@ void SdlPainter::DrawSprite(const engine::SpriteQuad& q) {
   v.reserve(local.size());
   for (Vector2 l : local) {
     float u = l.x + 0.5f, tv = 0.5f - l.y;
-    if (q.flipX) u = 1.0f - u;
-    if (q.flipY) tv = 1.0f - tv;
+    if (flipX) u = 1.0f - u;
+    if (flipY) tv = 1.0f - tv;
     Vector2 at = q.center + Vector2{l.x * q.size.x, l.y * q.size.y}.Rotated(q.rotation);
     v.push_back({P(at), color, {u, tv}});
   }
@@ -178,7 +179,9 @@ void SdlPainter::DrawMesh(const engine::Mesh& m) {
     tex = textures_.Sprite(*m.texture, std::max(maxX - minX, maxY - minY));
     if (tex) Modulate(tex, {255, 255, 255, 255});
   }
-  SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size() / 3 * 3), nullptr, 0);
+  Triangles tris;
+  for (size_t i = 0; i + 2 < v.size(); i += 3) tris.Tri(v[i], v[i + 1], v[i + 2]);
+  tris.Draw(renderer_, tex);
 }
 
 void SdlPainter::PushClip(const engine::Rect& r) {

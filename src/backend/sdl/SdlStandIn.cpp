@@ -27,11 +27,25 @@ std::vector<SDL_FPoint> Outline(StandInShape shape, float w, float h) {
   return {};
 }
 
+// The triangle's centre of area and where its letter sits, as a share of the height (it points
+// up unflipped).
+constexpr float kTriangleCentre = 2.0f / 3.0f;
+constexpr float kTriangleLetter = 0.62f;
+
+std::vector<SDL_FPoint> Mirrored(std::vector<SDL_FPoint> pts, float w, float h, bool flipX, bool flipY) {
+  for (auto& p : pts) {
+    if (flipX) p.x = w - p.x;
+    if (flipY) p.y = h - p.y;
+  }
+  return pts;
+}
+
 // The same outline pulled towards the shape's centre of area by `inset` pixels (exact for
 // rectangles and ellipses; close enough for the others).
-std::vector<SDL_FPoint> Inset(const std::vector<SDL_FPoint>& pts, float w, float h, float inset, StandInShape shape) {
+std::vector<SDL_FPoint> Inset(const std::vector<SDL_FPoint>& pts, float w, float h, float inset, StandInShape shape,
+                              bool flipY) {
   SDL_FPoint c{w * 0.5f, h * 0.5f};
-  if (shape == StandInShape::Triangle) c.y = h * 2.0f / 3.0f;
+  if (shape == StandInShape::Triangle) c.y = h * (flipY ? 1.0f - kTriangleCentre : kTriangleCentre);
   float kx = std::max(0.0f, 1.0f - 2.0f * inset / w), ky = std::max(0.0f, 1.0f - 2.0f * inset / h);
   std::vector<SDL_FPoint> out;
   out.reserve(pts.size());
@@ -41,7 +55,7 @@ std::vector<SDL_FPoint> Inset(const std::vector<SDL_FPoint>& pts, float w, float
 
 }  // namespace
 
-SDL_Surface* DrawStandIn(const engine::StandIn& s, int w, int h, SdlFonts& fonts) {
+SDL_Surface* DrawStandIn(const engine::StandIn& s, int w, int h, SdlFonts& fonts, bool flipX, bool flipY) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
@@ -52,12 +66,12 @@ SDL_Surface* DrawStandIn(const engine::StandIn& s, int w, int h, SdlFonts& fonts
   }
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-  std::vector<SDL_FPoint> outer = Outline(s.shape, fw, fh);
+  std::vector<SDL_FPoint> outer = Mirrored(Outline(s.shape, fw, fh), fw, fh, flipX, flipY);
   float ow = s.outlineWidth * std::min(fw, fh);
   Triangles tris;
   if (ow > 0.0f && s.outline.a > 0.0f) {
     tris.FillConvex(outer, ToSdl(s.outline));
-    tris.FillConvex(Inset(outer, fw, fh, ow, s.shape), ToSdl(s.color));
+    tris.FillConvex(Inset(outer, fw, fh, ow, s.shape, flipY), ToSdl(s.color));
   } else {
     tris.FillConvex(outer, ToSdl(s.color));
   }
@@ -68,7 +82,8 @@ SDL_Surface* DrawStandIn(const engine::StandIn& s, int w, int h, SdlFonts& fonts
     if (TTF_Font* font = fonts.Get(px, true, false)) {
       if (SDL_Surface* text = TTF_RenderUTF8_Blended(font, s.letter.c_str(), ToSdl(s.letterColor))) {
         if (SDL_Texture* t = SDL_CreateTextureFromSurface(r, text)) {
-          float cy = s.shape == StandInShape::Triangle ? fh * 0.62f : fh * 0.5f;
+          float cy = s.shape == StandInShape::Triangle ? fh * (flipY ? 1.0f - kTriangleLetter : kTriangleLetter)
+                                                       : fh * 0.5f;
           SDL_FRect dst{(fw - text->w) * 0.5f, cy - text->h * 0.5f, static_cast<float>(text->w),
                         static_cast<float>(text->h)};
           SDL_RenderCopyF(r, t, nullptr, &dst);

@@ -46,6 +46,11 @@ void SdlTextures::DropAll() {
 }
 
 SDL_Texture* SdlTextures::Sprite(const engine::Sprite& sprite, float pixels) {
+  bool flipX = false, flipY = false;
+  return Sprite(sprite, pixels, flipX, flipY);
+}
+
+SDL_Texture* SdlTextures::Sprite(const engine::Sprite& sprite, float pixels, bool& flipX, bool& flipY) {
   if (generation_ != engine::Resources::generation()) {
     // Sprite objects died with the asset cache; their keys may now mean something else.
     DropSprites();
@@ -64,17 +69,18 @@ SDL_Texture* SdlTextures::Sprite(const engine::Sprite& sprite, float pixels) {
   }
   // The stand-in keeps the sprite's proportions; its longer side is the bucket.
   int bucket = Bucket(pixels);
-  auto& slot = standIns_[{key, bucket}];
+  auto& slot = standIns_[{key, bucket, flipX, flipY}];
   if (!slot) {
     float aspect = sprite.size.x / sprite.size.y;
     int w = aspect >= 1 ? bucket : std::max(4, static_cast<int>(std::lround(bucket * aspect)));
     int h = aspect >= 1 ? std::max(4, static_cast<int>(std::lround(bucket / aspect))) : bucket;
-    if (SDL_Surface* s = DrawStandIn(sprite.standIn, w, h, fonts_)) {
+    if (SDL_Surface* s = DrawStandIn(sprite.standIn, w, h, fonts_, flipX, flipY)) {
       slot = SDL_CreateTextureFromSurface(renderer_, s);
       if (slot) SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
       SDL_FreeSurface(s);
     }
   }
+  flipX = flipY = false;
   return slot;
 }
 

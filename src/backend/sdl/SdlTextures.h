@@ -23,6 +23,10 @@ class SdlTextures {
   // The picture of a sprite: its image file where it loads, else its stand-in drawn at a
   // resolution fit for `pixels` (the longer side on screen). nullptr only if SDL fails.
   SDL_Texture* Sprite(const engine::Sprite& sprite, float pixels);
+  // The same for a sprite drawn mirrored. An image comes back as it is and the flips stay for
+  // the caller to apply; a stand-in comes back with its shape mirrored and its letter upright,
+  // and the flips are cleared.
+  SDL_Texture* Sprite(const engine::Sprite& sprite, float pixels, bool& flipX, bool& flipY);
 
   struct Text {
     SDL_Texture* texture = nullptr;  // white; tint with the colour mod
@@ -47,7 +51,7 @@ class SdlTextures {
   uint64_t generation_ = ~0ull;
   uint64_t frame_ = 0;
   std::map<std::string, SDL_Texture*> images_;  // by cache key; nullptr: no image
-  std::map<std::pair<std::string, int>, SDL_Texture*> standIns_;
+  std::map<std::tuple<std::string, int, bool, bool>, SDL_Texture*> standIns_;  // key, bucket, flips
   std::map<std::tuple<std::string, int, bool, bool>, CachedText> texts_;
 };
 

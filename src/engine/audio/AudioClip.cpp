@@ -1,6 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <sstream>
 
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/NamedAssets.h"
@@ -48,9 +52,53 @@ void EnvelopeDescription::Read(AssetReader& r) {
   r.Min("release", release, 0.0f);
 }
 
+std::optional<float> VoiceDescription::NoteFrequency(std::string_view name) {
+  static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+  if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return std::nullopt;
+  int semitone = kSemitones[name[0] - 'A'];
+  size_t i = 1;
+  if (name[i] == '#') ++semitone, ++i;
+  else if (name[i] == 'b') --semitone, ++i;
+  if (i + 1 != name.size() || name[i] < '0' || name[i] > '8') return std::nullopt;
+  const int midi = 12 * (name[i] - '0' + 1) + semitone;
+  return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
+}
+
+double VoiceDescription::length() const {
+  int beats = 0;
+  for (const Note& n : notes) beats += n.beats;
+  return static_cast<double>(beats) * beat;
+}
+
+void VoiceDescription::Read(AssetReader& r) {
+  std::string text;
+  r.Read("wave", wave).Read("volume", volume).Read("beat", beat).Require("notes", text).Read("envelope", envelope);
+  r.Range("volume", volume, 0.0f, 1.0f);
+  r.Range("beat", beat, 0.01f, 10.0f);
+  std::istringstream tokens(text);
+  for (std::string token; tokens >> token;) {
+    Note note;
+    if (size_t colon = token.find(':'); colon != std::string::npos) {
+      std::string count = token.substr(colon + 1);
+      r.Check(!count.empty() && count.size() <= 3 && std::all_of(count.begin(), count.end(), ::isdigit) &&
+                  std::stoi(count) > 0,
+              "notes", "'" + token + "': a hold must be a whole number of beats");
+      note.beats = std::stoi(count);
+      token.resize(colon);
+    }
+    if (token != "-") {
+      std::optional<float> f = NoteFrequency(token);
+      r.Check(f.has_value(), "notes", "'" + token + "' is not a note (C4, F#3, Bb2) or a rest (-)");
+      note.frequency = *f;
+    }
+    notes.push_back(note);
+  }
+  r.Check(!notes.empty(), "notes", "must hold at least one note");
+}
+
 void AudioClip::Read(AssetReader& r) {
   r.Read("file", file).Read("length", length).Read("volume", volume).Read("noise", noise);
-  r.Read("tone", tone).Read("envelope", envelope);
+  r.Read("tone", tone).Read("envelope", envelope).Read("voices", voices);
   r.Check(file.empty() || IsInsideFolderPath(file), "file", "must be a path inside the asset folder");
   r.Range("length", length, 0.001f, 600.0f);
   r.Range("volume", volume, 0.0f, 1.0f);

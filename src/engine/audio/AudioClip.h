@@ -30,6 +30,26 @@ struct EnvelopeDescription {
   void Read(AssetReader& r);
 };
 
+// A line of notes, for music: one note per beat, written "C4 E4 G4:2 - A3" (a note name with
+// its octave, "#" or "b" for sharps and flats, ":n" to hold it n beats, "-" a beat of rest).
+// Each note is shaped by the envelope over its own length, so a line loops without a click
+// when it ends on a released note.
+struct VoiceDescription {
+  struct Note {
+    float frequency = 0.0f;  // Hz; 0 is a rest
+    int beats = 1;
+  };
+  Waveform wave = Waveform::Triangle;
+  float volume = 1.0f;  // share of the clip's volume
+  float beat = 0.25f;   // seconds
+  std::vector<Note> notes;
+  std::optional<EnvelopeDescription> envelope;  // none: the clip's
+  void Read(AssetReader& r);
+  double length() const;  // seconds
+  // "A4" -> 440 Hz; nullopt for anything that is not a note name.
+  static std::optional<float> NoteFrequency(std::string_view name);
+};
+
 // Mono samples at Audio::kSampleRate.
 struct AudioClipData {
   std::vector<float> samples;
@@ -47,6 +67,9 @@ class AudioClip : public Asset {
   float noise = 0.0f;    // share of white noise, [0, 1]
   std::optional<ToneDescription> tone;  // none with noise 0: a 440 Hz sine
   EnvelopeDescription envelope;
+  // Lines of notes played together; with any, the clip is as long as its longest line and
+  // `tone` and `noise` are not used.
+  std::vector<VoiceDescription> voices;
 
   void Read(AssetReader& r) override;
 

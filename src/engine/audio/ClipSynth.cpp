@@ -30,10 +30,38 @@ float Wave(Waveform w, double phase) {
   return 0.0f;
 }
 
+// Adds one line of notes to `out`, each note enveloped over its own length.
+void AddVoice(const VoiceDescription& v, const EnvelopeDescription& clipEnvelope, float gain, std::vector<float>& out) {
+  const int rate = Audio::kSampleRate;
+  const EnvelopeDescription& e = v.envelope ? *v.envelope : clipEnvelope;
+  size_t start = 0;
+  int beatsBefore = 0;
+  double phase = 0.0;
+  for (const auto& note : v.notes) {
+    beatsBefore += note.beats;
+    // Note ends on whole samples of the beat grid, so long lines do not drift.
+    const size_t end = std::min(out.size(), static_cast<size_t>(std::llround(beatsBefore * static_cast<double>(v.beat) * rate)));
+    const float noteLength = static_cast<float>(end - start) / static_cast<float>(rate);
+    for (size_t i = start; note.frequency > 0.0f && i < end; ++i) {
+      phase += static_cast<double>(note.frequency) / rate;
+      float t = static_cast<float>(i - start) / static_cast<float>(rate);
+      out[i] += gain * v.volume * Wave(v.wave, phase) * Envelope(e, t, noteLength);
+    }
+    start = end;
+  }
+}
+
 }  // namespace
 
 std::vector<float> SynthesiseClip(const AudioClip& c, uint32_t seed) {
   const int rate = Audio::kSampleRate;
+  if (!c.voices.empty()) {
+    double seconds = 0.0;
+    for (const auto& v : c.voices) seconds = std::max(seconds, v.length());
+    std::vector<float> out(static_cast<size_t>(std::max(1.0, std::round(seconds * rate))), 0.0f);
+    for (const auto& v : c.voices) AddVoice(v, c.envelope, c.volume, out);
+    return out;
+  }
   const size_t n = static_cast<size_t>(std::max(1.0, std::round(static_cast<double>(c.length) * rate)));
   ToneDescription tone = c.tone.value_or(ToneDescription{});
   const bool hasTone = c.tone.has_value() || c.noise <= 0.0f;

@@ -53,7 +53,7 @@ TEST_F(Run_Pickups, AnOrbRestsBouncesAwayThenFliesInAndIsCollected) {
   for (int i = 0; i < 600 && removed == 0; ++i) Step(1);
   EXPECT_EQ(removed, 1);
   EXPECT_FLOAT_EQ(experience->totalXp, 3.0f);
-  EXPECT_EQ(Played(SFX::Xp), 1);
+  EXPECT_TRUE(Sounding(SFX::Xp));
   EXPECT_TRUE(GlobalEntitiesManager::GetAllExperience().empty());
 }
 
@@ -95,7 +95,7 @@ TEST_F(Run_Pickups, AnInstantCallCollectsOnlyOrbsOutOfView) {
   EXPECT_TRUE(outOfView.lockedOnToPlayer);
   EXPECT_FALSE(inView.lockedOnToPlayer);
   EXPECT_FLOAT_EQ(inView.bounceBackTimer, 1.0f);
-  EXPECT_EQ(Played(SFX::Xp), 0) << "collected without its sound";
+  EXPECT_FALSE(Sounding(SFX::Xp)) << "collected without its sound";
 }
 
 TEST_F(Run_Pickups, VacuumLocksAboutHalfOfTheNewOrbs) {
@@ -120,7 +120,7 @@ TEST_F(Run_Pickups, AMagnetCallsEveryOrbAndGoes) {
   for (int i = 0; i < 10; ++i) Orb({50.0f + i, 0, 0});
   engine::Ref<engine::GameObject> magnet(&Pickup(PickupTemplates::kMagnet, {0.5f, 0, 0}));
   Step(2);
-  EXPECT_EQ(Played(SFX::Magnet), 1);
+  EXPECT_TRUE(Sounding(SFX::Magnet));
   for (const auto& orb : GlobalEntitiesManager::GetAllExperience()) {
     EXPECT_TRUE(orb->bounceBackTimer > 0.0f || orb->lockedOnToPlayer) << "few orbs: every one bounces";
   }
@@ -133,7 +133,7 @@ TEST_F(Run_Pickups, AWallChickenHealsFortyPercentOnce) {
   Pickup(PickupTemplates::kWallChicken, {0.3f, 0, 0});
   Step(3);
   EXPECT_FLOAT_EQ(health->health, 70.0f);
-  EXPECT_EQ(Played(SFX::Chicken), 1);
+  EXPECT_TRUE(Sounding(SFX::Chicken));
 }
 
 TEST_F(Run_Pickups, PickupsIgnoreEverythingButThePlayer) {

@@ -37,22 +37,24 @@ TEST_F(Run_PlayerHealth, FacadeHitsScaleByDamageTakenTwiceAndArmourOnce) {
   SetTotal(Kind::Armour, 2.0f);
   PlayerManager::TakeDamageStatic(10.0f);
   EXPECT_FLOAT_EQ(health->health, 77.5f - 10.0f * 1.5f / 2.0f * 1.5f);
-  EXPECT_EQ(DamageTextSpawner::last.text, "11");  // 11.25 rounded
-  EXPECT_EQ(DamageTextSpawner::last.color, engine::Color(1, 0, 0, 1));
+  auto texts = FreshTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->text->text, "11");  // 11.25 rounded
+  EXPECT_EQ(texts[0]->color, engine::Color32(255, 0, 0, 255));
 }
 
 TEST_F(Run_PlayerHealth, AHitTheShieldTakesWholeStillFlashesShakesAndProtects) {
   PlayerManager::GainShield(30.0f);
-  const int texts = DamageTextSpawner::count;
+  const int texts = DamageTextSpawner::ActiveCount();
   EXPECT_FALSE(PlayerManager::TakeDamageStatic(20.0f));
   EXPECT_FLOAT_EQ(health->health, 100.0f);
   EXPECT_FLOAT_EQ(health->shield, 10.0f);
-  EXPECT_EQ(DamageTextSpawner::count, texts) << "no number for a hit the shield took";
+  EXPECT_EQ(DamageTextSpawner::ActiveCount(), texts) << "no number for a hit the shield took";
   EXPECT_EQ(vignette->color(), health->vignetteColors[1]);
   EXPECT_EQ(InGameCameraManager::inst->shakes, 1);
   EXPECT_EQ(InGameCameraManager::inst->lastShake, 0.3f);
   EXPECT_EQ(fakes.haptics->pulses, (std::vector<platform::HapticStrength>{platform::HapticStrength::Heavy}));
-  EXPECT_EQ(Played(SFX::OnPlayerHit), 1);
+  EXPECT_TRUE(Sounding(SFX::OnPlayerHit));
   EXPECT_NEAR(health->shieldBar->size().x, 10.0f / 100.0f * PlayerHealth::kBarWidth, 1e-5f);
   EXPECT_TRUE(health->invis);
 
@@ -80,7 +82,7 @@ TEST_F(Run_PlayerHealth, HitsOnceTheRunIsOverChangeNothing) {
   EndscreenManager::OnGameEnd(true);
   EXPECT_FALSE(PlayerManager::TakeDamageStatic(500.0f));
   EXPECT_FLOAT_EQ(health->health, 100.0f);
-  EXPECT_EQ(Played(SFX::OnPlayerHit), 0);
+  EXPECT_FALSE(Sounding(SFX::OnPlayerHit));
   EXPECT_EQ(InGameCameraManager::inst->shakes, 0);
   EXPECT_FALSE(health->invis);
 }
@@ -124,8 +126,12 @@ TEST_F(Run_PlayerHealth, HealsStayUnderTheCap) {
   health->health = 20.0f;
   EXPECT_FLOAT_EQ(PlayerManager::HealPercent(0.1f), 10.0f);
   EXPECT_FLOAT_EQ(health->health, 30.0f);
-  EXPECT_EQ(DamageTextSpawner::last.color, engine::Color(0, 1, 0, 1));
-  EXPECT_EQ(DamageTextSpawner::last.size, 1.5f);
+  auto texts = FreshTexts();
+  ASSERT_FALSE(texts.empty());
+  for (const DamageText* t : texts) {
+    EXPECT_EQ(t->color, engine::Color32(0, 255, 0, 255));
+    EXPECT_EQ(t->transform().localScale().x, 1.5f);
+  }
 }
 
 TEST_F(Run_PlayerHealth, AddingAListenerTellsEveryListener) {

@@ -26,9 +26,13 @@
 #include "game/run/player/PlayerTemplate.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/scenes/RunScenes.h"
-#include "game/run/standins/DamageTextSpawner.h"
+#include "game/run/effects/DamageText.h"
+#include "game/run/effects/DamageTextSpawner.h"
+#include "game/run/effects/EffectTemplates.h"
+#include "engine/ui/TextRenderer.h"
 #include "game/run/standins/EndscreenManager.h"
-#include "game/run/standins/InGameAudioManager.h"
+#include "engine/audio/AudioSource.h"
+#include "game/run/audio/InGameAudioManager.h"
 #include "game/run/standins/InGameCameraManager.h"
 #include "game/run/standins/RespawnScreen.h"
 #include "game/run/standins/UpgradeManager.h"
@@ -67,6 +71,17 @@ class RunTest : public engine::testing::EngineTest {
     return record;
   }
 
+  // The run's main camera at the origin (7 units above and below), which the in-view tests use.
+  static engine::Camera& AddMainCamera() {
+    auto& go = engine::GameObject::Create("Main Camera");
+    go.SetTag("MainCamera");
+    go.transform().SetPosition({0, 0, -10});
+    auto& cam = go.AddComponent<engine::Camera>();
+    cam.SetOrthographicSize(RunScenes::kCameraSize);
+    ExtentionMethods::cam = &cam;
+    return cam;
+  }
+
   platform::FakeServices fakes;
 };
 
@@ -77,20 +92,16 @@ class PlayerTest : public RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
-    auto& cam = engine::GameObject::Create("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.transform().SetPosition({0, 0, -10});
-    camera = &cam.AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(RunScenes::kCameraSize);
-    vignette = &cam.AddComponent<engine::Vignette>();
-    cam.AddComponent<InGameCameraManager>();
-    ExtentionMethods::cam = camera;
+    camera = &AddMainCamera();
+    vignette = &camera->gameObject().AddComponent<engine::Vignette>();
+    camera->gameObject().AddComponent<InGameCameraManager>();
 
     auto& managers = engine::GameObject::Create("Managers");
     managers.AddComponent<TimeScaleManager>();
     clock = &managers.AddComponent<TimeManager>();
     managers.AddComponent<GlobalEntitiesManager>();
     managers.AddComponent<InGameAudioManager>();
+    managers.AddComponent<DamageTextSpawner>().textPrefab = &engine::Prefabs::Get(EffectTemplates::kDamageText);
     managers.AddComponent<UpgradeManager>();
     managers.AddComponent<RespawnScreen>();
     managers.AddComponent<EndscreenManager>();
@@ -103,10 +114,23 @@ class PlayerTest : public RunTest {
     movement = player->GetComponent<PlayerMovement>();
     heroData = Record()->heroData;
     PlayerManager::Initialize(*heroData, 8.0f);
-    DamageTextSpawner::Reset();
   }
 
-  int Played(InGameAudioManager::SFX kind) const { return InGameAudioManager::PlayedCount(kind); }
+  // The numbers and texts shown since the last frame (their fade has not moved yet).
+  std::vector<DamageText*> FreshTexts() const {
+    std::vector<DamageText*> out;
+    if (!DamageTextSpawner::inst) return out;
+    for (DamageText* t : DamageTextSpawner::inst->GetComponentsInChildren<DamageText>(true)) {
+      if (t->fadeTimer == 1.0f) out.push_back(t);
+    }
+    return out;
+  }
+
+  // The kind's sound is playing now.
+  static bool Sounding(InGameAudioManager::SFX kind) {
+    const auto* entry = InGameAudioManager::inst ? InGameAudioManager::inst->Entry(kind) : nullptr;
+    return entry && entry->source && entry->source->isPlaying();
+  }
 
   engine::Camera* camera = nullptr;
   engine::Vignette* vignette = nullptr;

@@ -11,7 +11,7 @@
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerManager.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/run/standins/InGameAudioManager.h"
+#include "game/run/audio/InGameAudioManager.h"
 
 void Experience::Awake() {
   if (!col) col = GetComponent<engine::CircleCollider2D>();

@@ -7,7 +7,7 @@
 #include "game/run/pickups/Experience.h"
 #include "game/run/pickups/PickupRules.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
-#include "game/run/standins/InGameAudioManager.h"
+#include "game/run/audio/InGameAudioManager.h"
 #include "game/run/standins/InterestArrow.h"
 
 float Magnet::InstantShare(size_t orbs) {

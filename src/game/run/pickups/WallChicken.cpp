@@ -3,7 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/run/pickups/PickupRules.h"
 #include "game/run/player/PlayerManager.h"
-#include "game/run/standins/InGameAudioManager.h"
+#include "game/run/audio/InGameAudioManager.h"
 #include "game/run/standins/InterestArrow.h"
 
 void WallChicken::Awake() {

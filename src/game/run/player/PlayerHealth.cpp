@@ -15,9 +15,9 @@
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerManager.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/run/standins/DamageTextSpawner.h"
+#include "game/run/effects/DamageTextSpawner.h"
 #include "game/run/standins/EndscreenManager.h"
-#include "game/run/standins/InGameAudioManager.h"
+#include "game/run/audio/InGameAudioManager.h"
 #include "game/run/standins/InGameCameraManager.h"
 #include "game/run/standins/NeutralManager.h"
 #include "game/run/standins/RespawnScreen.h"
@@ -173,7 +173,7 @@ engine::Routine PlayerHealth::Death() {
   if (ArcaneTalent::FeignDeath()) {
     if (respawnAudio) respawnAudio->Play();
     ChangeHealth(MaxHealth() * 0.5f, false);
-    DamageTextSpawner::ShowText("FEIGN DEATH", transform().position(), engine::Color(1, 0, 1, 1), 1.0f);
+    DamageTextSpawner::ShowStringText("FEIGN DEATH", transform().position(), engine::Color(1, 0, 1, 1), 1.0f);
     PlayerManager::Knockback();
     co_return;
   }

@@ -10,7 +10,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/assets/Resources.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
+#include "game/run/audio/InGameAudioManager.h"
+#include "game/run/audio/InGameMusicManager.h"
 #include "game/run/clock/TimeManager.h"
+#include "game/run/effects/DamageTextSpawner.h"
+#include "game/run/effects/EffectTemplates.h"
+#include "game/run/effects/ParticleSpawnManager.h"
 #include "game/run/clock/TimeScaleManager.h"
 #include "game/run/herokit/CharacterTalentInitializer.h"
 #include "game/run/hud/RunHud.h"
@@ -25,10 +30,8 @@
 #include "game/run/standins/BossSpawner.h"
 #include "game/run/chunks/ChunkManager.h"
 #include "game/run/standins/ColosseumGameMode.h"
-#include "game/run/standins/DamageTextSpawner.h"
 #include "game/run/standins/EndlessGameModeManager.h"
 #include "game/run/standins/EndscreenManager.h"
-#include "game/run/standins/InGameAudioManager.h"
 #include "game/run/standins/InGameCameraManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
 #include "game/run/standins/InterestArrow.h"
@@ -80,7 +83,6 @@ void BuildViewAreas(Camera& cam) {
 
 void BuildGame(Scene&) {
   InterestArrow::Reset();
-  DamageTextSpawner::Reset();
   Camera& cam = BuildCamera();
   BuildViewAreas(cam);
 
@@ -93,6 +95,9 @@ void BuildGame(Scene&) {
   managers.AddComponent<SpawnPositionGetter>();
   managers.AddComponent<CharacterTalentInitializer>();
   managers.AddComponent<InGameAudioManager>();
+  Manager<InGameMusicManager>("InGameMusicManager");
+  Manager<DamageTextSpawner>("DamageTextSpawner").textPrefab = &Prefabs::Get(EffectTemplates::kDamageText);
+  Manager<ParticleSpawnManager>("ParticleSpawnManager").particlePrefab = &Prefabs::Get(EffectTemplates::kParticle);
   Manager<UpgradeManager>("UpgradeManager");
   Manager<RespawnScreen>("RespawnScreen");
   InGameTempleBonus& temple = Manager<InGameTempleBonus>("TempleBonus");
@@ -150,6 +155,7 @@ void Register() {
   RunLayers::Define();
   PlayerTemplate::Register();
   PickupTemplates::Register();
+  EffectTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);

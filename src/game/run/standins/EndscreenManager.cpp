@@ -1,6 +1,7 @@
 #include "game/run/standins/EndscreenManager.h"
 
 #include "engine/render/Camera.h"
+#include "game/run/audio/InGameMusicManager.h"
 #include "game/run/clock/TimeScaleManager.h"
 
 void EndscreenManager::OnGameEnd(bool hasWon) {
@@ -9,6 +10,7 @@ void EndscreenManager::OnGameEnd(bool hasWon) {
   m->isGameOver = true;
   m->won = hasWon;
   TimeScaleManager::SetTimeScale(0.0f, "EndScreen");
+  InGameMusicManager::OnGameEnd(hasWon);
 }
 
 void EndscreenBaseGame::Initialize(std::shared_ptr<WTG_HeroData> hero, std::shared_ptr<WTG_LevelData> level,

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/run/audio/InGameMusicManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/standins/StartSpellStandIn.h"
 
@@ -18,6 +19,8 @@ void UpgradeManager::OnGameStart(const std::string& spell, const std::vector<std
     if (!caster) caster = &go.AddComponent<StartSpellStandIn>();
     caster->skill = SkillData(spell);
   }
+  // No screen opens, so the choice closes at once and the music begins.
+  InGameMusicManager::StartMusic();
 }
 
 void UpgradeManager::NewChoices(bool showHealthButton, const std::vector<std::string>& remove) {

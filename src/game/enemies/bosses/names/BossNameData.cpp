@@ -1,0 +1,19 @@
+#include "game/enemies/bosses/names/BossNameData.h"
+
+#include "engine/assets/AssetReader.h"
+
+std::string BossNameData::GetName() const { return GetBaseName()->GetFullName(gender) + " the " + title; }
+
+std::unique_ptr<BaseName> BossNameData::GetBaseName() const {
+  switch (world) {
+    case 1: return std::make_unique<DesertNames>();
+    case 2: return std::make_unique<FallNames>();
+    default: return std::make_unique<PlainsNames>();
+  }
+}
+
+void BossNameData::Read(engine::AssetReader& r) {
+  r.Read("world", world).Read("gender", gender).Read("title", title);
+  if (world < 0 || world > 2) r.Warn("world", "has no name tables of its own; the plains names are used");
+  if (gender < 0 || gender > 2) r.Warn("gender", "must be 0 (boy), 1 (girl) or 2 (either); the first name reads \"Error\"");
+}
