@@ -5,7 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
 #include "game/enemies/EnemyStatsData.h"
-#include "game/enemies/standins/BossStats.h"
+#include "game/enemies/bosses/BossStatsData.h"
 #include "game/run/startup/InGameLevelData.h"
 
 EnemyAnimator::EnemyAnimator(engine::Animator* animator, const EnemyStatsData& data) : ar(animator) {

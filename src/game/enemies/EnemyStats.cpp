@@ -13,7 +13,7 @@
 #include "game/enemies/EnemyModManager.h"
 #include "game/enemies/EnemyStatsData.h"
 #include "game/enemies/interfaces/IKnockback.h"
-#include "game/enemies/standins/BossStats.h"
+#include "game/enemies/bosses/BossStatsData.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/registry/GlobalEntitiesManager.h"

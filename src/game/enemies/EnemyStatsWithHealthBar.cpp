@@ -1,7 +1,7 @@
 #include "game/enemies/EnemyStatsWithHealthBar.h"
 
 #include "engine/core/GameObject.h"
-#include "game/run/standins/BossHealthbar.h"
+#include "game/enemies/bosses/BossHealthbar.h"
 #include "game/shell/ui/UIExtentions.h"
 
 void EnemyStatsWithHealthBar::Awake() {

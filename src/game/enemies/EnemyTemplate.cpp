@@ -12,7 +12,8 @@
 #include "game/enemies/EnemyModManager.h"
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/EnemyStatsData.h"
-#include "game/enemies/standins/BossStats.h"
+#include "game/enemies/bosses/BossStats.h"
+#include "game/enemies/bosses/BossTemplates.h"
 #include "game/run/layers/RunLayers.h"
 
 namespace EnemyTemplate {
@@ -50,8 +51,8 @@ void Build(engine::GameObject& go, const EnemyStatsData& data) {
   for (const std::string& name : t.components) go.AddComponent(name);
 
   // Last: its creation step looks up what the kind's components implement.
-  EnemyStats& stats = dynamic_cast<const BossStatsData*>(&data) ? go.AddComponent<BossStats>()
-                                                                 : go.AddComponent<EnemyStats>();
+  const auto* boss = dynamic_cast<const BossStatsData*>(&data);
+  EnemyStats& stats = boss ? BossTemplates::AddBoss(go, *boss) : go.AddComponent<EnemyStats>();
   stats.data = &data;
   stats.rb = &body;
   stats.sr = &sprite;

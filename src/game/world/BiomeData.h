@@ -5,14 +5,18 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/math/Color.h"
 #include "game/enemies/EnemyStatsData.h"
+#include "game/enemies/bosses/BossStatsData.h"
 #include "game/run/chunks/ChunkData.h"
 
-// The look and the inhabitants of a world, handed whole to the run. The boss lists come
-// with the bosses.
+// The look and the inhabitants of a world, handed whole to the run.
 class BiomeData : public engine::Asset {
  public:
   static constexpr int kLevels = 5;
 
+  // The world's bosses: the small ones of the first three boss slots (a run needs three),
+  // and the big ones, of which one comes fourth.
+  std::vector<engine::AssetRef<BossStatsData>> smallBosses;
+  std::vector<engine::AssetRef<BossStatsData>> bigBosses;
   // The layout's middle line per level index; element 0 is also the endless run's.
   std::vector<int> middleY = std::vector<int>(kLevels, 0);
   // The world's special enemies, indexed by a special wave's `type`.
@@ -25,4 +29,6 @@ class BiomeData : public engine::Asset {
   engine::Color bossIndicatorColor = engine::Color::red();
 
   void Read(engine::AssetReader& reader) override;
+  // The loaded entries of a boss list, for the boss schedule.
+  static std::vector<const BossStatsData*> Bosses(const std::vector<engine::AssetRef<BossStatsData>>& list);
 };

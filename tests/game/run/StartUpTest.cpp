@@ -7,7 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/run/handoff/WorldToGameData.h"
 #include "game/run/scenes/SceneLoader.h"
-#include "game/run/standins/BossSpawner.h"
+#include "game/run/bosses/BossSpawner.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
 #include "game/run/standins/ResearchStandIns.h"

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "game/run/autoplay/AutoplayController.h"
+#include "game/run/bosses/BossSpawner.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/handoff/GameModeData.h"
@@ -59,7 +60,8 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"gameTime\":" + Fixed(gameTime, 3) + ",\"level\":" + std::to_string(level) +
                      ",\"kills\":" + std::to_string(kills) + ",\"enemiesSpawned\":" + std::to_string(enemiesSpawned) +
                      ",\"enemiesAlive\":" + std::to_string(enemiesAlive) + ",\"peakAlive\":" + std::to_string(peakAlive) +
-                     ",\"health\":" + Fixed(health, 2) +
+                     ",\"bossesSpawned\":" + std::to_string(bossesSpawned) +
+                     ",\"bossesKilled\":" + std::to_string(bossesKilled) + ",\"health\":" + Fixed(health, 2) +
                      ",\"frames\":" + std::to_string(frames);
   if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3);
   if (end) json += ",\"end\":\"" + *end + "\"";
@@ -94,6 +96,10 @@ Summary Run(const Options& options) {
   summary.kills = PlayerStaticData::Kills();
   summary.enemiesAlive = GlobalEntitiesManager::GetAllEnemiesAmount();
   if (SpawnManager::inst && SpawnManager::inst->spawner) summary.enemiesSpawned = SpawnManager::inst->spawner->spawned;
+  if (const BossSpawner* bosses = BossSpawner::inst.get()) {
+    summary.bossesSpawned = static_cast<int>(bosses->bosses.size());
+    summary.bossesKilled = bosses->BossesKilled();
+  }
   if (const PlayerHealth* health = PlayerStaticData::PlayerHealth()) summary.health = health->health;
   if (EndscreenManager::inst && EndscreenManager::inst->won) summary.end = *EndscreenManager::inst->won ? "won" : "lost";
   engine::Engine::Reset();

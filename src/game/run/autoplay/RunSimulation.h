@@ -25,6 +25,8 @@ struct Summary {
   int enemiesSpawned = 0;
   int enemiesAlive = 0;  // at the end
   int peakAlive = 0;     // the most alive at the end of any frame
+  int bossesSpawned = 0;
+  int bossesKilled = 0;
   double health = 0.0;
   int64_t frames = 0;
   double wallSeconds = 0.0;

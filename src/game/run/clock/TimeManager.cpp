@@ -2,7 +2,7 @@
 
 #include "engine/time/Time.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/run/standins/BossHealthbar.h"
+#include "game/enemies/bosses/BossHealthbar.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"
 #include "game/shell/settings/InGameSettings.h"
 

@@ -68,6 +68,8 @@ Parts Build() {
   const float clockWidth = TimeManager::kBarWidth, clockHeight = TimeManager::kBarHeight;
   Image& clock = Block("Clock", canvas, top, {0.5f, 1.0f}, {0.0f, -12.0f}, {clockWidth + 6.0f, clockHeight + 6.0f}, kPanel);
   Image& fill = Block("Progress", clock.transform(), left, left, {3.0f, 0.0f}, {0.0f, clockHeight}, kClock);
+  parts.canvas = &canvas;
+  parts.clock = &clock.gameObject();
   parts.progressFill = &fill.rectTransform();
   for (int i = 1; i <= kBossMarkers; ++i) {
     const float x = 3.0f + clockWidth * static_cast<float>(i) / kBossMarkers;

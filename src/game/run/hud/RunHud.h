@@ -22,6 +22,8 @@ inline constexpr float kXpBarWidth = 330.0f;
 inline constexpr int kBossMarkers = 4;
 
 struct Parts {
+  engine::Ref<engine::Transform> canvas;
+  engine::Ref<engine::GameObject> clock;  // the run timer, hidden while a boss lives
   engine::Ref<engine::RectTransform> progressFill;  // for TimeManager
   std::vector<engine::Ref<engine::GameObject>> bossMarkers;
   engine::Ref<engine::RectTransform> experienceFill;  // for PlayerExperience

@@ -22,6 +22,8 @@ inline constexpr int Friendly = 19;  // decoy summons that enemies may target
 inline constexpr int OnScreenArea = 20;  // the registry's area of enemies in range
 inline constexpr int EnemyBounds = 21;   // the area an enemy is removed for leaving
 inline constexpr int ChunkTrigger = 22;  // the ground window's edges, which the player crosses
+inline constexpr int BossBorder = 23;    // the walls around a boss, which hold the player in
+inline constexpr int BossBlast = 24;     // the final boss's blast, which clears enemies and details
 
 // Tags used by name.
 inline constexpr std::string_view PlayerTag = "Player";

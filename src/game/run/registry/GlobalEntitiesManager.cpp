@@ -6,7 +6,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "game/enemies/EnemyStats.h"
-#include "game/enemies/standins/BossStats.h"
+#include "game/enemies/bosses/BossStats.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/pickups/Experience.h"
 #include "game/run/pickups/PickupTemplates.h"

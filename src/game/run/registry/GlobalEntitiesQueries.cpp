@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/random/Random.h"
-#include "game/enemies/standins/BossStats.h"
+#include "game/enemies/bosses/BossStats.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 
 namespace {

@@ -9,6 +9,9 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "game/enemies/bosses/BossHealthbar.h"
+#include "game/enemies/bosses/BossTemplates.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
 #include "game/run/audio/InGameAudioManager.h"
 #include "game/run/audio/InGameMusicManager.h"
@@ -27,7 +30,7 @@
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/registry/SpellDestroyer.h"
 #include "game/run/scenes/SceneLoader.h"
-#include "game/run/standins/BossSpawner.h"
+#include "game/run/bosses/BossSpawner.h"
 #include "game/run/chunks/ChunkManager.h"
 #include "game/run/standins/ColosseumGameMode.h"
 #include "game/run/standins/EndlessGameModeManager.h"
@@ -54,6 +57,7 @@ using namespace engine;
 constexpr float kSpellEdgeMargin = 4.0f;  // world units beyond the on-screen area
 constexpr float kSpellEdgeWidth = 4.0f;
 constexpr float kBoundsMargin = 40.0f;
+constexpr const char* kBossArrivesClip = "Run/BossArrives";
 
 template <typename T>
 T& Manager(const char* name) {
@@ -113,6 +117,7 @@ void BuildGame(Scene&) {
   }
 
   RunHud::Parts hud = RunHud::Build();
+  BossHealthbar::Build(*hud.canvas, hud.clock.get());
   clock.progressAmount = hud.progressFill;
   clock.bossImages = hud.bossMarkers;
   if (auto* experience = player.GetComponent<PlayerExperience>()) {
@@ -127,10 +132,20 @@ void BuildGame(Scene&) {
   start.endlessReferenceData.bossIcons = hud.bossMarkers;
 }
 
+BossSpawner& BuildBossSpawner() {
+  BossSpawner& spawner = Manager<BossSpawner>("BossSpawner");
+  auto& source = spawner.gameObject().AddComponent<AudioSource>();
+  source.SetClip(kBossArrivesClip);
+  source.SetOutputAudioMixerGroup(InGameAudioManager::SpellGroup());
+  spawner.audioSource = &source;
+  spawner.explosion = &Prefabs::Get(BossTemplates::kExplosion);
+  return spawner;
+}
+
 void BuildBaseGame(Scene&) {
   BaseGameModeManager& mode = Manager<BaseGameModeManager>("BaseGameModeManager");
   mode.chunkManager = &Manager<ChunkManager>("ChunkManager");
-  mode.bossSpawner = &Manager<BossSpawner>("BossSpawner");
+  mode.bossSpawner = &BuildBossSpawner();
   SpawnManager& spawn = Manager<SpawnManager>("SpawnManager");
   spawn.bossSpawner = mode.bossSpawner;
   mode.spawnManager = &spawn;
@@ -142,7 +157,7 @@ void BuildGameTutorial(Scene&) { Manager<InGameTutorialManager>("InGameTutorialM
 void BuildEndless(Scene&) {
   EndlessGameModeManager& mode = Manager<EndlessGameModeManager>("EndlessGameModeManager");
   mode.chunkManager = &Manager<ChunkManagerEndless>("ChunkManager");
-  mode.bossSpawner = &Manager<BossSpawner>("BossSpawner");
+  mode.bossSpawner = &BuildBossSpawner();
   mode.spawnManager = &Manager<SpawnManager>("SpawnManager");
   mode.spawnManager->bossSpawner = mode.bossSpawner;
 }
@@ -156,6 +171,7 @@ void Register() {
   PlayerTemplate::Register();
   PickupTemplates::Register();
   EffectTemplates::Register();
+  BossTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/run/pickups/PickupTemplates.h"
-#include "game/run/standins/BossSpawner.h"
+#include "game/run/bosses/BossSpawner.h"
 #include "game/run/startup/OnGameLoadIn.h"
 
 void SpawnManager::Awake() {

@@ -2,7 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "game/run/helpers/ExtentionMethods.h"
-#include "game/run/standins/BossSpawner.h"
+#include "game/run/bosses/BossSpawner.h"
 #include "game/run/chunks/ChunkManager.h"
 #include "game/run/spawner/SpawnManager.h"
 #include "game/run/startup/InGameLevelData.h"
@@ -26,6 +26,6 @@ void EndlessGameModeManager::InitEndless(const EndlessGameModeReferenceData& dat
   const BiomeData* biome = m->world->biomeData.get();
   if (m->spawnManager) m->spawnManager->Initialize(m->world);
   if (m->chunkManager) m->chunkManager->Initialize(biome, 0);
-  if (m->bossSpawner && biome) m->bossSpawner->SetStartData(0, biome->middleY.empty() ? 0 : biome->middleY[0], data.bossIcons);
+  if (m->bossSpawner && biome) m->bossSpawner->SetStartData(BiomeData::Bosses(biome->smallBosses), BiomeData::Bosses(biome->bigBosses), 0, biome->middleY.empty() ? 0 : biome->middleY[0], data.bossIcons);
   if (startGame) startGame();
 }

@@ -4,7 +4,7 @@
 
 #include "engine/log/Debug.h"
 #include "game/run/handoff/GameModeData.h"
-#include "game/run/standins/BossSpawner.h"
+#include "game/run/bosses/BossSpawner.h"
 #include "game/run/chunks/ChunkManager.h"
 #include "game/run/standins/EndscreenManager.h"
 #include "game/run/spawner/SpawnManager.h"
@@ -28,7 +28,7 @@ void BaseGameModeManager::InitBaseGameMode(const std::shared_ptr<WTG_LevelData>&
   if (m->bossSpawner) {
     // The record comes from outside the run: a level past the layout's lines gets line 0.
     const bool known = level >= 0 && level < static_cast<int>(biome->middleY.size());
-    m->bossSpawner->SetStartData(level, known ? biome->middleY[static_cast<size_t>(level)] : 0, data.bossIcons);
+    m->bossSpawner->SetStartData(BiomeData::Bosses(biome->smallBosses), BiomeData::Bosses(biome->bigBosses), level, known ? biome->middleY[static_cast<size_t>(level)] : 0, data.bossIcons);
   }
   if (m->endscreen) m->endscreen->Initialize(heroData, levelData, data.pauseMenu, data.upgradeManager);
 }

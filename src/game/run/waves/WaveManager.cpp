@@ -6,7 +6,7 @@
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/run/spawner/SpawnPositionGetter.h"
 #include "game/run/spawner/Spawner.h"
-#include "game/run/standins/BossSpawner.h"
+#include "game/run/bosses/BossSpawner.h"
 
 namespace SpawnManagerClasses {
 

@@ -1,0 +1,9 @@
+#pragma once
+
+// Stand-in for the boss reward roll until it is built: each opening is only counted, and the
+// run goes on unpaused.
+class BossDropScreen {
+ public:
+  static inline int shown = 0;
+  static void Show() { ++shown; }
+};
