@@ -53,6 +53,14 @@ int64_t FrameBudget(const Options& o) {
   return static_cast<int64_t>(std::ceil(o.seconds / o.frameDelta)) * 2 + 600;
 }
 
+// The final boss is due or still fights: the run's end is near, past its nominal length.
+bool FinalBossPending() {
+  const BossSpawner* b = BossSpawner::inst.get();
+  if (!b) return false;
+  if (b->bossIndex == BossSpawner::kBosses - 1) return TimeManager::GetGameTime() >= TimeManager::TOTAL_GAME_TIME;
+  return b->bossIndex == BossSpawner::kBosses && b->currentBoss;
+}
+
 }  // namespace
 
 std::string Summary::ToJson(bool withWallTime) const {
@@ -86,7 +94,7 @@ Summary Run(const Options& options) {
 
   const int64_t budget = FrameBudget(options);
   for (; summary.frames < budget && !engine::Engine::quitRequested(); ++summary.frames) {
-    if (TimeManager::GetGameTime() >= options.seconds || EndscreenManager::IsGameOver()) break;
+    if ((TimeManager::GetGameTime() >= options.seconds && !FinalBossPending()) || EndscreenManager::IsGameOver()) break;
     engine::Engine::Tick(options.frameDelta);
     summary.peakAlive = std::max(summary.peakAlive, GlobalEntitiesManager::GetAllEnemiesAmount());
   }

@@ -39,7 +39,8 @@ struct Summary {
 };
 
 // Seeds the shared generator with options.seed, plays until the game time reaches
-// options.seconds, the run ends or maxFrames pass, and leaves the engine reset.
+// options.seconds (or, from 480 s on, until the final boss that is due or alive is beaten),
+// the run ends or maxFrames pass, and leaves the engine reset.
 Summary Run(const Options& options);
 
 }  // namespace RunSimulation
