@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/bosses/BossHealthbar.h"
+#include "game/run/hud/RunHud.h"
 
 namespace {
 
@@ -22,21 +23,10 @@ const Color kMinionFill(0.86f, 0.55f, 0.16f, 1.0f);
 const Vector2 kLeft{0.0f, 0.5f};
 const Vector2 kMiddle{0.5f, 0.5f};
 
-RectTransform& Area(const char* name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size) {
-  GameObject& go = GameObject::Create(name, &parent);
-  RectTransform& rt = RectTransform::Of(go);
-  rt.SetAnchors(anchor, anchor);
-  rt.SetPivot(pivot);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(at);
-  return rt;
-}
+using RunHud::Block;
 
-Image& Block(const char* name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size, Color color) {
-  Image& image = Area(name, parent, anchor, pivot, at, size).gameObject().AddComponent<Image>();
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
+RectTransform& Area(const char* name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size) {
+  return RunHud::Rect(name, parent, anchor, pivot, at, size);
 }
 
 Text& Label(const char* name, Transform& parent, Vector2 at, Vector2 size, int fontSize) {

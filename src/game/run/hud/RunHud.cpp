@@ -22,6 +22,19 @@ const Color kClock(0.95f, 0.78f, 0.30f, 1.0f);
 const Color kBoss(0.85f, 0.20f, 0.18f, 1.0f);
 const Color kXp(0.31f, 0.76f, 0.91f, 1.0f);
 
+Text& Label(const char* name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size, int fontSize,
+            TextAnchor align) {
+  Text& text = Rect(name, parent, anchor, pivot, at, size).gameObject().AddComponent<Text>();
+  text.fontSize = fontSize;
+  text.alignment = align;
+  text.fontStyle = FontStyle::Bold;
+  text.color = Color(0.96f, 0.94f, 0.88f, 1.0f);
+  text.raycastTarget = false;
+  return text;
+}
+
+}  // namespace
+
 RectTransform& Rect(const char* name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size) {
   GameObject& go = GameObject::Create(name, &parent);
   RectTransform& rt = RectTransform::Of(go);
@@ -38,19 +51,6 @@ Image& Block(const char* name, Transform& parent, Vector2 anchor, Vector2 pivot,
   image.raycastTarget = false;
   return image;
 }
-
-Text& Label(const char* name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size, int fontSize,
-            TextAnchor align) {
-  Text& text = Rect(name, parent, anchor, pivot, at, size).gameObject().AddComponent<Text>();
-  text.fontSize = fontSize;
-  text.alignment = align;
-  text.fontStyle = FontStyle::Bold;
-  text.color = Color(0.96f, 0.94f, 0.88f, 1.0f);
-  text.raycastTarget = false;
-  return text;
-}
-
-}  // namespace
 
 Parts Build() {
   Parts parts;

@@ -5,9 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
 namespace engine {
+class Image;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
 
 // The run's heads-up display on a screen canvas: the run clock's progress bar with its boss
@@ -33,6 +38,13 @@ struct Parts {
 
 // Builds the canvas as a root object of the scene being built.
 Parts Build();
+
+// Layout pieces shared by the run screen's parts: a rectangle under `parent` anchored at
+// `anchor`, and one filled with a plain colour block.
+engine::RectTransform& Rect(const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 pivot,
+                            engine::Vector2 at, engine::Vector2 size);
+engine::Image& Block(const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 pivot,
+                     engine::Vector2 at, engine::Vector2 size, engine::Color color);
 
 }  // namespace RunHud
 
