@@ -64,7 +64,7 @@ void BossSpawner::SpawnBoss() {
   if (boss) {
     engine::Ref<BossSpawner> self(this);
     boss->OnKilled.Subscribe([self, record] {
-      if (self) self->bosses[record].killedAt = TimeManager::GetGameTime();
+      if (self && record < self->bosses.size()) self->bosses[record].killedAt = TimeManager::GetGameTime();
     });
     boss->OnSetActive(index, false);
   }
