@@ -16,6 +16,7 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/spawner/SpawnManager.h"
+#include "game/run/standins/DPSManager.h"
 #include "game/run/standins/EndscreenManager.h"
 
 namespace RunSimulation {
@@ -52,6 +53,15 @@ int64_t FrameBudget(const Options& o) {
   return static_cast<int64_t>(std::ceil(o.seconds / o.frameDelta)) * 2 + 600;
 }
 
+std::string DamageJson(const std::map<std::string, double>& damage) {
+  std::string out = "{";
+  for (const auto& [skill, amount] : damage) {
+    if (out.size() > 1) out += ",";
+    out += "\"" + Escaped(skill) + "\":" + Fixed(amount, 1);
+  }
+  return out + "}";
+}
+
 }  // namespace
 
 std::string Summary::ToJson(bool withWallTime) const {
@@ -59,7 +69,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"gameTime\":" + Fixed(gameTime, 3) + ",\"level\":" + std::to_string(level) +
                      ",\"kills\":" + std::to_string(kills) + ",\"enemiesSpawned\":" + std::to_string(enemiesSpawned) +
                      ",\"enemiesAlive\":" + std::to_string(enemiesAlive) + ",\"peakAlive\":" + std::to_string(peakAlive) +
-                     ",\"health\":" + Fixed(health, 2) +
+                     ",\"health\":" + Fixed(health, 2) + ",\"damage\":" + DamageJson(damage) +
                      ",\"frames\":" + std::to_string(frames);
   if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3);
   if (end) json += ",\"end\":\"" + *end + "\"";
@@ -75,6 +85,7 @@ Summary Run(const Options& options) {
 
   engine::Engine::Reset();
   engine::Random::InitState(options.seed);
+  DPSManager::Reset();
   DefaultRun::Options run;
   run.hero = options.hero;
   std::shared_ptr<BaseGameMode> record = DefaultRun::CreateRecord(run, summary.error);
@@ -92,6 +103,7 @@ Summary Run(const Options& options) {
   summary.gameTime = TimeManager::GetGameTime();
   summary.level = PlayerStaticData::Level();
   summary.kills = PlayerStaticData::Kills();
+  for (const auto& [skill, amount] : DPSManager::perSkill) summary.damage[skill.empty() ? "(none)" : skill] = amount;
   summary.enemiesAlive = GlobalEntitiesManager::GetAllEnemiesAmount();
   if (SpawnManager::inst && SpawnManager::inst->spawner) summary.enemiesSpawned = SpawnManager::inst->spawner->spawned;
   if (const PlayerHealth* health = PlayerStaticData::PlayerHealth()) summary.health = health->health;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,7 @@ struct Summary {
   int enemiesAlive = 0;  // at the end
   int peakAlive = 0;     // the most alive at the end of any frame
   double health = 0.0;
+  std::map<std::string, double> damage;  // dealt per skill, by the skill's name
   int64_t frames = 0;
   double wallSeconds = 0.0;
   std::optional<std::string> end;  // "won" or "lost" once the run has ended

@@ -44,6 +44,7 @@
 #include "game/run/startup/BaseGameModeManager.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/run/startup/OnGameLoadIn.h"
+#include "game/spells/SpellTemplates.h"
 
 namespace RunScenes {
 
@@ -156,6 +157,7 @@ void Register() {
   PlayerTemplate::Register();
   PickupTemplates::Register();
   EffectTemplates::Register();
+  SpellTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);
