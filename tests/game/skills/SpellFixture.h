@@ -52,6 +52,7 @@ class SpellTest : public run_testing::PlayerTest {
     auto* stats = go.GetComponent<EnemyStats>();
     stats->OnSetActive([this](const EnemyStatsData&, EnemyStats& e, bool removed) {
       if (!removed) ++kills;
+      e.gameObject().SetActive(false);
     });
     stats->health = health;
     return *stats;
