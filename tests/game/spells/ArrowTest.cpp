@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "game/run/autoplay/RunSimulation.h"
 #include "game/run/standins/DPSManager.h"
 #include "game/run/standins/UpgradeManager.h"
 #include "game/skills/SpellSkill.h"
@@ -162,6 +163,24 @@ TEST_F(Spells_Arrow, FlyingArrowsKillEnemies) {
   Enemy({0, -4, 0}, 5);
   StepSeconds(3.0);
   EXPECT_EQ(kills, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class Spells_ArrowRun : public run_testing::RunTest {};
+
+TEST_F(Spells_ArrowRun, TheAutoplayHeroKillsWithItsStartSpell) {
+  RunSimulation::Options options;
+  options.seed = 1;
+  options.seconds = 30;
+  const RunSimulation::Summary run = RunSimulation::Run(options);
+  ASSERT_TRUE(run.error.empty()) << run.error;
+  EXPECT_GT(run.kills, 0);
+  ASSERT_EQ(run.damage.count("Arrow"), 1u) << run.ToJson(false);
+  EXPECT_GT(run.damage.at("Arrow"), 0.0);
+  EXPECT_NE(run.ToJson(false).find("\"damage\":{\"Arrow\":"), std::string::npos);
 }
 
 }  // namespace
