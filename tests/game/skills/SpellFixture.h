@@ -41,6 +41,10 @@ class SpellTest : public run_testing::PlayerTest {
   void TearDown() override {
     // Handlers may hold a test's locals; the engine's reset disables objects after the body.
     SpellEventHandler::Initialize();
+    // Their skills may be a test's locals too.
+    for (auto& s : spells_) {
+      if (s) s->skillData = nullptr;
+    }
     MissileTalent::Acceleration = false;
     SetBonusMissile::astronomer = false;
     PlayerTest::TearDown();
@@ -61,11 +65,15 @@ class SpellTest : public run_testing::PlayerTest {
   TestSpell& MakeSpell(const SkillData* data) {
     auto& s = engine::GameObject::Create("Test Spell").AddComponent<TestSpell>();
     s.skillData = data;
+    spells_.emplace_back(&s);
     return s;
   }
 
   const EnemyStatsData* grunt = nullptr;
   int kills = 0;
+
+ private:
+  std::vector<engine::Ref<TestSpell>> spells_;
 };
 
 }  // namespace spell_testing
