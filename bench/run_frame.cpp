@@ -43,7 +43,7 @@
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/scenes/RunScenes.h"
 #include "game/run/spawner/SpawnManager.h"
-#include "game/run/standins/StartSpellStandIn.h"
+#include "game/run/standins/DPSManager.h"
 #include "game/run/startup/OnGameLoadIn.h"
 
 long g_allocations = 0;
@@ -356,7 +356,7 @@ void BM_RunFrame(benchmark::State& state) {
   fig.alive = GlobalEntitiesManager::GetAllEnemiesAmount();
   fig.inRange = GlobalEntitiesManager::GetEnemiesInRangeAmount();
   fig.rawBodies = raw.bodies;
-  if (auto* caster = PlayerStaticData::Player()->gameObject().GetComponent<StartSpellStandIn>()) fig.hits = caster->hits;
+  fig.hits = DPSManager::updates;
   g_figures[n] = fig;
   state.counters["frame_ms"] = fig.frameMs;
   state.counters["physics_ms"] = fig.physicsMs;

@@ -228,6 +228,13 @@ TEST_F(Engine_Lifecycle, ComponentsByRegisteredNameAndMessages) {
   EXPECT_FALSE(go.SendMessage("Pong"));
   EXPECT_EQ(go.GetComponent<Named>()->messages, 1);
   EXPECT_THROW(go.AddComponent("NoSuchClass"), UnknownClass);
+  EXPECT_EQ(go.GetComponent("Named"), &c);
+  EXPECT_EQ(go.GetComponent("NoSuchClass"), nullptr);
+  GameObject& other = GameObject::Create("b");
+  other.AddComponent<Body>();
+  EXPECT_EQ(other.GetComponent("Named"), nullptr) << "another class is not found by the name";
+  other.AddComponent<Named>();
+  EXPECT_NE(other.GetComponent("Named"), nullptr) << "a component added as a type is found by its name";
 }
 
 struct NeedsSibling : Component {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -26,7 +28,18 @@ class ClassRegistry {
     Map()[std::move(name)] = std::move(factory);
     return true;
   }
+  // Also remembers the class, so objects of it can be recognised by name (IsA).
+  static bool Register(std::string name, Factory factory, std::type_index type) {
+    Types().insert_or_assign(name, type);
+    return Register(std::move(name), std::move(factory));
+  }
   static bool Contains(std::string_view name) { return Map().find(name) != Map().end(); }
+  // True when `object` is exactly of the class registered under `name`; false for a name
+  // registered without its class, or not at all.
+  static bool IsA(const Base& object, std::string_view name) {
+    auto it = Types().find(name);
+    return it != Types().end() && it->second == std::type_index(typeid(object));
+  }
   static std::unique_ptr<Base> Create(std::string_view name, Args... args) {
     auto it = Map().find(name);
     if (it == Map().end()) throw UnknownClass("unknown class '" + std::string(name) + "'");
@@ -43,6 +56,10 @@ class ClassRegistry {
     static std::map<std::string, Factory, std::less<>> map;
     return map;
   }
+  static std::map<std::string, std::type_index, std::less<>>& Types() {
+    static std::map<std::string, std::type_index, std::less<>> types;
+    return types;
+  }
 };
 
 class Component;
@@ -56,7 +73,7 @@ using ComponentRegistry = ClassRegistry<Component>;
 #define EMBER_REGISTER_CLASS(Registry, Type, Name)                                            \
   namespace {                                                                                 \
   const bool EMBER_CONCAT(ember_registered_, __LINE__) =                                      \
-      Registry::Register(Name, [] { return std::make_unique<Type>(); });                      \
+      Registry::Register(Name, [] { return std::make_unique<Type>(); }, typeid(Type));        \
   }
 // Registers a component class under its own (unqualified) name.
 #define EMBER_REGISTER_COMPONENT(Type, Name) EMBER_REGISTER_CLASS(::engine::ComponentRegistry, Type, Name)

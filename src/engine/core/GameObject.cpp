@@ -52,6 +52,13 @@ Component& GameObject::AddComponent(std::string_view className) {
   return ref;
 }
 
+Component* GameObject::GetComponent(std::string_view className) const {
+  for (const auto& c : components_) {
+    if (!c->destroyed_ && ComponentRegistry::IsA(*c, className)) return c.get();
+  }
+  return nullptr;
+}
+
 bool GameObject::SendMessage(std::string_view name) {
   bool any = false;
   for (size_t i = 0; i < components_.size(); ++i) {

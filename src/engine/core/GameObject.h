@@ -53,6 +53,9 @@ class GameObject final : public Object {
   }
   // Adds a component of a class registered by name; throws UnknownClass for a name that is not.
   Component& AddComponent(std::string_view className);
+  // The first live component that is exactly of the class registered under `className`;
+  // null when there is none or the name is not registered.
+  Component* GetComponent(std::string_view className) const;
 
   template <typename T>
   T* GetComponent() const {

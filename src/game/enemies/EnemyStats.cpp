@@ -20,11 +20,12 @@
 #include "game/run/standins/DPSManager.h"
 #include "game/run/effects/DamageTextSpawner.h"
 #include "game/run/audio/InGameAudioManager.h"
-#include "game/run/standins/NeutralManager.h"
 #include "game/run/effects/ParticleSpawnManager.h"
-#include "game/run/standins/SpellHitData.h"
 #include "game/run/standins/SpellSystemQueries.h"
 #include "game/run/startup/InGameLevelData.h"
+#include "game/skills/NeutralManager.h"
+#include "game/skills/SkillData.h"
+#include "game/skills/SpellHitData.h"
 #include "game/world/BiomeData.h"
 
 namespace {

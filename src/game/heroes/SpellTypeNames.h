@@ -1,15 +1,8 @@
 #pragma once
 #include <string_view>
 
-// The element and family names with which hero and archive assets name a skill's kinds
-// ("Fire" .. "Rebound", "Neutral"), in the order of their values.
-inline constexpr std::string_view kSpellTypeNames[] = {"Fire",    "Arcane",  "Holy",   "Frost",
-                                                       "Physical", "Storm",  "Missile", "Orbital",
-                                                       "Summon",  "Radial",  "Rebound", "Neutral"};
+#include "game/skills/SpellType.h"
 
-inline bool IsSpellTypeName(std::string_view name) {
-  for (std::string_view n : kSpellTypeNames) {
-    if (n == name) return true;
-  }
-  return false;
-}
+// The element and family names with which hero and archive assets name a skill's kinds
+// ("Fire" .. "Rebound", "Neutral"): the names of SpellType.
+inline bool IsSpellTypeName(std::string_view name) { return engine::EnumFromName<SpellType>(name).has_value(); }

@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/interfaces/IKnockback.h"
 #include "game/run/mods/Mod.h"
-#include "game/run/standins/NeutralManager.h"
+#include "game/skills/NeutralManager.h"
 #include "RunFixture.h"
 
 namespace {

@@ -27,6 +27,14 @@ class EnemyStatusManager {
   void End();
   void Reset();
 
+  // Applications are counted, not yet acted on.
+  int burnStacksApplied = 0;
+  int chillStacksApplied = 0;
+  int stunsApplied = 0;
+  void AddBurn(int amount) { burnStacksApplied += amount; }
+  void AddChill(int amount) { chillStacksApplied += amount; }
+  void AddStun(float /*duration*/, float /*damage*/) { ++stunsApplied; }
+
   bool IsStunned() const { return false; }
   bool IsFrozen() const { return false; }
   bool IsBurning() const { return false; }

@@ -17,6 +17,7 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/spawner/SpawnManager.h"
+#include "game/run/standins/DPSManager.h"
 #include "game/run/standins/EndscreenManager.h"
 
 namespace RunSimulation {
@@ -61,6 +62,15 @@ bool FinalBossPending() {
   return b->bossIndex == BossSpawner::kBosses && b->currentBoss;
 }
 
+std::string DamageJson(const std::map<std::string, double>& damage) {
+  std::string out = "{";
+  for (const auto& [skill, amount] : damage) {
+    if (out.size() > 1) out += ",";
+    out += "\"" + Escaped(skill) + "\":" + Fixed(amount, 1);
+  }
+  return out + "}";
+}
+
 }  // namespace
 
 std::string Summary::ToJson(bool withWallTime) const {
@@ -70,6 +80,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"enemiesAlive\":" + std::to_string(enemiesAlive) + ",\"peakAlive\":" + std::to_string(peakAlive) +
                      ",\"bossesSpawned\":" + std::to_string(bossesSpawned) +
                      ",\"bossesKilled\":" + std::to_string(bossesKilled) + ",\"health\":" + Fixed(health, 2) +
+                     ",\"damage\":" + DamageJson(damage) +
                      ",\"frames\":" + std::to_string(frames);
   if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3);
   if (end) json += ",\"end\":\"" + *end + "\"";
@@ -85,6 +96,7 @@ Summary Run(const Options& options) {
 
   engine::Engine::Reset();
   engine::Random::InitState(options.seed);
+  DPSManager::Reset();
   DefaultRun::Options run;
   run.hero = options.hero;
   std::shared_ptr<BaseGameMode> record = DefaultRun::CreateRecord(run, summary.error);
@@ -102,6 +114,7 @@ Summary Run(const Options& options) {
   summary.gameTime = TimeManager::GetGameTime();
   summary.level = PlayerStaticData::Level();
   summary.kills = PlayerStaticData::Kills();
+  for (const auto& [skill, amount] : DPSManager::perSkill) summary.damage[skill.empty() ? "(none)" : skill] = amount;
   summary.enemiesAlive = GlobalEntitiesManager::GetAllEnemiesAmount();
   if (SpawnManager::inst && SpawnManager::inst->spawner) summary.enemiesSpawned = SpawnManager::inst->spawner->spawned;
   if (const BossSpawner* bosses = BossSpawner::inst.get()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,7 @@ struct Summary {
   int bossesSpawned = 0;
   int bossesKilled = 0;
   double health = 0.0;
+  std::map<std::string, double> damage;  // dealt per skill, by the skill's name
   int64_t frames = 0;
   double wallSeconds = 0.0;
   std::optional<std::string> end;  // "won" or "lost" once the run has ended

@@ -6,6 +6,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "game/enemies/EnemyStats.h"
+
+void ExtentionMethods::ApplyBurn(EnemyStats* stats, int amount) {
+  if (stats && stats->components->status) stats->components->status->AddBurn(amount);
+}
+
+void ExtentionMethods::ApplyChill(EnemyStats* stats, int amount) {
+  if (stats && stats->components->status) stats->components->status->AddChill(amount);
+}
+
+void ExtentionMethods::ApplyStun(EnemyStats* stats, float duration, float damage) {
+  if (stats && stats->components->status) stats->components->status->AddStun(duration, damage);
+}
 
 bool ExtentionMethods::PercentCheck(float percentage) { return engine::Random::value() < percentage; }
 

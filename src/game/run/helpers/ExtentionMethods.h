@@ -21,6 +21,7 @@ namespace engine {
 class Camera;
 class Collider2D;
 }  // namespace engine
+class EnemyStats;
 
 // Shared helpers of the run. Random picks use the engine's one generator: an integer draw in
 // [a, b) excludes b, a float draw in [a, b] includes both ends. An empty collection yields
@@ -68,6 +69,11 @@ class ExtentionMethods {
     if (list.empty()) throw std::out_of_range("GetLast of an empty list");
     return list.back();
   }
+
+  // Status shortcuts: through the enemy's status manager when the health component exists.
+  static void ApplyBurn(EnemyStats* stats, int amount);
+  static void ApplyChill(EnemyStats* stats, int amount);
+  static void ApplyStun(EnemyStats* stats, float duration, float damage);
 
   // True when a float draw in [0, 1] is below `percentage` (a fraction).
   static bool PercentCheck(float percentage);

@@ -19,7 +19,7 @@
 #include "game/run/standins/EndscreenManager.h"
 #include "game/run/audio/InGameAudioManager.h"
 #include "game/run/standins/InGameCameraManager.h"
-#include "game/run/standins/NeutralManager.h"
+#include "game/skills/NeutralManager.h"
 #include "game/run/standins/RespawnScreen.h"
 #include "game/run/standins/SpellSystemQueries.h"
 #include "game/shell/settings/InGameSettings.h"

@@ -18,8 +18,9 @@
 #include "game/run/player/PlayerExperience.h"
 #include "game/run/player/PlayerHealth.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/run/standins/NeutralManager.h"
+#include "game/skills/NeutralManager.h"
 #include "game/run/standins/SpellSystemQueries.h"
+#include "game/skills/SpellEventHandler.h"
 
 void PlayerManager::Awake() {
   Published::Awake();

@@ -21,7 +21,8 @@
 #include "game/run/player/PlayerManager.h"
 #include "game/run/player/PlayerMovement.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/run/standins/NeutralManager.h"
+#include "game/skills/NeutralManager.h"
+#include "game/skills/TalentFacade.h"
 
 EMBER_REGISTER_ASSET(PlayerTemplateData, "PlayerTemplateData")
 
@@ -99,7 +100,9 @@ void BuildPlayer(GameObject& go) {
   middle.transform().SetLocalPosition({0.0f, 0.4f, 0.0f});
   statics.middle = &middle.transform();
   statics.pools = &GameObject::Create("Pools", &go.transform()).transform();
-  statics.talent = &GameObject::Create("Talent", &go.transform()).transform();
+  auto& talent = GameObject::Create("Talent", &go.transform());
+  statics.talent = &talent.transform();
+  talent.AddComponent<TalentFacade>().talentFolder = &talent.transform();
   statics.spawnPoints = &GameObject::Create("SpawnPoints", &go.transform()).transform();
 
   auto& bars = GameObject::Create("HealthBar", &go.transform());

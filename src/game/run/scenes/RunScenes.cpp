@@ -47,6 +47,7 @@
 #include "game/run/startup/BaseGameModeManager.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/run/startup/OnGameLoadIn.h"
+#include "game/spells/SpellTemplates.h"
 
 namespace RunScenes {
 
@@ -172,6 +173,7 @@ void Register() {
   PickupTemplates::Register();
   EffectTemplates::Register();
   BossTemplates::Register();
+  SpellTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);

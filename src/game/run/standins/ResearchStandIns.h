@@ -6,14 +6,26 @@
 #include "game/run/helpers/Published.h"
 #include "engine/core/Ref.h"
 #include "game/base/MageTowerInGameData.h"
+#include "game/skills/SetBonus.h"
 
 // Stand-ins for the research bonuses in a run until they are built.
 
-// Keeps the run's research record; applies none of its bonuses.
+// Keeps the run's research record; applies none of its bonuses but the set-bonus help.
 class InGameMageTowerManager {
  public:
   static inline std::shared_ptr<MageTowerInGameData> data;
   static void SetData(std::shared_ptr<MageTowerInGameData> record) { data = std::move(record); }
+  // 1 when the help reaches the kind's step (Mono 1, Mix 2, Duo 3), else 0.
+  static int GetSetBonusReduction(SetBonus::SetBonusType type) {
+    const int help = data ? data->setBonusHelp : 0;
+    switch (type) {
+      case SetBonus::SetBonusType::Mono: return help >= 1 ? 1 : 0;
+      case SetBonus::SetBonusType::Mix: return help >= 2 ? 1 : 0;
+      case SetBonus::SetBonusType::Duo: return help >= 3 ? 1 : 0;
+      case SetBonus::SetBonusType::None: return 0;
+    }
+    return 0;
+  }
 };
 
 // The research bonus screen of a normal level. With nothing to show it closes at once:

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/math/Vector3.h"
 
-// Stand-ins for the talent, set-bonus and spell-framework operations that the player's
-// health and set-up ask, until the spell system and talents exist. Each answers as a run
+// Stand-ins for the talent and set-bonus operations that the player's
+// health asks, until those talents exist. Each answers as a run
 // without those talents and set bonuses would.
 
 // The holy shield of the hero Bosse: takes a hit in the player's place.
@@ -32,10 +32,4 @@ class SetBonusHoly {
 class HolyTalent {
  public:
   static void BlessedDamage() {}
-};
-
-// The per-type hit and kill handler lists, rebuilt when the player is created.
-class SpellEventHandler {
- public:
-  static void Initialize() {}
 };

@@ -11,7 +11,8 @@
 #include "game/run/bosses/BossSpawner.h"
 #include "game/run/pickups/WallChicken.h"
 #include "game/run/standins/QuestChecker.h"
-#include "game/run/standins/SpellHitData.h"
+#include "game/skills/SkillData.h"
+#include "game/skills/SpellHitData.h"
 #include "game/shell/ui/UIExtentions.h"
 #include "game/run/standins/BossDropScreen.h"
 #include "game/run/standins/IncommingCanvas.h"
@@ -54,7 +55,7 @@ TEST_F(Enemies_BossHealth, MaximumHealthGrowsWithPlaceHardModeAndRunFactor) {
 }
 
 TEST_F(Enemies_BossHealth, SharesAreQuarteredAndInstantDeathOnlyWounds) {
-  SkillData skill("Test");
+  SkillData skill = SkillData::Make({SpellType::Physical});
   BossStats& boss = Spawn(Kind(), 0);
   EXPECT_FALSE(boss.TakePercentageDamage(0.2f, &skill));
   EXPECT_FLOAT_EQ(boss.health, 950.0f) << "a share of 0.2 costs a boss 5 %";
@@ -65,7 +66,7 @@ TEST_F(Enemies_BossHealth, SharesAreQuarteredAndInstantDeathOnlyWounds) {
 }
 
 TEST_F(Enemies_BossHealth, AnImmuneBossRefusesEveryKindOfDamage) {
-  SkillData skill("Test");
+  SkillData skill = SkillData::Make({SpellType::Physical});
   BossStats& boss = Spawn(Kind(), 0);
   boss.immune = true;
   SpellHitData hit(400.0f, boss.gameObject(), &skill, false, false);
@@ -107,7 +108,7 @@ TEST_F(Enemies_BossDisplay, ShowsTheNamedBossAndFollowsItsHealth) {
   ASSERT_TRUE(boss.healthBar);
   const float smallFull = boss.healthBarX;
 
-  SkillData skill("Test");
+  SkillData skill = SkillData::Make({SpellType::Physical});
   SpellHitData hit(250.0f, boss.gameObject(), &skill, false, false);
   boss.TakeDamage(hit);
   const float ratio = boss.health / boss.GetMaxHealth();
@@ -131,7 +132,7 @@ TEST_F(Enemies_BossDisplay, TheSmallBarIsNeverMirrored) {
 class Enemies_BossDeath : public BossTest {
  protected:
   void Kill(BossStats& boss) {
-    SkillData skill("Test");
+    SkillData skill = SkillData::Make({SpellType::Physical});
     SpellHitData hit(1.0e7f, boss.gameObject(), &skill, false, false);
     ASSERT_TRUE(boss.TakeDamage(hit));
   }
@@ -172,7 +173,7 @@ TEST_F(Enemies_BossDeath, TheFinalBossWinsTheRunWithoutRollOrPickup) {
   int killed = 0;
   boss.OnKilled.Subscribe([&] { ++killed; });
   Kill(boss);
-  SkillData skill("Test");
+  SkillData skill = SkillData::Make({SpellType::Physical});
   boss.TakePercentageDamage(1.0f, &skill);  // a second blow in the same frame
   Step(1);
   EXPECT_EQ(killed, 1);

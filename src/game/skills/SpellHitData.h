@@ -1,37 +1,25 @@
 #pragma once
-#include <string>
-
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/skills/CritType.h"
 
 class EnemyStats;
+class SkillData;
+class Spell;
 
-// Stand-ins for the hit record of the spell framework until the spell system exists: the
-// fields and constructors that the enemies' damage intake reads, with the critical roll of
-// NeutralManager at construction.
-
-// The result of a hit's critical roll.
-enum class CritType { NoCrit = 0, NormalCrit = 1, SuperCrit = 2 };
-
-// The identity of a skill that hits: for now only its name.
-class SkillData {
- public:
-  std::string name;
-  explicit SkillData(std::string n = {}) : name(std::move(n)) {}
-};
-
-// One hit on one enemy. `stats` is looked up on `enemy` when built.
+// One hit on one enemy, made by whoever deals it (usually a hit object) and handed through
+// Spell::DealDamage to the enemy's damage intake. Building it looks up the enemy's health
+// component and rolls the critical hit, which on success already multiplies `damage`.
 class SpellHitData {
  public:
   float damage = 0.0f;
   float damageMod = 1.0f;
-  const SkillData* skillData = nullptr;  // not owned; the skill's data outlives its hits
-  engine::Ref<engine::Component> spell;
+  const SkillData* skillData = nullptr;  // not owned; skill assets outlive their hits
+  engine::Ref<Spell> spell;              // set by DealDamage
   engine::Ref<engine::Transform> spellTransform;
   engine::Ref<engine::GameObject> enemy;
-  engine::Ref<EnemyStats> stats;
+  engine::Ref<EnemyStats> stats;  // missing when the enemy has no health component
   CritType critType = CritType::NoCrit;
   bool knockback = false;
   bool makeSound = false;

@@ -1,7 +1,7 @@
-#include "game/run/standins/SpellHitData.h"
+#include "game/skills/SpellHitData.h"
 
 #include "game/enemies/EnemyStats.h"
-#include "game/run/standins/NeutralManager.h"
+#include "game/skills/NeutralManager.h"
 
 SpellHitData::SpellHitData(float dmg, engine::GameObject& target, const SkillData* data, bool knock, bool sound)
     : damage(dmg), skillData(data), enemy(&target), knockback(knock), makeSound(sound) {
@@ -11,8 +11,9 @@ SpellHitData::SpellHitData(float dmg, engine::GameObject& target, const SkillDat
 
 SpellHitData::SpellHitData(float dmg, engine::GameObject& target, const SkillData* data, engine::Transform& from,
                            bool knock, bool sound)
-    : SpellHitData(dmg, target, data, knock, sound) {
-  spellTransform = &from;
+    : damage(dmg), skillData(data), spellTransform(&from), enemy(&target), knockback(knock), makeSound(sound) {
+  stats = target.GetComponent<EnemyStats>();
+  critType = NeutralManager::Crit(*this);
 }
 
 void SpellHitData::SetCrit() { critType = NeutralManager::Crit(*this); }

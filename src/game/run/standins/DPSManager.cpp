@@ -1,0 +1,9 @@
+#include "game/run/standins/DPSManager.h"
+
+#include "game/skills/SkillData.h"
+
+void DPSManager::UpdateDps(const SkillData* data, float damage) {
+  total += damage;
+  ++updates;
+  perSkill[data ? data->name() : std::string()] += damage;
+}

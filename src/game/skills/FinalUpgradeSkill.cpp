@@ -1,0 +1,34 @@
+#include "game/skills/FinalUpgradeSkill.h"
+
+#include <stdexcept>
+
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/run/player/PlayerStaticData.h"
+#include "game/run/standins/QuestChecker.h"
+#include "game/run/standins/UpgradeManager.h"
+#include "game/skills/SpellBase.h"
+
+EMBER_REGISTER_ASSET(FinalUpgradeSkill, "FinalUpgradeSkill")
+
+void FinalUpgradeSkill::Read(engine::AssetReader& r) {
+  BaseSkill::Read(r);
+  r.Read("icon", icon).Read("description", description);
+}
+
+void FinalUpgradeSkill::PickSkill(bool) const {
+  engine::Transform* player = PlayerStaticData::Player();
+  auto* caster = player ? dynamic_cast<SpellBase*>(FindBehaviour(player->gameObject(), false)) : nullptr;
+  if (!caster) throw std::logic_error("no caster '" + script + "' for the final upgrade '" + name() + "'");
+  caster->OnFinal();
+  UpgradeManager::AddAcquiredFinalSkill(*this);
+  NoteArchive(1);
+}
+
+void FinalUpgradeSkill::TriggerFinalQuest() const {
+  QuestChecker::CheckQuest(QuestStatic::QuestType::PickFinal);
+  const std::vector<std::string> names = TypeNames(2);
+  QuestChecker::CheckQuest(QuestStatic::QuestType::PickSpecificFinal, {names.begin(), names.end()});
+}

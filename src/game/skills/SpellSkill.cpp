@@ -1,0 +1,91 @@
+#include "game/skills/SpellSkill.h"
+
+#include <stdexcept>
+
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/run/player/PlayerStaticData.h"
+#include "game/run/standins/QuestChecker.h"
+#include "game/run/standins/UpgradeManager.h"
+#include "game/skills/FinalUpgradeSkill.h"
+#include "game/skills/SpellBase.h"
+#include "game/skills/standins/SetBonusManager.h"
+
+EMBER_REGISTER_ASSET(SpellSkill, "SpellSkill")
+
+namespace {
+using Q = QuestStatic::QuestType;
+
+std::vector<QuestDatum> Notes(const std::vector<std::string>& names) { return {names.begin(), names.end()}; }
+}  // namespace
+
+void SpellSkill::UpgradeData::Read(engine::AssetReader& r) {
+  r.Read("icon", icon).Read("titel", titel).Read("maxLevel", maxLevel);
+  r.Min("maxLevel", maxLevel, 1);
+}
+
+void SpellSkill::AudioData::Read(engine::AssetReader& r) {
+  r.Read("clip", clip).Read("ambient", ambient).Read("volume", volume);
+  r.Range("volume", volume, 0.0f, 1.0f);
+}
+
+void SpellSkill::Read(engine::AssetReader& r) {
+  BaseSkill::Read(r);
+  r.Read("upgrades", upgrades)
+      .Read("finalUpgrade", finalUpgrade)
+      .Require("template", templateName)
+      .Read("unlocksTalents", unlocksTalents)
+      .Require("spellStatsData", spellStatsData)
+      .Read("infoDescription", infoDescription)
+      .Read("audio", audio);
+}
+
+void SpellSkill::PickSkill(bool closeOnPick) const {
+  if (level != 0) {
+    UpgradeManager::ShowUpgradeChoices(*this, true);
+    return;
+  }
+  engine::Transform* player = PlayerStaticData::Player();
+  if (!player) throw std::logic_error("no player to take the spell '" + name() + "'");
+  auto* caster = dynamic_cast<SpellBase*>(FindBehaviour(player->gameObject(), true));
+  if (!caster) throw std::logic_error("'" + script + "' of the spell '" + name() + "' is not a spell caster");
+  spellBase = caster;
+  caster->Initialize(*this);
+  UpgradeManager::AddTalentFromSpell(*this);
+  if (closeOnPick) UpgradeManager::CloseUpgradeManager();
+  if (instaUpgrade) UpgradeManager::ShowUpgradeChoices(*this, false);
+  QuestChecker::CheckQuest(Q::PickSpells);
+  QuestChecker::CheckQuest(Q::PickSpecificSpells, Notes(TypeNames(2)));
+  NoteArchive(0);
+  OnPickedFinilized();
+}
+
+void SpellSkill::PickUpgrade(int index) const {
+  if (index < 0 || index >= static_cast<int>(upgrades.size())) {
+    throw std::out_of_range("the spell '" + name() + "' has no upgrade line " + std::to_string(index));
+  }
+  SpellBase* caster = spellBase.get();
+  if (!caster) throw std::logic_error("the spell '" + name() + "' is not owned");
+  QuestChecker::CheckQuest(Q::Upgrade);
+  QuestChecker::CheckQuest(Q::PickSpecificUpgrades, Notes(TypeNames(2)));
+  caster->OnUpgrade(index);
+  ++upgrades[static_cast<size_t>(index)].currentLevel;
+  UpgradeManager::CloseUpgradeManager();
+  OnPickedFinilized();
+}
+
+void SpellSkill::OnPickedFinilized() const {
+  ++level;
+  SetBonusManager::AddSkillValues(*this);
+  UpgradeManager::UpdateAcquiredSkills(*this);
+  if (level >= kMaxLevel) UpgradeManager::AddFinalSkill(*this);
+}
+
+void SpellSkill::Reset() const {
+  level = 0;
+  instaUpgrade = false;
+  spellBase.reset();
+  for (const UpgradeData& u : upgrades) u.currentLevel = 0;
+}
