@@ -15,7 +15,7 @@ struct Named {
   int layer;
   const char* name;
 };
-constexpr std::array<Named, 15> kLayers{{{Player, "Player"},
+constexpr std::array<Named, 16> kLayers{{{Player, "Player"},
                                           {Enemy, "Enemy"},
                                           {EnemyProjectile, "EnemyProjectile"},
                                           {Experience, "Experience"},
@@ -29,11 +29,12 @@ constexpr std::array<Named, 15> kLayers{{{Player, "Player"},
                                           {Friendly, "Friendly"},
                                           {OnScreenArea, "OnScreenArea"},
                                           {EnemyBounds, "EnemyBounds"},
-                                          {ChunkTrigger, "ChunkTrigger"}}};
+                                          {ChunkTrigger, "ChunkTrigger"},
+                                          {EnemyRange, "EnemyRange"}}};
 
 // The pairs that touch; every other pair of run layers passes through. Ground details touch
 // only the player (trees turn see-through over it); queries find them all the same.
-constexpr std::array<std::pair<int, int>, 20> kTouching{{{Player, Enemy},
+constexpr std::array<std::pair<int, int>, 21> kTouching{{{Player, Enemy},
                                                           {Player, EnemyProjectile},
                                                           {Player, Experience},
                                                           {Player, PickUp},
@@ -52,7 +53,8 @@ constexpr std::array<std::pair<int, int>, 20> kTouching{{{Player, Enemy},
                                                           {Player, WorldDetail},
                                                           {Player, ChunkTrigger},
                                                           {Enemy, OnScreenArea},
-                                                          {Enemy, EnemyBounds}}};
+                                                          {Enemy, EnemyBounds},
+                                                          {Player, EnemyRange}}};
 
 }  // namespace
 

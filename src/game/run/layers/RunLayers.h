@@ -22,6 +22,7 @@ inline constexpr int Friendly = 19;  // decoy summons that enemies may target
 inline constexpr int OnScreenArea = 20;  // the registry's area of enemies in range
 inline constexpr int EnemyBounds = 21;   // the area an enemy is removed for leaving
 inline constexpr int ChunkTrigger = 22;  // the ground window's edges, which the player crosses
+inline constexpr int EnemyRange = 23;    // ranged enemies' triggers that notice the player
 
 // Tags used by name.
 inline constexpr std::string_view PlayerTag = "Player";
