@@ -1,5 +1,6 @@
 #include "game/enemies/attacks/RangedAttack.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 
 namespace {
 constexpr std::string_view kIdleId = "Idle";
+constexpr std::string_view kStunId = "Stun";
 }
 
 void RangedAttack::Awake() {
@@ -64,8 +66,11 @@ bool RangedAttack::CanTrigger() {
 }
 
 bool RangedAttack::Disabled() const {
-  const EnemyStatusManager* status = stats && stats->components ? stats->components->status.get() : nullptr;
-  return status && (status->IsFrozen() || status->IsStunned());
+  const EnemyState* state = State();
+  if (!state) return false;
+  const auto& ids = state->identifierList;
+  return std::find(ids.begin(), ids.end(), EnemyState::kFrozenIdentifier) != ids.end() ||
+         std::find(ids.begin(), ids.end(), kStunId) != ids.end();
 }
 
 void RangedAttack::Update() {

@@ -40,7 +40,8 @@ class RangedAttack : public engine::Component, public IEnemyRange {
   // Starts one shot; it sets inShot while it runs.
   virtual void Shoot() = 0;
   EnemyState* State() const;
-  // A frozen or stunned shooter starts no shot (its timer still runs down).
+  // A frozen or stunned shooter ("Frozen" or "Stun" on its state stack) starts no shot; its
+  // timer still runs down.
   bool Disabled() const;
   // The angle in degrees of the way from the player to the shoot point.
   float AngleFromPlayer() const;
