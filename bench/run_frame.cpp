@@ -36,6 +36,8 @@
 #include "engine/assets/Resources.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
 #include "game/enemies/EnemyStatsData.h"
+#include "game/run/layers/RunLayers.h"
+#include "game/run/player/PlayerHealth.h"
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/player/PlayerMovement.h"
@@ -216,8 +218,9 @@ struct RawWorld {
 };
 
 void CollectColliders(engine::GameObject& go, std::vector<engine::Collider2D*>& out) {
+  // Arrows, goo and markers come and go within frames: the copy would outlive them.
   for (engine::Collider2D* c : go.GetComponentsInChildren<engine::Collider2D>(false)) {
-    if (c->simulated()) out.push_back(c);
+    if (c->simulated() && c->gameObject().layer() != RunLayers::EnemyProjectile) out.push_back(c);
   }
 }
 
@@ -253,6 +256,8 @@ void FillCrowd(int n) {
   // No timetable: the crowd is the one placed here, and too tough to die.
   SpawnManager::inst->waveManager.reset();
   EnemyGlobalStatManager::SetMod(EnemyGlobalStatManager::StatType::Health, 1.0e6f);
+  // The crowd strikes and shoots now: the hero must outlive every measured frame.
+  if (PlayerHealth* health = PlayerStaticData::PlayerHealth()) health->Init(1.0e6f);
   const char* kinds[] = {"Enemies/Grunt", "Enemies/Slime", "Enemies/Grunt", "Enemies/Brute", "Enemies/Bowman", "Enemies/Bird"};
   const float b = std::sqrt((static_cast<float>(n) * kAreaPerEnemy) / (3.14159265f * kWide)) + kHole;
   const engine::Vector3 at = PlayerStaticData::Player()->position();

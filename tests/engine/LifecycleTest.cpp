@@ -237,6 +237,22 @@ TEST_F(Engine_Lifecycle, ComponentsByRegisteredNameAndMessages) {
   EXPECT_NE(other.GetComponent("Named"), nullptr) << "a component added as a type is found by its name";
 }
 
+struct NamedStepper : Component {
+  int steps = 0;
+  void FixedUpdate() override { ++steps; }
+};
+EMBER_REGISTER_COMPONENT(NamedStepper, "NamedStepper")
+
+// Made by name, a component still skips the frame phases its class lacks, and runs the one it has.
+TEST_F(Engine_Lifecycle, ComponentsByNameKnowTheirCallbacks) {
+  GameObject& go = GameObject::Create("a");
+  EXPECT_EQ(go.AddComponent("Named").definedCallbacks(), 0);
+  auto& stepper = dynamic_cast<NamedStepper&>(go.AddComponent("NamedStepper"));
+  EXPECT_EQ(stepper.definedCallbacks(), Component::kFixedUpdateCallback);
+  StepSeconds(0.1);
+  EXPECT_GT(stepper.steps, 0);
+}
+
 struct NeedsSibling : Component {
   bool sawSibling = false;
   void Awake() override { sawSibling = GetComponent<Body>() != nullptr; }

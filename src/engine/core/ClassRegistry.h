@@ -75,5 +75,10 @@ using ComponentRegistry = ClassRegistry<Component>;
   const bool EMBER_CONCAT(ember_registered_, __LINE__) =                                      \
       Registry::Register(Name, [] { return std::make_unique<Type>(); }, typeid(Type));        \
   }
-// Registers a component class under its own (unqualified) name.
-#define EMBER_REGISTER_COMPONENT(Type, Name) EMBER_REGISTER_CLASS(::engine::ComponentRegistry, Type, Name)
+// Registers a component class under `Name`; its copies know which callbacks the class defines.
+#define EMBER_REGISTER_COMPONENT(Type, Name)                                                  \
+  namespace {                                                                                 \
+  const bool EMBER_CONCAT(ember_registered_, __LINE__) =                                      \
+      ::engine::ComponentRegistry::Register(                                                  \
+          Name, [] { return ::engine::Component::Make<Type>(); }, typeid(Type));              \
+  }

@@ -30,7 +30,8 @@ class Component : public Object {
   // The per-frame and physics callbacks that a component's class defines (bits of this
   // kind): the frame loop and the physics events pass over the others, so components
   // without per-frame work cost nothing per frame. Known for components added as a type
-  // (AddComponent<T>); one made by class name counts as defining them all.
+  // (AddComponent<T>) and for those registered by name; a component made any other way
+  // counts as defining them all.
   enum CallbackKind : uint8_t {
     kFixedUpdateCallback = 1,
     kUpdateCallback = 2,
@@ -42,6 +43,14 @@ class Component : public Object {
   template <typename T>
   static constexpr uint8_t DefinedCallbacks();
   uint8_t definedCallbacks() const { return callbacks_; }
+  // A fresh T that knows its defined callbacks, for factories that make components by
+  // class name (see EMBER_REGISTER_COMPONENT).
+  template <typename T>
+  static std::unique_ptr<Component> Make() {
+    std::unique_ptr<Component> c = std::make_unique<T>();
+    c->callbacks_ = DefinedCallbacks<T>();
+    return c;
+  }
 
   Component();
   ~Component() override;

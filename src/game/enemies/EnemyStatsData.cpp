@@ -3,6 +3,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ClassRegistry.h"
+#include "game/enemies/EnemyBehaviours.h"
 #include "game/enemies/EnemyTemplate.h"
 
 EMBER_REGISTER_ASSET(EnemyStatsData, "EnemyStatsData")
@@ -14,12 +15,14 @@ void EnemyTemplateData::Read(engine::AssetReader& r) {
       .Read("colliderRadius", colliderRadius)
       .Read("mass", mass)
       .Read("drag", drag)
-      .Read("components", components);
+      .Read("components", components)
+      .Read("behaviour", behaviour);
   r.Check(!sprite.empty(), "sprite", "must name a sprite");
   r.Range("scale", scale, 0.1f, 20.0f);
   r.Range("colliderRadius", colliderRadius, 0.05f, 10.0f);
   r.Positive("mass", mass);
   r.Min("drag", drag, 0.0f);
+  EnemyBehaviours::Register();
   for (const std::string& name : components) {
     r.Check(engine::ComponentRegistry::Contains(name), "components", "names the unknown class '" + name + "'");
   }

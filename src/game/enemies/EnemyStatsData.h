@@ -7,6 +7,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/scene/Prefab.h"
 #include "game/enemies/DeletionType.h"
+#include "game/enemies/EnemyBehaviourData.h"
 
 // How the object of an enemy kind is built: its look, its body and the behaviour
 // components its kind adds by class name (movements, attacks). Every enemy gets the
@@ -19,6 +20,7 @@ struct EnemyTemplateData {
   float mass = 1.0f;
   float drag = 4.0f;        // linear damping: how fast a push dies out
   std::vector<std::string> components;  // registered component classes
+  EnemyBehaviourData behaviour;          // their tuning
 
   void Read(engine::AssetReader& reader);
 };

@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyModManager.h"
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/EnemyStatsData.h"
+#include "game/enemies/attacks/EnemyInRangeChecker.h"
 #include "game/enemies/bosses/BossStats.h"
 #include "game/enemies/bosses/BossTemplates.h"
 #include "game/run/layers/RunLayers.h"
@@ -49,6 +50,15 @@ void Build(engine::GameObject& go, const EnemyStatsData& data) {
   auto& mods = go.AddComponent<EnemyModManager>();
   auto& effects = go.AddComponent<EnemyEffects>();
   for (const std::string& name : t.components) go.AddComponent(name);
+  if (t.behaviour.rangeRadius > 0.0f) {
+    // The trigger that tells a ranged attack the player is near; it meets nothing else.
+    auto& range = engine::GameObject::Create("Range", &go.transform());
+    range.SetLayer(RunLayers::EnemyRange);
+    auto& trigger = range.AddComponent<engine::CircleCollider2D>();
+    trigger.SetRadius(t.behaviour.rangeRadius);
+    trigger.SetIsTrigger(true);
+    range.AddComponent<EnemyInRangeChecker>();
+  }
 
   // Last: its creation step looks up what the kind's components implement.
   const auto* boss = dynamic_cast<const BossStatsData*>(&data);

@@ -13,12 +13,12 @@ class Run_Simulation : public run_testing::RunTest {};
 TEST_F(Run_Simulation, TheSameSeedPlaysTheSameRun) {
   RunSimulation::Options options;
   options.seed = 3;
-  options.seconds = 30;
+  options.seconds = 60;  // enemies chase now, so orbs are gathered between dodges
   const RunSimulation::Summary first = RunSimulation::Run(options);
   const RunSimulation::Summary second = RunSimulation::Run(options);
   ASSERT_TRUE(first.error.empty()) << first.error;
   EXPECT_EQ(first.ToJson(false), second.ToJson(false));
-  EXPECT_GE(first.gameTime, 30.0);
+  EXPECT_GE(first.gameTime, 60.0);
   EXPECT_GT(first.level, 2) << "the autoplay collects";
   EXPECT_EQ(first.health, 100.0);
   EXPECT_FALSE(first.end) << "no boss ends a run yet";

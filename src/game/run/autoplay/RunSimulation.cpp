@@ -71,6 +71,36 @@ std::string DamageJson(const std::map<std::string, double>& damage) {
   return out + "}";
 }
 
+// Follows the hero's health through its change event: what it lost, and each fall to 0 and
+// return from it. A later run's player is followed from its creation on.
+class HealthLog {
+ public:
+  explicit HealthLog(Summary& summary) : summary_(&summary) {}
+
+  void Follow() {
+    PlayerHealth* health = PlayerStaticData::PlayerHealth();
+    if (!health || health == followed_.get()) return;
+    followed_ = health;
+    last_ = health->health;
+    engine::Ref<PlayerHealth> ref(health);
+    health->OnHealthChange.Subscribe([this, ref](float, bool) {
+      if (PlayerHealth* h = ref.get()) Changed(h->health);
+    });
+  }
+
+ private:
+  void Changed(float now) {
+    if (now < last_) summary_->damageTaken += last_ - now;
+    if (last_ > 0.0f && now <= 0.0f) ++summary_->deaths;
+    if (last_ <= 0.0f && now > 0.0f) ++summary_->respawns;
+    last_ = now;
+  }
+
+  Summary* summary_;
+  engine::Ref<PlayerHealth> followed_;
+  float last_ = 0.0f;
+};
+
 }  // namespace
 
 std::string Summary::ToJson(bool withWallTime) const {
@@ -81,6 +111,8 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"bossesSpawned\":" + std::to_string(bossesSpawned) +
                      ",\"bossesKilled\":" + std::to_string(bossesKilled) + ",\"health\":" + Fixed(health, 2) +
                      ",\"damage\":" + DamageJson(damage) +
+                     ",\"damageTaken\":" + Fixed(damageTaken, 2) +
+                     ",\"deaths\":" + std::to_string(deaths) + ",\"respawns\":" + std::to_string(respawns) +
                      ",\"frames\":" + std::to_string(frames);
   if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3);
   if (end) json += ",\"end\":\"" + *end + "\"";
@@ -104,9 +136,11 @@ Summary Run(const Options& options) {
   DefaultRun::Start(record);
   AutoplayController::Attach();
 
+  HealthLog healthLog(summary);
   const int64_t budget = FrameBudget(options);
   for (; summary.frames < budget && !engine::Engine::quitRequested(); ++summary.frames) {
     if ((TimeManager::GetGameTime() >= options.seconds && !FinalBossPending()) || EndscreenManager::IsGameOver()) break;
+    healthLog.Follow();
     engine::Engine::Tick(options.frameDelta);
     summary.peakAlive = std::max(summary.peakAlive, GlobalEntitiesManager::GetAllEnemiesAmount());
   }

@@ -30,6 +30,9 @@ struct Summary {
   int bossesKilled = 0;
   double health = 0.0;
   std::map<std::string, double> damage;  // dealt per skill, by the skill's name
+  double damageTaken = 0.0;  // health the hero lost (shields' share not counted)
+  int deaths = 0;            // times its health reached 0
+  int respawns = 0;          // times it came back from 0
   int64_t frames = 0;
   double wallSeconds = 0.0;
   std::optional<std::string> end;  // "won" or "lost" once the run has ended

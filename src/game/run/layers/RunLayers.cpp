@@ -15,7 +15,7 @@ struct Named {
   int layer;
   const char* name;
 };
-constexpr std::array<Named, 17> kLayers{{{Player, "Player"},
+constexpr std::array<Named, 18> kLayers{{{Player, "Player"},
                                           {Enemy, "Enemy"},
                                           {EnemyProjectile, "EnemyProjectile"},
                                           {Experience, "Experience"},
@@ -31,11 +31,12 @@ constexpr std::array<Named, 17> kLayers{{{Player, "Player"},
                                           {EnemyBounds, "EnemyBounds"},
                                           {ChunkTrigger, "ChunkTrigger"},
                                           {BossBorder, "BossBorder"},
-                                          {BossBlast, "BossBlast"}}};
+                                          {BossBlast, "BossBlast"},
+                                          {EnemyRange, "EnemyRange"}}};
 
 // The pairs that touch; every other pair of run layers passes through. Ground details touch
 // only the player (trees turn see-through over it); queries find them all the same.
-constexpr std::array<std::pair<int, int>, 23> kTouching{{{Player, Enemy},
+constexpr std::array<std::pair<int, int>, 24> kTouching{{{Player, Enemy},
                                                           {Player, EnemyProjectile},
                                                           {Player, Experience},
                                                           {Player, PickUp},
@@ -57,7 +58,8 @@ constexpr std::array<std::pair<int, int>, 23> kTouching{{{Player, Enemy},
                                                           {Enemy, EnemyBounds},
                                                           {Player, BossBorder},
                                                           {BossBlast, Enemy},
-                                                          {BossBlast, WorldDetail}}};
+                                                          {BossBlast, WorldDetail},
+                                                          {Player, EnemyRange}}};
 
 }  // namespace
 

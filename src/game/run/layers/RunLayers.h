@@ -24,6 +24,7 @@ inline constexpr int EnemyBounds = 21;   // the area an enemy is removed for lea
 inline constexpr int ChunkTrigger = 22;  // the ground window's edges, which the player crosses
 inline constexpr int BossBorder = 23;    // the walls around a boss, which hold the player in
 inline constexpr int BossBlast = 24;     // the final boss's blast, which clears enemies and details
+inline constexpr int EnemyRange = 25;    // ranged enemies' triggers that notice the player
 
 // Tags used by name.
 inline constexpr std::string_view PlayerTag = "Player";

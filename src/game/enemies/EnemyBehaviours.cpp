@@ -1,0 +1,44 @@
+#include "game/enemies/EnemyBehaviours.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Component.h"
+#include "game/enemies/attacks/ArcherAttack.h"
+#include "game/enemies/attacks/BasicEnemyAttack.h"
+#include "game/enemies/attacks/DangerIndicator.h"
+#include "game/enemies/attacks/DesertShooterAttack.h"
+#include "game/enemies/attacks/DropGooOnDeath.h"
+#include "game/enemies/attacks/EnemyInRangeChecker.h"
+#include "game/enemies/movement/BasicEnemyMovement.h"
+#include "game/enemies/movement/EnemyHomingMovement.h"
+#include "game/enemies/movement/EnemyHorizontalMovement.h"
+
+namespace EnemyBehaviours {
+
+namespace {
+
+template <typename T>
+void Add(const char* name) {
+  engine::ComponentRegistry::Register(name, [] { return engine::Component::Make<T>(); });
+}
+
+}  // namespace
+
+void Register() {
+  static const bool once = [] {
+    Add<BasicEnemyMovement>("BasicEnemyMovement");
+    Add<BasicEnemyMovementNoScaleChange>("BasicEnemyMovementNoScaleChange");
+    Add<EnemyHomingMovement>("EnemyHomingMovement");
+    Add<EnemyHorizontalMovement>("EnemyHorizontalMovement");
+    Add<BasicEnemyAttack>("BasicEnemyAttack");
+    Add<EnemyCollider>("EnemyCollider");
+    Add<ArcherAttack>("ArcherAttack");
+    Add<DesertShooterAttack>("DesertShooterAttack");
+    Add<DropGooOnDeath>("DropGooOnDeath");
+    Add<EnemyInRangeChecker>("EnemyInRangeChecker");
+    Add<DangerIndicator>("DangerIndicator");
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace EnemyBehaviours

@@ -1,0 +1,43 @@
+#include "game/enemies/attacks/ArcherAttack.h"
+
+#include "engine/core/GameObject.h"
+#include "game/enemies/EnemyState.h"
+#include "game/enemies/EnemyStats.h"
+#include "game/enemies/EnemyStatsData.h"
+#include "game/enemies/attacks/EnemyArrow.h"
+#include "game/enemies/attacks/EnemyProjectiles.h"
+#include "game/run/clock/TimeManager.h"
+
+
+void ArcherAttack::Awake() {
+  RangedAttack::Awake();
+  if (stats && stats->data) {
+    chargeTime = stats->data->enemyTemplate.behaviour.chargeTime;
+    projectile = EnemyProjectiles::Arrow(stats->data->enemyTemplate.behaviour.projectile);
+  }
+}
+
+void ArcherAttack::Shoot() { StartCoroutine(FireArrow()); }
+
+engine::Routine ArcherAttack::FireArrow() {
+  inShot = true;
+  EnemyState* state = State();
+  if (state) state->EnterState(EnemyState::State::Special1, "Aim");
+  co_await TimeManager::WaitForInGameSeconds(chargeTime);
+  const float size = stats ? stats->startScale : 1.0f;
+  if (const engine::Transform* p = player.get()) {
+    const bool rightOfPlayer = ShootPosition().x > p->position().x;
+    transform().SetLocalScale({rightOfPlayer ? -size : size, size, 0.0f});
+  }
+  if (state) {
+    state->ExitState("Aim");
+    state->EnterState(EnemyState::State::Shoot, "Shoot");
+  }
+  if (projectile.valid()) {
+    engine::GameObject& arrow = engine::Instantiate(projectile, ShootPosition(), AngleFromPlayer() + 90.0f);
+    if (auto* a = arrow.GetComponent<EnemyArrow>()) a->Init(GetDamage(), kArrowSpeed);
+  }
+  co_await TimeManager::WaitForInGameSeconds(kShootTime);
+  if (state) state->ExitState("Shoot");
+  inShot = false;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/routine/Routine.h"
+#include "game/enemies/attacks/RangedAttack.h"
+
+// Shoots arrows at the player from range: aims for `chargeTime` ("Aim"), turns to the player,
+// looses one arrow at 4 units per in-game second ("Shoot", 0.2 s) and waits `attackSpeed`
+// seconds for the next shot (the timer stands still during a shot).
+class ArcherAttack : public RangedAttack {
+ public:
+  static constexpr float kArrowSpeed = 4.0f;
+  static constexpr float kShootTime = 0.2f;
+
+  float chargeTime = 0.5f;
+
+  void Awake() override;
+
+ protected:
+  void Shoot() override;
+  virtual engine::Routine FireArrow();
+};

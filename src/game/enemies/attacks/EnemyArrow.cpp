@@ -1,0 +1,36 @@
+#include "game/enemies/attacks/EnemyArrow.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "game/run/clock/TimeManager.h"
+#include "game/run/layers/RunLayers.h"
+#include "game/run/player/PlayerManager.h"
+#include "game/run/registry/GlobalEntitiesManager.h"
+
+void EnemyArrow::Init(float d, float s) {
+  damage = d;
+  speed = s;
+}
+
+void EnemyArrow::OnEnable() { GlobalEntitiesManager::AddProjectile(gameObject()); }
+
+void EnemyArrow::OnDisable() { GlobalEntitiesManager::RemoveProjectile(gameObject()); }
+
+void EnemyArrow::Update() {
+  if (spent_) return;
+  const float step = speed * TimeManager::IN_GAME_DELTA_TIME();
+  transform().Translate(engine::Vector3(transform().up() * step));
+  timer -= step;
+  if (timer < 0.0f) {
+    spent_ = true;
+    engine::Destroy(gameObject());
+  }
+}
+
+void EnemyArrow::OnTriggerEnter2D(engine::Collider2D* other) {
+  if (spent_ || !other || !other->CompareTag(RunLayers::PlayerTag)) return;
+  spent_ = true;
+  PlayerManager::TakeDamageStatic(damage);
+  engine::Destroy(gameObject());
+}
