@@ -97,6 +97,7 @@ uint32_t PhysicsWorld::NewBody(Transform& follow, Rigidbody2D* rb, b2BodyType ty
   b.body = world_->CreateBody(&def);
   b.follow = &follow;
   b.rigidbody = rb;
+  b.dynamic = type == b2_dynamicBody;
   b.lastPos = {p.x, p.y};
   b.lastRot = r;
   b.colliders.clear();
@@ -417,6 +418,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
   if (!body) return;
   b2BodyType type = ToBox2D(rb.bodyType_);
   if (body->GetType() != type) body->SetType(type);
+  bodies_[rb.body_].dynamic = type == b2_dynamicBody;
   body->SetLinearDamping(rb.drag_);
   body->SetAngularDamping(rb.angularDrag_);
   body->SetGravityScale(rb.gravityScale_);

@@ -98,6 +98,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     float lastRot = 0.0f;
     std::vector<uint32_t> colliders;
     uint32_t live = kNone;
+    bool dynamic = false;  // the body's Box2D type, kept here for the per-step walks
     bool moveQueued = false;
     b2Vec2 moveTarget{0.0f, 0.0f};
     b2Vec2 keepVelocity{0.0f, 0.0f};
@@ -113,6 +114,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     size_t count = 0;
     uint64_t lastId = 0;
     std::vector<Component*> list;
+    bool hearsStay = false;  // one of `list` defines a Stay callback
     void Refresh();
   };
   struct ColliderRec {
@@ -228,6 +230,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   size_t scratchDepth_ = 0;
   ShapeSet buildShapes_;
   uint32_t queryStamp_ = 0;
+  std::vector<b2Fixture*> stillFixtures_;  // FindOwnOverlaps' scratch
 };
 
 }  // namespace engine
