@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/enemies/EnemyColor.h"
 #include "game/enemies/EnemyState.h"
 #include "support/EngineTest.h"
 
@@ -94,6 +95,29 @@ TEST_F(Enemies_State, ResetLeavesTheBaseEntryAlone) {
   EXPECT_EQ(state.identifierList, std::vector<std::string>{"BaseRun"});
   state.EnterState(S::Stunned, "Stun");
   EXPECT_EQ(state.currentState, S::Stunned);
+}
+
+TEST_F(Enemies_State, TheFrontTintShowsBlendedByItsStrength) {
+  using E = EnemyColor::StatusEffects;
+  const engine::Color burn(1, 0.66f, 0.66f, 1), blessed(1, 1, 0.6f, 1), white = engine::Color::white();
+  EnemyColor color(nullptr, false);
+  EXPECT_EQ(color.GetColor(), white);
+  color.AddColor(E::Burn, false);
+  EXPECT_EQ(color.GetColor(), burn);
+  color.AddColor(E::Blessed, true);
+  EXPECT_EQ(color.GetColor(), blessed);
+  color.UpdateColor(E::Blessed, 0.0f);
+  EXPECT_EQ(color.GetColor(), white);
+  color.UpdateColor(E::Blessed, 0.5f);
+  EXPECT_NEAR(color.GetColor().b, 0.8f, 1e-6f);
+  color.RemoveColor(E::Blessed);
+  EXPECT_EQ(color.GetColor(), burn);
+  color.Reset();
+  EXPECT_EQ(color.GetColor(), white);
+
+  EnemyColor boss(nullptr, true);
+  boss.AddColor(E::Burn, false);
+  EXPECT_EQ(boss.GetColor(), white);
 }
 
 }  // namespace
