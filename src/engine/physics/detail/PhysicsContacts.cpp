@@ -188,6 +188,7 @@ void PhysicsWorld::DispatchEvents() {
     if (p.contacts > 0 || p.own) {
       p.stamp = dispatchStamp_;
       p.kind = p.entered == 3 ? Kind::Stay : Kind::Enter;
+      if (p.kind == Kind::Enter) colliders_[p.a].enterStamp = colliders_[p.b].enterStamp = dispatchStamp_;
       continue;
     }
     if (p.entered) stepExits_.push_back(MakeExit(p));
@@ -286,6 +287,8 @@ void PhysicsWorld::DeliverSide(uint32_t col) {
     anyone = anyone || (h.object && !h.list.empty());
     stay = stay || (h.object && h.hearsStay);
   }
+  // Nothing begins on this side and nobody hears Stay: nothing to tell.
+  if (!stay && r.enterStamp != dispatchStamp_) return;
   if (!anyone) {
     // Nobody on this side listens: its pairs only move on from Enter to Stay.
     for (uint32_t id : r.pairs) {

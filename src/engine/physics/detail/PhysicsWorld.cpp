@@ -98,6 +98,7 @@ uint32_t PhysicsWorld::NewBody(Transform& follow, Rigidbody2D* rb, b2BodyType ty
   b.follow = &follow;
   b.rigidbody = rb;
   b.dynamic = type == b2_dynamicBody;
+  b.written = false;
   b.lastPos = {p.x, p.y};
   b.lastRot = r;
   b.colliders.clear();
@@ -142,6 +143,7 @@ uint32_t PhysicsWorld::NewColliderRec(Collider2D& c) {
   r.layer = c.gameObject().layer();
   r.exclude = static_cast<uint32_t>(c.excludeLayers());
   r.stamp = 0;
+  r.enterStamp = 0;
   r.live = static_cast<uint32_t>(liveColliders_.size());
   liveColliders_.push_back(index);
   c.record_ = index;

@@ -99,6 +99,10 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     std::vector<uint32_t> colliders;
     uint32_t live = kNone;
     bool dynamic = false;  // the body's Box2D type, kept here for the per-step walks
+    // Where the last write-back put the transform (valid while `written`).
+    bool written = false;
+    b2Vec2 writtenPos{0.0f, 0.0f};
+    float writtenAngle = 0.0f;
     bool moveQueued = false;
     b2Vec2 moveTarget{0.0f, 0.0f};
     b2Vec2 keepVelocity{0.0f, 0.0f};
@@ -134,6 +138,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     int layer = 0;
     uint32_t exclude = 0;
     uint32_t stamp = 0;  // last query that reported it
+    uint32_t enterStamp = 0;  // last dispatch in which one of its pairs began
     uint32_t live = kNone;
   };
   enum class Kind : uint8_t { Enter, Stay };
