@@ -268,7 +268,10 @@ void Lifecycle::DestroyNow(Object& obj) {
   if (c->awoken_) Guard([&] { c->OnDestroy(); });
   auto& comps = c->gameObject_->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
-  if (it != comps.end()) comps.erase(it);
+  if (it != comps.end()) {
+    comps.erase(it);
+    ++c->gameObject_->componentsVersion_;
+  }
 }
 
 void Lifecycle::QueueDestroy(Object& obj, float delay) {

@@ -259,9 +259,8 @@ GameObject* BodyObject(const Collider2D* c, const Rigidbody2D* rb) {
 }  // namespace
 
 void PhysicsWorld::Hearers::Refresh() {
+  if (object->componentsVersion() == version) return;
   const auto& comps = object->components();
-  const uint64_t last = comps.back()->GetInstanceID();
-  if (comps.size() == count && last == lastId) return;
   list.clear();
   hearsStay = false;
   for (const auto& c : comps) {
@@ -273,8 +272,7 @@ void PhysicsWorld::Hearers::Refresh() {
     list.push_back(comp);
     hearsStay = hearsStay || (comp->definedCallbacks() & Component::kStayCallbacks) != 0;
   }
-  count = comps.size();
-  lastId = last;
+  version = object->componentsVersion();
 }
 
 void PhysicsWorld::DeliverSide(uint32_t col) {

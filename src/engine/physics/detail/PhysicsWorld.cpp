@@ -127,8 +127,7 @@ uint32_t PhysicsWorld::NewColliderRec(Collider2D& c) {
   r.collider = &c;
   for (Hearers& h : r.hearers) {
     h.object = nullptr;
-    h.count = 0;
-    h.lastId = 0;
+    h.version = UINT32_MAX;
   }
   r.hearers[0].object = &c.gameObject();
   r.transform = &c.transform();
@@ -183,8 +182,7 @@ void PhysicsWorld::Attach(uint32_t col) {
   GameObject* bodyObject = rb && &rb->gameObject() != r.hearers[0].object ? &rb->gameObject() : nullptr;
   if (r.hearers[1].object != bodyObject) {
     r.hearers[1].object = bodyObject;
-    r.hearers[1].count = 0;  // refresh before use
-    r.hearers[1].lastId = 0;
+    r.hearers[1].version = UINT32_MAX;  // refresh before use
   }
   BuildFixtures(col);
   ApplyMass(r.body);

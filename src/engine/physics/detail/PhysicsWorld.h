@@ -110,13 +110,11 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     bool warnedPlacement = false;
   };
   // The components of one object that may hear events (those whose class defines a physics
-  // callback; not its Transform, colliders or body),
-  // rebuilt when the object's component list changed: components are only ever added at the
-  // end, and instance ids are never reused, so count and last id tell.
+  // callback; not its Transform, colliders or body), rebuilt when the object's component
+  // list changed.
   struct Hearers {
     GameObject* object = nullptr;
-    size_t count = 0;
-    uint64_t lastId = 0;
+    uint32_t version = UINT32_MAX;  // of the object's component list when built
     std::vector<Component*> list;
     bool hearsStay = false;  // one of `list` defines a Stay callback
     void Refresh();
