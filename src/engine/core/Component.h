@@ -37,7 +37,8 @@ class Component : public Object {
     kUpdateCallback = 2,
     kLateUpdateCallback = 4,
     kPhysicsCallbacks = 8,
-    kAllCallbacks = 15,
+    kStayCallbacks = 16,  // OnTriggerStay2D or OnCollisionStay2D: every step of a contact
+    kAllCallbacks = 31,
   };
   // The callbacks that class T defines or inherits from a class that defines them.
   template <typename T>
@@ -135,6 +136,9 @@ constexpr uint8_t Component::DefinedCallbacks() {
       !std::is_same_v<decltype(&T::OnCollisionStay2D), Contact> ||
       !std::is_same_v<decltype(&T::OnCollisionExit2D), Contact>) {
     bits |= kPhysicsCallbacks;
+  }
+  if (!std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger> || !std::is_same_v<decltype(&T::OnCollisionStay2D), Contact>) {
+    bits |= kStayCallbacks;
   }
   return bits;
 }

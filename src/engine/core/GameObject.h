@@ -109,6 +109,8 @@ class GameObject final : public Object {
   bool SendMessage(std::string_view name);
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Grows whenever a component is added or removed: a cheap test for caches of the list.
+  uint32_t componentsVersion() const { return componentsVersion_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject* parent() const { return parent_; }
   bool destroyQueued() const { return destroyQueued_; }
@@ -141,6 +143,7 @@ class GameObject final : public Object {
   bool destroyQueued_ = false;
   bool destroying_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  uint32_t componentsVersion_ = 0;
   std::vector<std::unique_ptr<GameObject>> children_;
 };
 

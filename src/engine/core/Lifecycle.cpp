@@ -266,9 +266,13 @@ void Lifecycle::DestroyNow(Object& obj) {
   c->destroyed_ = true;
   RoutineScheduler::StopAll(c);
   if (c->awoken_) Guard([&] { c->OnDestroy(); });
-  auto& comps = c->gameObject_->components_;
+  GameObject* owner = c->gameObject_;
+  auto& comps = owner->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
-  if (it != comps.end()) comps.erase(it);
+  if (it != comps.end()) {
+    comps.erase(it);  // the component is gone from here on
+    ++owner->componentsVersion_;
+  }
 }
 
 void Lifecycle::QueueDestroy(Object& obj, float delay) {

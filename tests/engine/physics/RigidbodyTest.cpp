@@ -123,6 +123,31 @@ TEST_F(Engine_Physics_Bodies, CodeMovedTransformsCarryTheirBodies) {
   EXPECT_NEAR(rb->position().x, 20.02f, 1e-4f);
 }
 
+// Bodies at rest are not written back each step; every way of moving one must still show.
+TEST_F(Engine_Physics_Bodies, RestingBodiesFollowEveryKindOfMove) {
+  GameObject& holder = GameObject::Create("Holder");
+  GameObject& dyn = Ball("D", {2.0f, 0}, BodyKind::Dynamic, 0.5f, false);
+  dyn.transform().SetParent(&holder.transform());
+  auto* rb = dyn.GetComponent<Rigidbody2D>();
+  Steps(3);
+  EXPECT_FLOAT_EQ(dyn.transform().position().x, 2.0f);
+
+  holder.transform().SetPosition({5.0f, 0.0f, 0.0f});  // the parent moves: body and child follow
+  Steps(3);
+  EXPECT_FLOAT_EQ(dyn.transform().position().x, 7.0f);
+  EXPECT_FLOAT_EQ(rb->position().x, 7.0f);
+
+  dyn.transform().SetPosition({1.0f, 1.0f, 0.0f});  // code moves the resting child
+  Steps(2);
+  EXPECT_FLOAT_EQ(dyn.transform().position().x, 1.0f);
+  EXPECT_FLOAT_EQ(rb->position().y, 1.0f);
+
+  rb->SetVelocity({2.0f, 0.0f});  // it wakes: the transform follows again
+  Steps(5);
+  EXPECT_GT(dyn.transform().position().x, 1.05f);
+  EXPECT_NEAR(dyn.transform().position().x, rb->position().x, 1e-5f);
+}
+
 TEST_F(Engine_Physics_Bodies, ChildCollidersMoveWithTheParentBody) {
   GameObject& root = Make("Root", {0, 0}, BodyKind::Kinematic);
   GameObject& arm = GameObject::Create("Arm", &root.transform());

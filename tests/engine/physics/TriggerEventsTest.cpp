@@ -89,6 +89,57 @@ struct EndCase {
   std::function<void(GameObject& t, GameObject& o)> undo;
 };
 
+// Pairs of non-dynamic bodies are found by the engine itself, directly among few such
+// fixtures and through the broad phase among many: both ways must see the same overlaps.
+TEST_F(Engine_Physics_Triggers, KinematicTriggerMeetsStaticCollidersAmongFewOrMany) {
+  for (int others : {0, 300}) {
+    SCOPED_TRACE(std::to_string(others) + " further static colliders");
+    Engine::Reset();
+    PhysicsEvents().clear();
+    for (int i = 0; i < others; ++i) {
+      GameObject& far = GameObject::Create("Far");
+      far.transform().SetPosition({100.0f + 3.0f * static_cast<float>(i), 50.0f, 0.0f});
+      far.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+    }
+    GameObject& t = Ball("T", {0, 0}, BodyKind::Kinematic, 1.0f, true);
+    Ball("Wall", {1.5f, 0}, BodyKind::None, 1.0f, false);
+    Ball("Post", {0, 1.5f}, BodyKind::Static, 1.0f, false);
+    Steps();
+    EXPECT_EQ(TakeEvents(), (Events{"T.TriggerEnter:Wall", "T.TriggerEnter:Post", "Wall.TriggerEnter:T",
+                                    "Post.TriggerEnter:T"}));
+    Steps();
+    EXPECT_EQ(TakeEvents(), (Events{"T.TriggerStay:Wall", "T.TriggerStay:Post", "Wall.TriggerStay:T",
+                                    "Post.TriggerStay:T"}));
+    t.transform().SetPosition({-5.0f, 0.0f, 0.0f});
+    Steps();
+    EXPECT_EQ(TakeEvents(), (Events{"T.TriggerExit:Wall", "Wall.TriggerExit:T", "T.TriggerExit:Post",
+                                    "Post.TriggerExit:T"}));
+  }
+}
+
+// Hears entries and exits only, so the engine may pass over its pairs while they stay.
+struct EnterExitCounter : Component {
+  int enters = 0, exits = 0;
+  void OnTriggerEnter2D(Collider2D*) override { ++enters; }
+  void OnTriggerExit2D(Collider2D*) override { ++exits; }
+};
+
+TEST_F(Engine_Physics_Triggers, SidesWithoutStayCallbacksStillEnterAndExitOnce) {
+  GameObject& t = Ball("T", {0, 0}, BodyKind::Kinematic, 1.0f, true);
+  auto& counter = t.AddComponent<EnterExitCounter>();
+  GameObject& o = Ball("O", {1.5f, 0}, BodyKind::Dynamic, 1.0f, false);
+  Steps(3);
+  EXPECT_EQ(counter.enters, 1);
+  EXPECT_EQ(counter.exits, 0);
+  o.transform().SetPosition({5.0f, 0.0f, 0.0f});
+  Steps(2);
+  EXPECT_EQ(counter.exits, 1);
+  o.transform().SetPosition({1.5f, 0.0f, 0.0f});
+  Steps(2);
+  EXPECT_EQ(counter.enters, 2);
+  EXPECT_EQ(counter.exits, 1);
+}
+
 TEST_F(Engine_Physics_Triggers, LeavingTheSimulationRaisesExitAndComingBackEnters) {
   const Events both{"T.TriggerExit:O", "O.TriggerExit:T"};
   const EndCase cases[] = {

@@ -116,16 +116,36 @@ void PhysicsWorld::EndPairsOf(uint32_t col, std::vector<ExitEvent>& exits) {
 void PhysicsWorld::FindOwnOverlaps() {
   for (uint32_t id : ownPairs_) pairs_[id].own = false;
   ownPairs_.clear();
+  // The fixtures Box2D does not pair among themselves, and the layers they are on: a
+  // collider whose layers meet none of them need not look at all.
+  stillFixtures_.clear();
+  uint32_t present = 0;
   for (uint32_t bi : liveBodies_) {
     const BodyRec& b = bodies_[bi];
-    if (!b.rigidbody || b.body->GetType() == b2_dynamicBody) continue;
+    if (b.dynamic) continue;
     for (uint32_t ci : b.colliders) {
-      for (b2Fixture* mine : colliders_[ci].fixtures) {
+      present |= 1u << colliders_[ci].layer;
+      for (b2Fixture* f : colliders_[ci].fixtures) stillFixtures_.push_back(f);
+    }
+  }
+  // Few of them (the usual case beside a crowd): test them directly rather than walk a
+  // broad phase full of dynamic bodies.
+  constexpr size_t kDirect = 256;
+  const bool direct = stillFixtures_.size() <= kDirect;
+  const auto& collides = PhysicsSettings::Get().collides;
+  for (uint32_t bi : liveBodies_) {
+    const BodyRec& b = bodies_[bi];
+    if (!b.rigidbody || b.dynamic) continue;
+    for (uint32_t ci : b.colliders) {
+      const ColliderRec& own = colliders_[ci];
+      if ((collides[static_cast<size_t>(own.layer)] & ~own.exclude & present) == 0) continue;
+      for (b2Fixture* mine : own.fixtures) {
         auto visit = [&](b2Fixture* other) {
+          if (other->GetBody()->GetType() == b2_dynamicBody) return true;
           uint32_t cj = RecordOf(other);
           const ColliderRec& ri = colliders_[ci];
           const ColliderRec& rj = colliders_[cj];
-          if (cj == ci || rj.body == bi || other->GetBody()->GetType() == b2_dynamicBody) return true;
+          if (cj == ci || rj.body == bi) return true;
           if (!ri.trigger && !rj.trigger) return true;
           // Both sides looking: the lower record index takes the pair.
           if (bodies_[rj.body].rigidbody && cj < ci) return true;
@@ -141,8 +161,15 @@ void PhysicsWorld::FindOwnOverlaps() {
           }
           return true;
         };
-        physics_detail::FixtureVisitor<decltype(visit)> query(visit);
-        world_->QueryAABB(&query, mine->GetAABB(0));
+        const b2AABB& box = mine->GetAABB(0);
+        if (direct) {
+          for (b2Fixture* other : stillFixtures_) {
+            if (b2TestOverlap(box, other->GetAABB(0))) visit(other);
+          }
+        } else {
+          physics_detail::FixtureVisitor<decltype(visit)> query(visit);
+          world_->QueryAABB(&query, box);
+        }
       }
     }
   }
@@ -161,6 +188,7 @@ void PhysicsWorld::DispatchEvents() {
     if (p.contacts > 0 || p.own) {
       p.stamp = dispatchStamp_;
       p.kind = p.entered == 3 ? Kind::Stay : Kind::Enter;
+      if (p.kind == Kind::Enter) colliders_[p.a].enterStamp = colliders_[p.b].enterStamp = dispatchStamp_;
       continue;
     }
     if (p.entered) stepExits_.push_back(MakeExit(p));
@@ -231,10 +259,10 @@ GameObject* BodyObject(const Collider2D* c, const Rigidbody2D* rb) {
 }  // namespace
 
 void PhysicsWorld::Hearers::Refresh() {
+  if (object->componentsVersion() == version) return;
   const auto& comps = object->components();
-  const uint64_t last = comps.back()->GetInstanceID();
-  if (comps.size() == count && last == lastId) return;
   list.clear();
+  hearsStay = false;
   for (const auto& c : comps) {
     Component* comp = c.get();
     if (comp == &object->transform() || !(comp->definedCallbacks() & Component::kPhysicsCallbacks) ||
@@ -242,20 +270,23 @@ void PhysicsWorld::Hearers::Refresh() {
       continue;
     }
     list.push_back(comp);
+    hearsStay = hearsStay || (comp->definedCallbacks() & Component::kStayCallbacks) != 0;
   }
-  count = comps.size();
-  lastId = last;
+  version = object->componentsVersion();
 }
 
 void PhysicsWorld::DeliverSide(uint32_t col) {
   ColliderRec& r = colliders_[col];
   if (!r.collider || r.pairs.empty()) return;
   // Once a step: components added by a callback hear from the next step on.
-  bool anyone = false;
+  bool anyone = false, stay = false;
   for (Hearers& h : r.hearers) {
     if (h.object) h.Refresh();
     anyone = anyone || (h.object && !h.list.empty());
+    stay = stay || (h.object && h.hearsStay);
   }
+  // Nothing begins on this side and nobody hears Stay: nothing to tell.
+  if (!stay && r.enterStamp != dispatchStamp_) return;
   if (!anyone) {
     // Nobody on this side listens: its pairs only move on from Enter to Stay.
     for (uint32_t id : r.pairs) {
@@ -265,8 +296,12 @@ void PhysicsWorld::DeliverSide(uint32_t col) {
     return;
   }
   // A snapshot, since callbacks may end pairs and reorder the list.
+  // Pairs that go on touching are left out where nobody hears Stay.
   sidePairs_.clear();
-  for (uint32_t id : r.pairs) sidePairs_.push_back({id, pairs_[id].generation});
+  for (uint32_t id : r.pairs) {
+    const PairRec& p = pairs_[id];
+    if (stay || p.stamp != dispatchStamp_ || p.kind == Kind::Enter) sidePairs_.push_back({id, p.generation});
+  }
   for (size_t i = 0; i < sidePairs_.size(); ++i) {
     const SidePair sp = sidePairs_[i];
     for (int which = 0; which < 2; ++which) {

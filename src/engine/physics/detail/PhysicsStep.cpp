@@ -46,6 +46,7 @@ void PhysicsWorld::SyncBodies() {
     b.body->SetTransform(b2Vec2(p.x, p.y), r * Mathf::Deg2Rad);
     b.lastPos = {p.x, p.y};
     b.lastRot = r;
+    b.written = false;
   }
 }
 
@@ -133,9 +134,15 @@ void PhysicsWorld::WriteBack() {
       }
     }
     const b2Vec2 p = body->GetPosition();
+    const float angle = body->GetAngle();
+    // A body at rest is where its transform already is: spare the walks up the hierarchy.
+    if (!moved && p == b.writtenPos && angle == b.writtenAngle && b.written) continue;
+    b.writtenPos = p;
+    b.writtenAngle = angle;
+    b.written = true;
     Transform& t = *b.follow;
     t.SetPosition({p.x, p.y, t.position().z});
-    t.SetRotation(body->GetAngle() * Mathf::Rad2Deg);
+    t.SetRotation(angle * Mathf::Rad2Deg);
     // Keep what the transform reports, so rounding through a parent never reads as a move.
     Vector3 after = t.position();
     b.lastPos = {after.x, after.y};

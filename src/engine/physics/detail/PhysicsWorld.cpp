@@ -97,6 +97,8 @@ uint32_t PhysicsWorld::NewBody(Transform& follow, Rigidbody2D* rb, b2BodyType ty
   b.body = world_->CreateBody(&def);
   b.follow = &follow;
   b.rigidbody = rb;
+  b.dynamic = type == b2_dynamicBody;
+  b.written = false;
   b.lastPos = {p.x, p.y};
   b.lastRot = r;
   b.colliders.clear();
@@ -125,8 +127,7 @@ uint32_t PhysicsWorld::NewColliderRec(Collider2D& c) {
   r.collider = &c;
   for (Hearers& h : r.hearers) {
     h.object = nullptr;
-    h.count = 0;
-    h.lastId = 0;
+    h.version = UINT32_MAX;
   }
   r.hearers[0].object = &c.gameObject();
   r.transform = &c.transform();
@@ -141,6 +142,7 @@ uint32_t PhysicsWorld::NewColliderRec(Collider2D& c) {
   r.layer = c.gameObject().layer();
   r.exclude = static_cast<uint32_t>(c.excludeLayers());
   r.stamp = 0;
+  r.enterStamp = 0;
   r.live = static_cast<uint32_t>(liveColliders_.size());
   liveColliders_.push_back(index);
   c.record_ = index;
@@ -180,8 +182,7 @@ void PhysicsWorld::Attach(uint32_t col) {
   GameObject* bodyObject = rb && &rb->gameObject() != r.hearers[0].object ? &rb->gameObject() : nullptr;
   if (r.hearers[1].object != bodyObject) {
     r.hearers[1].object = bodyObject;
-    r.hearers[1].count = 0;  // refresh before use
-    r.hearers[1].lastId = 0;
+    r.hearers[1].version = UINT32_MAX;  // refresh before use
   }
   BuildFixtures(col);
   ApplyMass(r.body);
@@ -417,6 +418,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
   if (!body) return;
   b2BodyType type = ToBox2D(rb.bodyType_);
   if (body->GetType() != type) body->SetType(type);
+  bodies_[rb.body_].dynamic = type == b2_dynamicBody;
   body->SetLinearDamping(rb.drag_);
   body->SetAngularDamping(rb.angularDrag_);
   body->SetGravityScale(rb.gravityScale_);

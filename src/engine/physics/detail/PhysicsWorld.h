@@ -98,6 +98,11 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     float lastRot = 0.0f;
     std::vector<uint32_t> colliders;
     uint32_t live = kNone;
+    bool dynamic = false;  // the body's Box2D type, kept here for the per-step walks
+    // Where the last write-back put the transform (valid while `written`).
+    bool written = false;
+    b2Vec2 writtenPos{0.0f, 0.0f};
+    float writtenAngle = 0.0f;
     bool moveQueued = false;
     b2Vec2 moveTarget{0.0f, 0.0f};
     b2Vec2 keepVelocity{0.0f, 0.0f};
@@ -105,14 +110,13 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     bool warnedPlacement = false;
   };
   // The components of one object that may hear events (those whose class defines a physics
-  // callback; not its Transform, colliders or body),
-  // rebuilt when the object's component list changed: components are only ever added at the
-  // end, and instance ids are never reused, so count and last id tell.
+  // callback; not its Transform, colliders or body), rebuilt when the object's component
+  // list changed.
   struct Hearers {
     GameObject* object = nullptr;
-    size_t count = 0;
-    uint64_t lastId = 0;
+    uint32_t version = UINT32_MAX;  // of the object's component list when built
     std::vector<Component*> list;
+    bool hearsStay = false;  // one of `list` defines a Stay callback
     void Refresh();
   };
   struct ColliderRec {
@@ -132,6 +136,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     int layer = 0;
     uint32_t exclude = 0;
     uint32_t stamp = 0;  // last query that reported it
+    uint32_t enterStamp = 0;  // last dispatch in which one of its pairs began
     uint32_t live = kNone;
   };
   enum class Kind : uint8_t { Enter, Stay };
@@ -228,6 +233,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   size_t scratchDepth_ = 0;
   ShapeSet buildShapes_;
   uint32_t queryStamp_ = 0;
+  std::vector<b2Fixture*> stillFixtures_;  // FindOwnOverlaps' scratch
 };
 
 }  // namespace engine

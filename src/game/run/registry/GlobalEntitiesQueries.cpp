@@ -48,6 +48,13 @@ bool GlobalEntitiesManager::GetRandomEnemyInRange(engine::Ref<engine::GameObject
   enemy.reset();
   GlobalEntitiesManager* g = inst.get();
   if (!g) return false;
+  // Without a boss or a list to leave out, and with every entry alive, the candidates are the
+  // set itself: the same draw picks from it without copying.
+  const auto& items = g->allEnemiesInRange_.items();
+  if (!remove && !g->boss_ && std::all_of(items.begin(), items.end(), [](const auto& e) { return static_cast<bool>(e); })) {
+    if (!items.empty()) enemy = items[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(items.size())))];
+    return static_cast<bool>(enemy);
+  }
   EnemyList& candidates = g->Candidates(remove);
   if (!ShouldTargetBoss(candidates, enemy)) {
     enemy = candidates.empty() ? engine::Ref<engine::GameObject>()
@@ -61,12 +68,24 @@ bool GlobalEntitiesManager::GetClosestEnemy(engine::Ref<engine::GameObject>& clo
   closestEnemy.reset();
   GlobalEntitiesManager* g = inst.get();
   if (!g) return false;
+  float best = std::numeric_limits<float>::infinity();
+  if (!remove && !g->boss_) {
+    // Nothing to leave out and no boss to weigh: walk the set itself.
+    for (const auto& e : g->allEnemiesInRange_.items()) {
+      if (!e) continue;
+      const float d = SqrDistance(*e, position);
+      if (d <= best) {
+        best = d;
+        closestEnemy = e;
+      }
+    }
+    return static_cast<bool>(closestEnemy);
+  }
   EnemyList& candidates = g->Candidates(remove);
   if (ShouldTargetBoss(candidates, closestEnemy)) return static_cast<bool>(closestEnemy);
   // The boss passed over stays the answer when nothing else is left, unless the caller
   // asked to leave it out.
   if (Listed(remove, closestEnemy)) closestEnemy.reset();
-  float best = std::numeric_limits<float>::infinity();
   for (const auto& e : candidates) {
     const float d = SqrDistance(*e, position);
     if (d <= best) {
