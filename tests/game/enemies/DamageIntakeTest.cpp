@@ -6,13 +6,14 @@
 
 #include "engine/core/GameObject.h"
 #include "game/enemies/EnemyModManager.h"
-#include "game/enemies/standins/BossStats.h"
+#include "game/enemies/bosses/BossStats.h"
 #include "game/run/effects/DamageText.h"
 #include "game/run/effects/DamageTextSpawner.h"
 #include "game/run/mods/Mod.h"
 #include "game/run/standins/DPSManager.h"
-#include "game/run/standins/NeutralManager.h"
-#include "game/run/standins/SpellHitData.h"
+#include "game/skills/NeutralManager.h"
+#include "game/skills/SkillData.h"
+#include "game/skills/SpellHitData.h"
 #include "../run/EnemyRunFixture.h"
 
 namespace {
@@ -37,7 +38,7 @@ class Enemies_Damage : public run_testing::EnemyRunTest {
   static void AddMod(EnemyStats& e, Stat kind, float amount) {
     e.modManager->SetMod(Mod::Make(amount, "test", Mod::ModType::InGame), kind);
   }
-  SkillData skill{"Test"};
+  SkillData skill = SkillData::Make({SpellType::Physical});
 };
 
 TEST_F(Enemies_Damage, HitsPassTheFactorsAndCritsShowTheirSize) {

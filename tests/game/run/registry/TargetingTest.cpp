@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
-#include "game/enemies/standins/BossStats.h"
+#include "game/enemies/bosses/BossStats.h"
 #include "../EnemyRunFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
-#include "game/run/standins/BossSpawner.h"
+#include "game/run/bosses/BossSpawner.h"
 #include "game/run/waves/WaveData.h"
 #include "../EnemyRunFixture.h"
 
