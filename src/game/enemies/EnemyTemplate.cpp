@@ -14,6 +14,7 @@
 #include "game/enemies/EnemyStatsData.h"
 #include "game/enemies/bosses/BossStats.h"
 #include "game/enemies/bosses/BossTemplates.h"
+#include "game/enemies/statuses/StatusParticles.h"
 #include "game/run/layers/RunLayers.h"
 
 namespace EnemyTemplate {
@@ -48,6 +49,7 @@ void Build(engine::GameObject& go, const EnemyStatsData& data) {
 
   auto& mods = go.AddComponent<EnemyModManager>();
   auto& effects = go.AddComponent<EnemyEffects>();
+  StatusParticles::Build(go, effects);
   for (const std::string& name : t.components) go.AddComponent(name);
 
   // Last: its creation step looks up what the kind's components implement.

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/enemies/EnemyEffects.h"
 #include "StatusFixture.h"
 
 namespace {
@@ -184,6 +185,39 @@ TEST_F(Enemies_Statuses, TheFourthArcaneStackSnaresForShorterTimesAndCountsNothi
     Run(kStep);
     EXPECT_FALSE(S(e).arcaneStackS->isSnared) << snareTime;
     EXPECT_NEAR(Mod(e, Kind::DamageTaken), 1.0f, 1e-5f);
+  }
+}
+
+TEST_F(Enemies_Statuses, StatusParticlesShowWhileTheStatusRunsAndOnlyTheSnareInPerformanceMode) {
+  ArcaneStackStatus::OnApplyStacks += [](ArcaneStackStatus& s) { s.AimLower(); };
+  struct Case {
+    const char* name;
+    std::function<void(EnemyStatusManager&)> apply;
+    engine::Ref<engine::ParticleSystem> EnemyEffects::*ps;
+    bool inPerformanceMode;
+  };
+  const Case cases[] = {
+      {"burn", [](EnemyStatusManager& s) { s.ApplyBurn(1); }, &EnemyEffects::burn, false},
+      {"chill", [](EnemyStatusManager& s) { s.ApplyChill(1); }, &EnemyEffects::chill, false},
+      {"slow", [](EnemyStatusManager& s) { s.ApplySlow(1); }, &EnemyEffects::slow, false},
+      {"stun", [](EnemyStatusManager& s) { s.ApplyStun(1, 0); }, &EnemyEffects::stun, false},
+      {"blessing", [](EnemyStatusManager& s) { s.ApplyBlessing(); }, &EnemyEffects::blessing, false},
+      {"snare", [](EnemyStatusManager& s) { for (int i = 0; i < 4; ++i) s.ApplyArcaneStack(); }, &EnemyEffects::snare,
+       true},
+  };
+  for (bool performance : {false, true}) {
+    InGameSettings::performanceMode = performance;
+    for (const Case& c : cases) {
+      EnemyStats& e = Enemy({3, 0, 0});
+      engine::ParticleSystem* ps = ((*e.effects).*c.ps).get();
+      ASSERT_TRUE(ps) << c.name;
+      EXPECT_FALSE(ps->isEmitting()) << c.name;
+      c.apply(S(e));
+      EXPECT_EQ(ps->isEmitting(), !performance || c.inPerformanceMode) << c.name << " " << performance;
+      S(e).Reset();
+      EXPECT_FALSE(ps->isEmitting()) << c.name;
+      e.gameObject().SetActive(false);
+    }
   }
 }
 
