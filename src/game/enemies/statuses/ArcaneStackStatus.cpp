@@ -4,7 +4,6 @@
 #include "game/enemies/EnemyModManager.h"
 #include "game/enemies/EnemyState.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
-#include "game/run/clock/TimeManager.h"
 #include "game/run/mods/Mod.h"
 
 namespace {
@@ -70,9 +69,7 @@ void ArcaneStackStatus::AimLower() {
 }
 
 void ArcaneStackStatus::Countdown() {
-  if (!isSnared) return;
-  snareTimer -= TimeManager::IN_GAME_DELTA_TIME();
-  if (snareTimer <= 0.0f) RemoveSnare();
+  if (isSnared && RunOut(snareTimer)) RemoveSnare();
 }
 
 void ArcaneStackStatus::RemoveSnare() {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
+#include "game/run/clock/TimeManager.h"
 #include "game/shell/settings/InGameSettings.h"
 
 bool EnemyStatusBase::EnemyActive() const {
@@ -23,6 +24,11 @@ void EnemyStatusBase::StopCountdown() {
   if (!countdown_) return;
   esm.onUpdate.Unsubscribe(countdown_);
   countdown_ = 0;
+}
+
+bool EnemyStatusBase::RunOut(float& timer) {
+  timer -= TimeManager::IN_GAME_DELTA_TIME();
+  return timer <= 0.0f;
 }
 
 void EnemyStatusBase::Show(engine::ParticleSystem* ps, bool always) {

@@ -34,6 +34,8 @@ class EnemyStatusBase {
   void Leave();
   void StartCountdown(std::function<void()> step);
   void StopCountdown();
+  // Takes one frame's in-game time off `timer`; true when it has run out.
+  static bool RunOut(float& timer);
   // Unless the performance setting is on (or `always`).
   static void Show(engine::ParticleSystem* ps, bool always = false);
   static void Hide(engine::ParticleSystem* ps);

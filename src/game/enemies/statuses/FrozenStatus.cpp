@@ -5,7 +5,6 @@
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/statuses/ChillStatus.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
-#include "game/run/clock/TimeManager.h"
 #include "game/skills/standins/FrostTalent.h"
 
 void FrozenStatus::BecomeFrozen(bool needsStacks) {
@@ -27,8 +26,7 @@ void FrozenStatus::BecomeFrozen(bool needsStacks) {
 }
 
 void FrozenStatus::Countdown() {
-  frozenTimer -= TimeManager::IN_GAME_DELTA_TIME();
-  if (frozenTimer <= 0.0f) Remove();
+  if (RunOut(frozenTimer)) Remove();
 }
 
 void FrozenStatus::OnDeath() {

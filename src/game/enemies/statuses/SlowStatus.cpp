@@ -4,7 +4,6 @@
 #include "game/enemies/EnemyEffects.h"
 #include "game/enemies/EnemyModManager.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
-#include "game/run/clock/TimeManager.h"
 #include "game/run/mods/Mod.h"
 
 namespace {
@@ -34,9 +33,7 @@ void SlowStatus::ApplySlow(float duration) {
 }
 
 void SlowStatus::Countdown() {
-  if (!isSlowed) return;
-  slowTimer -= TimeManager::IN_GAME_DELTA_TIME();
-  if (slowTimer <= 0.0f) Remove();
+  if (isSlowed && RunOut(slowTimer)) Remove();
 }
 
 void SlowStatus::Remove() {

@@ -3,7 +3,6 @@
 #include "game/enemies/EnemyEffects.h"
 #include "game/enemies/EnemyState.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
-#include "game/run/clock/TimeManager.h"
 
 namespace {
 
@@ -32,9 +31,7 @@ void StunnedStatus::ApplyStun(float duration, float damage) {
 }
 
 void StunnedStatus::Countdown() {
-  if (!isStunned) return;
-  stunTimer -= TimeManager::IN_GAME_DELTA_TIME();
-  if (stunTimer <= 0.0f) Remove();
+  if (isStunned && RunOut(stunTimer)) Remove();
 }
 
 void StunnedStatus::Remove() {
