@@ -6,7 +6,7 @@
 #include "game/enemies/EnemyColor.h"
 #include "game/enemies/EnemyState.h"
 #include "game/enemies/EnemyTargetSelector.h"
-#include "game/enemies/standins/EnemyStatusManager.h"
+#include "game/enemies/statuses/EnemyStatusManager.h"
 
 class EnemyEffects;
 class EnemyModManager;

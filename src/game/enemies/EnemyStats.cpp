@@ -123,6 +123,8 @@ void EnemyStats::OnSetActive(DeathCallback deathCallback) {
 void EnemyStats::Update() {
   WhiteTimer();
   components->Update();
+  // A status tick that killed ended this life; the next one starts at the next activation.
+  if (dead) return;
   if (outside) {
     outsidetimer += TimeManager::IN_GAME_DELTA_TIME();
     if (outsidetimer >= kOutsideTime) HardDelete(false);

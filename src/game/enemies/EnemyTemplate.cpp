@@ -15,6 +15,7 @@
 #include "game/enemies/attacks/EnemyInRangeChecker.h"
 #include "game/enemies/bosses/BossStats.h"
 #include "game/enemies/bosses/BossTemplates.h"
+#include "game/enemies/statuses/StatusParticles.h"
 #include "game/run/layers/RunLayers.h"
 
 namespace EnemyTemplate {
@@ -49,6 +50,7 @@ void Build(engine::GameObject& go, const EnemyStatsData& data) {
 
   auto& mods = go.AddComponent<EnemyModManager>();
   auto& effects = go.AddComponent<EnemyEffects>();
+  StatusParticles::Build(go, effects);
   for (const std::string& name : t.components) go.AddComponent(name);
   if (t.behaviour.rangeRadius > 0.0f) {
     // The trigger that tells a ranged attack the player is near; it meets nothing else.

@@ -1,9 +1,12 @@
 #include <string>
 
 #include "engine/random/Random.h"
-#include "game/enemies/standins/EnemyStatusManager.h"
+#include "game/enemies/statuses/EnemyStatusManager.h"
+#include "game/enemies/statuses/FireStatus.h"
+#include "game/enemies/statuses/StunnedStatus.h"
 #include "game/run/mods/Mod.h"
 #include "game/run/mods/PlayerModManager.h"
+#include "game/skills/standins/FrostTalent.h"
 #include "SpellFixture.h"
 
 namespace {
@@ -133,14 +136,17 @@ TEST_F(Skills_NeutralPicks, OnHitPicksActOnlyOnNeutralHitsThatDidNotKill) {
   EnemyStats& e = Enemy({3, 0, 0}, 1e9f);
   auto& spell = MakeSpell(&neutral);
   constexpr int kHits = 4000;
+  // No freeze: every chill stack stays countable.
+  FrostTalent::minusChillStacks = -kHits;
   for (int i = 0; i < kHits; ++i) {
     SpellHitData hit(0.01f, e.gameObject(), i % 2 ? &neutral : &other, false, false);
     spell.DealDamage(&hit);
   }
   EnemyStatusManager& status = *e.components->status;
-  EXPECT_NEAR(status.burnStacksApplied / (kHits / 2.0), 0.5, 0.05);
-  EXPECT_NEAR(status.chillStacksApplied / (kHits / 2.0), 0.5, 0.05);
-  EXPECT_EQ(status.stunsApplied, 0);
+  EXPECT_NEAR(status.fireS->fireStacks / (kHits / 2.0), 0.5, 0.05);
+  EXPECT_NEAR(status.GetChillStacks() / (kHits / 2.0), 0.5, 0.05);
+  EXPECT_EQ(status.stunS->stunAmount, 0);
+  FrostTalent::minusChillStacks = 0;
 }
 
 }  // namespace

@@ -8,16 +8,30 @@
 #include "engine/render/Camera.h"
 #include "game/enemies/EnemyStats.h"
 
+namespace {
+
+EnemyStatusManager* Statuses(EnemyStats* stats) { return stats ? stats->components->status.get() : nullptr; }
+
+}  // namespace
+
 void ExtentionMethods::ApplyBurn(EnemyStats* stats, int amount) {
-  if (stats && stats->components->status) stats->components->status->AddBurn(amount);
+  if (EnemyStatusManager* s = Statuses(stats)) s->ApplyBurn(amount);
 }
 
 void ExtentionMethods::ApplyChill(EnemyStats* stats, int amount) {
-  if (stats && stats->components->status) stats->components->status->AddChill(amount);
+  if (EnemyStatusManager* s = Statuses(stats)) s->ApplyChill(amount);
+}
+
+void ExtentionMethods::ApplySlow(EnemyStats* stats, float duration) {
+  if (EnemyStatusManager* s = Statuses(stats)) s->ApplySlow(duration);
 }
 
 void ExtentionMethods::ApplyStun(EnemyStats* stats, float duration, float damage) {
-  if (stats && stats->components->status) stats->components->status->AddStun(duration, damage);
+  if (EnemyStatusManager* s = Statuses(stats)) s->ApplyStun(duration, damage);
+}
+
+void ExtentionMethods::ApplyBlessing(EnemyStats* stats) {
+  if (EnemyStatusManager* s = Statuses(stats)) s->ApplyBlessing();
 }
 
 bool ExtentionMethods::PercentCheck(float percentage) { return engine::Random::value() < percentage; }

@@ -73,7 +73,9 @@ class ExtentionMethods {
   // Status shortcuts: through the enemy's status manager when the health component exists.
   static void ApplyBurn(EnemyStats* stats, int amount);
   static void ApplyChill(EnemyStats* stats, int amount);
+  static void ApplySlow(EnemyStats* stats, float duration);
   static void ApplyStun(EnemyStats* stats, float duration, float damage);
+  static void ApplyBlessing(EnemyStats* stats);
 
   // True when a float draw in [0, 1] is below `percentage` (a fraction).
   static bool PercentCheck(float percentage);

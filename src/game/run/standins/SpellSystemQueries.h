@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Vector3.h"
+#include "game/skills/standins/HolyTalent.h"
 
 // Stand-ins for the talent and set-bonus operations that the player's
 // health asks, until those talents exist. Each answers as a run
@@ -26,10 +27,4 @@ class ArcaneTalent {
 class SetBonusHoly {
  public:
   static bool MasochistSetBonus() { return false; }
-};
-
-// The holy talent: damage that every heal request sets off.
-class HolyTalent {
- public:
-  static void BlessedDamage() {}
 };

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "engine/assets/Resources.h"
+#include "game/run/mods/Mod.h"
+#include "game/skills/SkillData.h"
+#include "game/skills/standins/SetBonusFire.h"
+
+// Stand-in for the fire talent until it is built: the numbers every burn reads, at the
+// values of a run without fire talents unless something switches them.
+class FireTalent {
+ public:
+  static inline bool flashfire = false;
+  static inline int extraBurn = 0;
+  static inline float burnDamageMod = 1.0f;
+
+  // A burn ticks every 1 / Flashfire in-game seconds.
+  static float Flashfire() { return flashfire ? 2.0f : 1.0f; }
+  static float GetBurnDamage() { return burnDamageMod; }
+  // The stacks one application adds.
+  static int GetBurnAmount(int amount) { return (amount + extraBurn) * SetBonusFire::Armageddon(); }
+  // The stacks a burn loses on one tick.
+  static int GetBurnSpeed(int stacks) { return SetBonusFire::Pyromancer() ? 0 : stacks / 10 + 1; }
+  // Registered as Damage on a burning enemy; shared by every burn.
+  static const std::shared_ptr<Mod>& GetCauterizeMod() {
+    static const std::shared_ptr<Mod> cauterizeMod = Mod::Make(1.0f, "Fire Talent: Cauterize", Mod::ModType::InGame);
+    return cauterizeMod;
+  }
+  // The skill data of burn ticks (null when the asset is missing).
+  static const SkillData* BurnData() { return engine::Resources::Load<SkillData>("Skills/Data/Burn Hit"); }
+};

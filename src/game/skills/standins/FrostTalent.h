@@ -1,0 +1,43 @@
+#pragma once
+#include <algorithm>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/events/Event.h"
+#include "game/skills/SkillData.h"
+#include "game/skills/standins/SetBonusFire.h"
+
+class ChillStatus;
+class EnemyStats;
+
+// Stand-in for the frost talent until it is built: the constants and factors that chill and
+// freeze read, the two freeze hooks, and the list of chilled enemies (which it only keeps).
+class FrostTalent {
+ public:
+  // (enemy, times that enemy object was frozen this life); raised when an enemy freezes.
+  static inline engine::Event<EnemyStats&, int> OnFrozen;
+  // Raised when a freeze ends.
+  static inline engine::Event<EnemyStats&> OnRemoveFrozen;
+
+  static inline int minusChillStacks = 0;
+  static inline bool permafrost = false;
+  static inline bool deepFreeze = false;
+  // Not owned: each chill takes itself off when it ends.
+  static inline std::vector<const ChillStatus*> allChilledEnemies;
+
+  static float ChillTickTime() { return 1.0f; }
+  static float FrozenTime() { return 2.0f; }
+  static int ChillToFreeze() { return 45 - minusChillStacks; }
+  static int GetChillAmountMod() { return SetBonusFire::Armageddon(); }
+  static bool Permafrost() { return permafrost; }
+  static bool GetDeepFreeze() { return deepFreeze; }
+  static const SkillData* FrostBiteData() { return engine::Resources::Load<SkillData>("Skills/Data/Frostbite Hit"); }
+  static const SkillData* FourthDegreeData() {
+    return engine::Resources::Load<SkillData>("Skills/Data/Fourth Degree Hit");
+  }
+
+  static void AddToChilledList(const ChillStatus& status, bool remove) {
+    std::erase(allChilledEnemies, &status);
+    if (!remove) allChilledEnemies.push_back(&status);
+  }
+};

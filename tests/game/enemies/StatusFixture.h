@@ -1,0 +1,83 @@
+#pragma once
+#include <cmath>
+
+#include "game/enemies/EnemyColor.h"
+#include "game/enemies/EnemyModManager.h"
+#include "game/enemies/EnemyState.h"
+#include "game/enemies/statuses/ArcaneStackStatus.h"
+#include "game/enemies/statuses/BlessedStatus.h"
+#include "game/enemies/statuses/ChillStatus.h"
+#include "game/enemies/statuses/EnemyStatusManager.h"
+#include "game/enemies/statuses/FireStatus.h"
+#include "game/enemies/statuses/FrozenStatus.h"
+#include "game/enemies/statuses/SlowStatus.h"
+#include "game/enemies/statuses/StunnedStatus.h"
+#include "game/enemies/statuses/VoltageStatus.h"
+#include "game/enemies/statuses/WeakspotStatus.h"
+#include "game/shell/settings/InGameSettings.h"
+#include "game/skills/standins/FireTalent.h"
+#include "game/skills/standins/FrostTalent.h"
+#include "game/skills/standins/HolyTalent.h"
+#include "../skills/SpellFixture.h"
+
+namespace status_testing {
+
+// Grunts on a bare field with the player, no critical hits, talents at their neutral values
+// and in-game time equal to engine time, stepped in quarter seconds (exact in binary).
+class StatusTest : public spell_testing::SpellTest {
+ protected:
+  static constexpr double kStep = 0.25;
+
+  void SetUp() override {
+    SpellTest::SetUp();
+    InGameSettings::speed100 = true;
+    ResetTalents();
+  }
+  void TearDown() override {
+    ClearHooks();
+    ResetTalents();
+    SpellTest::TearDown();
+  }
+
+  static void ResetTalents() {
+    FireTalent::flashfire = false;
+    FireTalent::extraBurn = 0;
+    FireTalent::burnDamageMod = 1.0f;
+    SetBonusFire::pyromancer = false;
+    SetBonusFire::armageddon = 1;
+    FrostTalent::minusChillStacks = 0;
+    FrostTalent::permafrost = false;
+    FrostTalent::deepFreeze = false;
+    FrostTalent::allChilledEnemies.clear();
+    HolyTalent::extraBlessChance = 0.0f;
+    HolyTalent::soulsSpawned = 0;
+  }
+  static void ClearHooks() {
+    FireStatus::OnApply.Clear();
+    FireStatus::OnDeathAction.Clear();
+    FireStatus::OnRemove.Clear();
+    ChillStatus::OnUpdate.Clear();
+    FrozenStatus::OnDeathAction.Clear();
+    FrostTalent::OnFrozen.Clear();
+    FrostTalent::OnRemoveFrozen.Clear();
+    StunnedStatus::OnStunAction.Clear();
+    ArcaneStackStatus::OnCreate.Clear();
+    ArcaneStackStatus::OnApplyStacks.Clear();
+    ArcaneStackStatus::OnRemoveStacks.Clear();
+  }
+
+  // In-game seconds, a whole number of steps.
+  void Run(double seconds) { Step(static_cast<int>(std::lround(seconds / kStep)), kStep); }
+
+  SkillData fireMissile_ = SkillData::Make({SpellType::Fire, SpellType::Missile});
+
+  static EnemyStatusManager& S(EnemyStats& e) { return *e.components->status; }
+  static EnemyState& State(EnemyStats& e) { return *e.components->state; }
+  static float Mod(EnemyStats& e, ModManager::ModType kind) { return e.modManager->GetMod(kind); }
+  static bool CanMove(EnemyStats& e) {
+    bool inAir = false;
+    return State(e).CanMove(nullptr, inAir);
+  }
+};
+
+}  // namespace status_testing
