@@ -23,7 +23,8 @@
 namespace status_testing {
 
 // Grunts on a bare field with the player, no critical hits, talents at their neutral values
-// and in-game time equal to engine time, stepped in quarter seconds (exact in binary).
+// and in-game time equal to engine time, stepped in quarter seconds (exact in binary). The
+// player stands far off, so the grunts, who chase it, neither reach nor strike it meanwhile.
 class StatusTest : public spell_testing::SpellTest {
  protected:
   static constexpr double kStep = 0.25;
@@ -32,6 +33,7 @@ class StatusTest : public spell_testing::SpellTest {
     SpellTest::SetUp();
     InGameSettings::speed100 = true;
     ResetTalents();
+    player->transform().SetPosition({0.0f, 500.0f, 0.0f});
   }
   void TearDown() override {
     ClearHooks();
