@@ -5,7 +5,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/run/standins/InGameArchiveManager.h"
+#include "game/run/endscreen/InGameArchiveManager.h"
 
 void BaseSkill::Read(engine::AssetReader& r) {
   r.Read("skillName", skillName)

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/run/standins/QuestChecker.h"
+#include "game/run/endscreen/QuestChecker.h"
 #include "game/run/standins/UpgradeManager.h"
 #include "game/skills/SpellBase.h"
 

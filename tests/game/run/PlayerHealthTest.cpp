@@ -165,6 +165,11 @@ TEST_F(Run_PlayerHealth, DeathPausesThenTheOneRespawnBringsThePlayerBack) {
   StepSeconds(0.75);
   EXPECT_FALSE(RespawnScreen::inst->adRespawn) << "the screen comes after 0.8 real seconds";
   StepSeconds(0.1);
+  ASSERT_TRUE(RespawnScreen::inst->IsShowing());
+  EXPECT_FALSE(RespawnScreen::inst->adRespawn) << "the respawn waits for the player";
+  RespawnScreen::inst->UseRespawn();
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "still paused on the continue panel";
+  RespawnScreen::inst->Respawn();
   EXPECT_TRUE(RespawnScreen::inst->adRespawn);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FLOAT_EQ(health->health, 50.0f);
@@ -185,9 +190,9 @@ TEST_F(Run_PlayerHealth, DeathPausesThenTheOneRespawnBringsThePlayerBack) {
   // The second death ends the run as a loss.
   EXPECT_TRUE(PlayerManager::TakeDamageStatic(100.0f));
   StepSeconds(0.85);
-  ASSERT_TRUE(EndscreenManager::inst->won.has_value());
-  EXPECT_FALSE(*EndscreenManager::inst->won);
-  EXPECT_TRUE(EndscreenManager::IsGameOver());
+  EXPECT_FALSE(RespawnScreen::inst->IsShowing()) << "no second offer";
+  ASSERT_TRUE(EndscreenManager::IsGameOver());
+  EXPECT_FALSE(EndscreenManager::inst->won);
 }
 
 TEST_F(Run_PlayerHealth, ABadNumberNeverReachesHealth) {

@@ -30,11 +30,12 @@
 #include "game/run/effects/DamageTextSpawner.h"
 #include "game/run/effects/EffectTemplates.h"
 #include "engine/ui/TextRenderer.h"
-#include "game/run/standins/EndscreenManager.h"
+#include "game/run/endscreen/EndscreenBaseGame.h"
 #include "engine/audio/AudioSource.h"
 #include "game/run/audio/InGameAudioManager.h"
 #include "game/run/standins/InGameCameraManager.h"
-#include "game/run/standins/RespawnScreen.h"
+#include "game/run/popups/IncommingCanvas.h"
+#include "game/run/popups/RespawnScreen.h"
 #include "game/run/standins/UpgradeManager.h"
 #include "game/shell/settings/InGameSettings.h"
 #include "platform/fakes/FakeServices.h"
@@ -103,8 +104,15 @@ class PlayerTest : public RunTest {
     managers.AddComponent<InGameAudioManager>();
     managers.AddComponent<DamageTextSpawner>().textPrefab = &engine::Prefabs::Get(EffectTemplates::kDamageText);
     managers.AddComponent<UpgradeManager>();
-    managers.AddComponent<RespawnScreen>();
-    managers.AddComponent<EndscreenManager>();
+    respawn = &managers.AddComponent<RespawnScreen>();
+    respawn->all = &engine::GameObject::Create("Death panel");
+    respawn->adRespawnContinue = &engine::GameObject::Create("Respawn continue");
+    respawn->all->SetActive(false);
+    respawn->adRespawnContinue->SetActive(false);
+    auto& banner = managers.AddComponent<IncommingCanvas>();
+    banner.boss = &engine::GameObject::Create("Boss banner");
+    banner.boss->SetActive(false);
+    managers.AddComponent<EndscreenBaseGame>();
 
     player = &engine::Instantiate(engine::Prefabs::Get(PlayerTemplate::kPrefab), engine::Vector3{});
     health = player->GetComponent<PlayerHealth>();
@@ -133,6 +141,7 @@ class PlayerTest : public RunTest {
   }
 
   engine::Camera* camera = nullptr;
+  RespawnScreen* respawn = nullptr;
   engine::Vignette* vignette = nullptr;
   TimeManager* clock = nullptr;
   engine::GameObject* player = nullptr;

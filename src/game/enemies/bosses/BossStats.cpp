@@ -10,10 +10,10 @@
 #include "game/run/effects/ParticleSpawnManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/standins/BossDropScreen.h"
-#include "game/run/standins/EndscreenManager.h"
-#include "game/run/standins/IncommingCanvas.h"
+#include "game/run/endscreen/EndscreenManager.h"
+#include "game/run/popups/IncommingCanvas.h"
 #include "game/run/standins/InterestArrow.h"
-#include "game/run/standins/QuestChecker.h"
+#include "game/run/endscreen/QuestChecker.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"
 

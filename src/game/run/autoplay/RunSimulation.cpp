@@ -18,7 +18,7 @@
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/spawner/SpawnManager.h"
 #include "game/run/standins/DPSManager.h"
-#include "game/run/standins/EndscreenManager.h"
+#include "game/run/endscreen/EndscreenManager.h"
 
 namespace RunSimulation {
 
@@ -156,7 +156,7 @@ Summary Run(const Options& options) {
     summary.bossesKilled = bosses->BossesKilled();
   }
   if (const PlayerHealth* health = PlayerStaticData::PlayerHealth()) summary.health = health->health;
-  if (EndscreenManager::inst && EndscreenManager::inst->won) summary.end = *EndscreenManager::inst->won ? "won" : "lost";
+  if (EndscreenManager::IsGameOver()) summary.end = EndscreenManager::inst->won ? "won" : "lost";
   engine::Engine::Reset();
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return summary;

@@ -34,12 +34,17 @@
 #include "game/run/chunks/ChunkManager.h"
 #include "game/run/standins/ColosseumGameMode.h"
 #include "game/run/standins/EndlessGameModeManager.h"
-#include "game/run/standins/EndscreenManager.h"
+#include "game/run/endscreen/EndscreenBaseGame.h"
 #include "game/run/standins/InGameCameraManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
 #include "game/run/standins/InterestArrow.h"
+#include "game/run/chests/InGameChestManager.h"
+#include "game/run/endscreen/InGameArchiveManager.h"
+#include "game/run/endscreen/QuestChecker.h"
+#include "game/run/popups/IncommingCanvas.h"
+#include "game/run/popups/RespawnScreen.h"
+#include "game/run/screens/RunScreens.h"
 #include "game/run/standins/ResearchStandIns.h"
-#include "game/run/standins/RespawnScreen.h"
 #include "game/run/spawner/EnemyBounds.h"
 #include "game/run/spawner/SpawnManager.h"
 #include "game/run/spawner/SpawnPositionGetter.h"
@@ -94,6 +99,9 @@ void BuildGame(Scene&) {
   GameObject& managers = GameObject::Create("GameManagers");
   // The time scale first: a run never starts under the pause of the scene before it.
   managers.AddComponent<TimeScaleManager>();
+  // The run's collectors before anything reports to them.
+  managers.AddComponent<QuestChecker>();
+  managers.AddComponent<InGameArchiveManager>();
   TimeManager& clock = managers.AddComponent<TimeManager>();
   managers.AddComponent<InGameLevelData>();
   managers.AddComponent<EnemyGlobalStatManager>();
@@ -104,7 +112,9 @@ void BuildGame(Scene&) {
   Manager<DamageTextSpawner>("DamageTextSpawner").textPrefab = &Prefabs::Get(EffectTemplates::kDamageText);
   Manager<ParticleSpawnManager>("ParticleSpawnManager").particlePrefab = &Prefabs::Get(EffectTemplates::kParticle);
   Manager<UpgradeManager>("UpgradeManager");
-  Manager<RespawnScreen>("RespawnScreen");
+  RespawnScreen& respawn = Manager<RespawnScreen>("RespawnScreen");
+  IncommingCanvas& banner = Manager<IncommingCanvas>("IncommingCanvas");
+  InGameChestManager& chests = Manager<InGameChestManager>("InGameChestManager");
   InGameTempleBonus& temple = Manager<InGameTempleBonus>("TempleBonus");
 
   GameObject& player = Instantiate(Prefabs::Get(PlayerTemplate::kPrefab), Vector3{});
@@ -119,6 +129,10 @@ void BuildGame(Scene&) {
 
   RunHud::Parts hud = RunHud::Build();
   BossHealthbar::Build(*hud.canvas, hud.clock.get());
+  engine::Transform& screens = RunScreens::BuildCanvas("Run Screens", 20);
+  RunScreens::BuildBanner(screens, banner);
+  RunScreens::BuildRespawn(screens, respawn);
+  RunScreens::BuildChests(RunScreens::BuildCanvas("Chest Screen", 40), chests);
   clock.progressAmount = hud.progressFill;
   clock.bossImages = hud.bossMarkers;
   if (auto* experience = player.GetComponent<PlayerExperience>()) {
@@ -151,6 +165,7 @@ void BuildBaseGame(Scene&) {
   spawn.bossSpawner = mode.bossSpawner;
   mode.spawnManager = &spawn;
   mode.endscreen = &Manager<EndscreenBaseGame>("Endscreen");
+  RunScreens::BuildEndScreen(RunScreens::BuildCanvas("End Screen", 30), *mode.endscreen);
 }
 
 void BuildGameTutorial(Scene&) { Manager<InGameTutorialManager>("InGameTutorialManager"); }

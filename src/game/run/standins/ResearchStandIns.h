@@ -15,6 +15,12 @@ class InGameMageTowerManager {
  public:
   static inline std::shared_ptr<MageTowerInGameData> data;
   static void SetData(std::shared_ptr<MageTowerInGameData> record) { data = std::move(record); }
+  // A won level offers the arena.
+  static bool Colosseum() { return data && data->colosseum; }
+  // The experience factor of the bounty hero's won run; 0 without the research.
+  static float HeroBountyMod() { return data ? data->heroBountyMod : 0.0f; }
+  // The chance of one more reel on a boss reward roll.
+  static float GetExtraRollChance() { return data ? data->extraBossDropChance : 0.0f; }
   // 1 when the help reaches the kind's step (Mono 1, Mix 2, Duo 3), else 0.
   static int GetSetBonusReduction(SetBonus::SetBonusType type) {
     const int help = data ? data->setBonusHelp : 0;

@@ -6,7 +6,7 @@
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/bosses/BossSpawner.h"
 #include "game/run/chunks/ChunkManager.h"
-#include "game/run/standins/EndscreenManager.h"
+#include "game/run/endscreen/EndscreenBaseGame.h"
 #include "game/run/spawner/SpawnManager.h"
 
 void BaseGameModeManager::InitBaseGameMode(const std::shared_ptr<WTG_LevelData>& levelData,

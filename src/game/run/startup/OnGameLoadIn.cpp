@@ -10,7 +10,7 @@
 #include "game/run/player/PlayerManager.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
-#include "game/run/standins/QuestChecker.h"
+#include "game/run/endscreen/QuestChecker.h"
 #include "game/run/standins/ResearchStandIns.h"
 #include "game/run/standins/UpgradeManager.h"
 #include "game/run/startup/InGameLevelData.h"

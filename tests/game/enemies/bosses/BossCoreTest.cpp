@@ -10,12 +10,12 @@
 #include "game/enemies/bosses/FinalBossExplosion.h"
 #include "game/run/bosses/BossSpawner.h"
 #include "game/run/pickups/WallChicken.h"
-#include "game/run/standins/QuestChecker.h"
+#include "game/run/endscreen/QuestChecker.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellHitData.h"
 #include "game/shell/ui/UIExtentions.h"
 #include "game/run/standins/BossDropScreen.h"
-#include "game/run/standins/IncommingCanvas.h"
+#include "game/run/popups/IncommingCanvas.h"
 #include "game/run/standins/InterestArrow.h"
 
 namespace {
@@ -177,8 +177,8 @@ TEST_F(Enemies_BossDeath, TheFinalBossWinsTheRunWithoutRollOrPickup) {
   boss.TakePercentageDamage(1.0f, &skill);  // a second blow in the same frame
   Step(1);
   EXPECT_EQ(killed, 1);
-  ASSERT_TRUE(EndscreenManager::inst->won);
-  EXPECT_TRUE(*EndscreenManager::inst->won);
+  ASSERT_TRUE(EndscreenManager::IsGameOver());
+  EXPECT_TRUE(EndscreenManager::inst->won);
   EXPECT_EQ(BossDropScreen::shown, rolls);
   EXPECT_TRUE(Roots<WallChicken>().empty());
   EXPECT_FALSE(display->health->activeSelf());
@@ -242,10 +242,11 @@ TEST_F(Enemies_BossArrival, RaisesItsBorderExceptInTheArenaAndOnTheSingleArenaLe
 }
 
 TEST_F(Enemies_BossArrival, AnnouncesItselfAndHoldsTheClock) {
-  const int banners = IncommingCanvas::bossBanners;
+  ASSERT_TRUE(IncommingCanvas::inst);
+  const int banners = IncommingCanvas::inst->shows;
   clock->gameTime = 120.0f;
   BossStats& boss = Spawn(Kind(), 0);
-  EXPECT_EQ(IncommingCanvas::bossBanners, banners + 1);
+  EXPECT_EQ(IncommingCanvas::inst->shows, banners + 1);
   ASSERT_FALSE(InterestArrow::targets.empty());
   EXPECT_EQ(InterestArrow::targets.front().get(), &boss.transform()) << "the arrow points at the boss first";
   StepSeconds(40);  // 50 in-game seconds

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "game/base/ArchiveScriptableObjectData.h"
+#include "game/run/helpers/Published.h"
+#include "game/shell/save/OrderedMap.h"
+
+// The archive entries discovered in a run, by asset name, in order of discovery: status 0
+// discovered, 1 discovered in final form. A new run scene's manager starts empty.
+class InGameArchiveManager final : public Published<InGameArchiveManager> {
+ public:
+  static inline OrderedMap<std::string, int> archiveData;
+
+  // A new name is added; a known one keeps the higher status.
+  static void AddArchiveData(const ArchiveScriptableObjectData& data, int status);
+  static const OrderedMap<std::string, int>& ArchiveData() { return archiveData; }
+
+  void Awake() override;
+};

@@ -1,0 +1,229 @@
+#include "game/run/screens/RunScreens.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/run/chests/ChestViews.h"
+#include "game/run/chests/InGameChestManager.h"
+#include "game/run/endscreen/EndscreenBaseGame.h"
+#include "game/run/endscreen/EndscreenUI.h"
+#include "game/run/hud/RunHud.h"
+#include "game/run/popups/IncommingCanvas.h"
+#include "game/run/popups/RespawnScreen.h"
+
+namespace RunScreens {
+
+namespace {
+
+using namespace engine;
+
+const Vector2 kMid{0.5f, 0.5f};
+const Color kShade(0.0f, 0.0f, 0.0f, 0.85f);
+const Color kPanel(0.16f, 0.12f, 0.10f, 0.96f);
+const Color kGold(0.95f, 0.78f, 0.30f, 1.0f);
+const Color kRed(0.80f, 0.16f, 0.14f, 1.0f);
+const Color kGreen(0.30f, 0.70f, 0.32f, 1.0f);
+const Color kXp(0.31f, 0.76f, 0.91f, 1.0f);
+const Color kInk(0.96f, 0.94f, 0.88f, 1.0f);
+
+Text& Label(const char* name, Transform& parent, Vector2 at, Vector2 size, int fontSize, const char* text) {
+  Text& t = RunHud::Rect(name, parent, kMid, kMid, at, size).gameObject().AddComponent<Text>();
+  t.fontSize = fontSize;
+  t.alignment = TextAnchor::MiddleCenter;
+  t.fontStyle = FontStyle::Bold;
+  t.color = kInk;
+  t.raycastTarget = false;
+  t.text = text;
+  return t;
+}
+
+// A full-screen object, optionally with a canvas group.
+GameObject& FullScreen(const char* name, Transform& parent) {
+  RectTransform& rt = RunHud::Rect(name, parent, kMid, kMid, {}, {kReferenceWidth, kReferenceHeight});
+  return rt.gameObject();
+}
+
+template <typename F>
+Image& ButtonBlock(const char* name, Transform& parent, Vector2 at, Vector2 size, Color color, const char* text, F onClick) {
+  Image& image = RunHud::Block(name, parent, kMid, kMid, at, size, color);
+  image.raycastTarget = true;
+  image.gameObject().AddComponent<Button>().onClick.AddListener(onClick);
+  Label("Label", image.transform(), {}, size, 32, text);
+  return image;
+}
+
+AudioSource& Sound(GameObject& on, const char* clip) {
+  AudioSource& s = on.AddComponent<AudioSource>();
+  s.SetClip(clip);
+  s.SetPlayOnAwake(false);
+  return s;
+}
+
+}  // namespace
+
+Transform& BuildCanvas(const char* name, int sortingOrder) {
+  GameObject& root = GameObject::Create(name);
+  root.AddComponent<Canvas>().sortingOrder = sortingOrder;
+  auto& scaler = root.AddComponent<CanvasScaler>();
+  scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {kReferenceWidth, kReferenceHeight};
+  scaler.matchWidthOrHeight = 1.0f;
+  return root.transform();
+}
+
+void BuildBanner(Transform& canvas, IncommingCanvas& banner) {
+  Image& strip = RunHud::Block("Boss Incoming", canvas, kMid, kMid, {0.0f, 250.0f}, {kReferenceWidth, 140.0f}, kRed);
+  Label("Text", strip.transform(), {}, {1200.0f, 120.0f}, 72, "BOSS INCOMING");
+  strip.gameObject().SetActive(false);
+  banner.boss = &strip.gameObject();
+}
+
+void BuildRespawn(Transform& canvas, RespawnScreen& screen) {
+  Ref<RespawnScreen> ref(&screen);
+  GameObject& all = FullScreen("Death Panel", canvas);
+  all.AddComponent<Image>().color = kShade;
+  Label("Title", all.transform(), {0.0f, 200.0f}, {1000.0f, 120.0f}, 80, "You Died");
+  ButtonBlock("Respawn", all.transform(), {0.0f, 0.0f}, {420.0f, 100.0f}, kGreen, "Respawn", [ref] {
+    if (RespawnScreen* s = ref.get()) s->UseRespawn();
+  });
+  ButtonBlock("Give Up", all.transform(), {0.0f, -140.0f}, {420.0f, 100.0f}, kRed, "Give Up", [ref] {
+    if (RespawnScreen* s = ref.get()) s->Die();
+  });
+  all.SetActive(false);
+  GameObject& cont = FullScreen("Respawn Continue", canvas);
+  cont.AddComponent<Image>().color = kShade;
+  Label("Title", cont.transform(), {0.0f, 200.0f}, {1000.0f, 120.0f}, 72, "Back on your feet");
+  ButtonBlock("Continue", cont.transform(), {0.0f, 0.0f}, {420.0f, 100.0f}, kGreen, "Continue", [ref] {
+    if (RespawnScreen* s = ref.get()) s->Respawn();
+  });
+  cont.SetActive(false);
+  screen.all = &all;
+  screen.adRespawnContinue = &cont;
+  screen.respawnAudio = &Sound(screen.gameObject(), "Run/Respawn");
+}
+
+void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
+  auto& ui = controller.gameObject().AddComponent<EndscreenComponents::UIBaseGame>();
+  controller.base_ui = &ui;
+  controller.uiBase = &ui;
+  controller.plingSource = &Sound(controller.gameObject(), "Run/Pling");
+  ui.levelUpSound = &Sound(controller.gameObject(), "Run/LevelUp");
+  ui.victoryDefeatSound = &Sound(controller.gameObject(), "Run/Victory");
+  ui.explosionSound = &Sound(controller.gameObject(), "Run/Explosion");
+  Ref<EndscreenBaseGame> ref(&controller);
+
+  GameObject& screen = FullScreen("End Screen", canvas);
+  ui.animations.screen = &screen;
+  ui.animations.wooshSound = &Sound(screen, "Run/Woosh");
+  GameObject& black = FullScreen("Black", screen.transform());
+  black.AddComponent<Image>().color = kShade;
+  ui.animations.black = &black.AddComponent<CanvasGroup>();
+
+  RectTransform& head = RunHud::Rect("Headline", screen.transform(), kMid, kMid, {0.0f, 380.0f}, {900.0f, 160.0f});
+  ui.animations.bigText = &head.gameObject().AddComponent<CanvasGroup>();
+  ui.victory_defeatImage = &RunHud::Block("Banner", head.transform(), kMid, kMid, {}, {900.0f, 160.0f}, kGold);
+  ui.headline = &Label("Text", head.transform(), {}, {900.0f, 160.0f}, 96, "Victory");
+  ui.headline->color = Color(0.20f, 0.10f, 0.05f, 1.0f);
+
+  Image& body = RunHud::Block("Body", screen.transform(), kMid, kMid, {0.0f, -20.0f}, {900.0f, 560.0f}, kPanel);
+  ui.animations.body = &RectTransform::Of(body.gameObject());
+  ui.backgroundFrontImage = &RunHud::Block("Front", body.transform(), kMid, kMid, {0.0f, 240.0f}, {900.0f, 8.0f}, kGold);
+  ui.heroName = &Label("Hero", body.transform(), {0.0f, 200.0f}, {800.0f, 60.0f}, 40, "");
+  ui.characterImage = &RunHud::Block("Hero Picture", body.transform(), kMid, kMid, {300.0f, -500.0f}, {200.0f, 200.0f},
+                                     Color::white());
+  ui.currentLevelText = &Label("Level", body.transform(), {-360.0f, 120.0f}, {140.0f, 100.0f}, 36, "");
+  Image& bar = RunHud::Block("Experience", body.transform(), kMid, kMid, {0.0f, 120.0f},
+                             {EndscreenComponents::kXpBarWidth + 8.0f, EndscreenComponents::kXpBarHeight + 8.0f},
+                             Color(0.05f, 0.05f, 0.06f, 1.0f));
+  Image& fill = RunHud::Block("Fill", bar.transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {4.0f, 0.0f},
+                              {0.0f, EndscreenComponents::kXpBarHeight}, kXp);
+  ui.expMask = &RectTransform::Of(fill.gameObject());
+  ui.amountText = &Label("Amount", bar.transform(), {}, {280.0f, 70.0f}, 36, "0");
+  Text& levelUp = Label("Level Up", body.transform(), {280.0f, 120.0f}, {240.0f, 60.0f}, 32, "Level up!");
+  levelUp.color = kGold;
+  levelUp.gameObject().SetActive(false);
+  ui.levelUpText = &levelUp.gameObject();
+  for (int i = 0; i < 9; ++i) {
+    Text& line = Label("Factor", body.transform(), {0.0f, 40.0f - 26.0f * static_cast<float>(i)}, {700.0f, 26.0f}, 24, "");
+    line.gameObject().SetActive(false);
+    ui.modTexts.push_back(&line);
+  }
+
+  RectTransform& tokens = RunHud::Rect("Tokens", screen.transform(), kMid, kMid, {0.0f, -330.0f}, {400.0f, 80.0f});
+  ui.animations.tokenGroup = &tokens.gameObject().AddComponent<CanvasGroup>();
+  Image& coin = RunHud::Block("Token", tokens.transform(), kMid, kMid, {-90.0f, 0.0f}, {60.0f, 60.0f}, kGold);
+  ui.coin = &coin.gameObject();
+  ui.animations.token = &RectTransform::Of(coin.gameObject());
+  ui.coinsGained = &Label("Coins", tokens.transform(), {40.0f, 0.0f}, {200.0f, 80.0f}, 44, "+0");
+
+  Image& button = ButtonBlock("Continue", screen.transform(), {0.0f, -440.0f}, {420.0f, 100.0f}, kGreen, "Continue", [ref] {
+    if (EndscreenBaseGame* c = ref.get()) c->ContinueToChest();
+  });
+  ui.animations.button = &RectTransform::Of(button.gameObject());
+  screen.SetActive(false);
+
+  // The arena invitation.
+  GameObject& invite = FullScreen("Colosseum Invite", canvas);
+  invite.AddComponent<Image>().color = kShade;
+  ui.colosseumInvite = &invite.AddComponent<CanvasGroup>();
+  Image& letter = RunHud::Block("Letter", invite.transform(), kMid, kMid, {0.0f, -300.0f}, {800.0f, 400.0f}, kPanel);
+  ui.letter = &RectTransform::Of(letter.gameObject());
+  Label("Text", letter.transform(), {0.0f, 100.0f}, {760.0f, 100.0f}, 48, "The Colosseum awaits");
+  Image& enter = ButtonBlock("Enter", invite.transform(), {-240.0f, -300.0f}, {360.0f, 100.0f}, kGreen, "Enter", [ref] {
+    if (EndscreenBaseGame* c = ref.get()) c->AcceptColosseum();
+  });
+  ui.enterButton = &enter.gameObject().AddComponent<CanvasGroup>();
+  enter.gameObject().SetActive(false);
+  ButtonBlock("Decline", invite.transform(), {240.0f, -300.0f}, {360.0f, 100.0f}, kRed, "Decline", [ref] {
+    if (EndscreenBaseGame* c = ref.get()) c->DeclineColosseum();
+  });
+  invite.SetActive(false);
+
+  Image& white = RunHud::Block("White Fade", canvas, kMid, kMid, {}, {kReferenceWidth, kReferenceHeight}, Color(1, 1, 1, 0));
+  white.gameObject().SetActive(false);
+  controller.whiteFade = &white;
+}
+
+void BuildChests(Transform& canvas, InGameChestManager& chests) {
+  Ref<InGameChestManager> ref(&chests);
+  GameObject& all = FullScreen("Chests", canvas);
+  all.AddComponent<Image>().color = kShade;
+  all.AddComponent<Button>().onClick.AddListener([ref] {
+    if (InGameChestManager* m = ref.get()) m->ClickToOpen();
+  });
+  chests.all = &all.AddComponent<CanvasGroup>();
+  const Color kinds[3] = {Color(0.55f, 0.40f, 0.25f, 1.0f), Color(0.35f, 0.55f, 0.85f, 1.0f), Color(0.65f, 0.35f, 0.85f, 1.0f)};
+  for (int i = 0; i < InGameChestManager::kShownChests; ++i) {
+    const float x = (static_cast<float>(i) - 1.0f) * 360.0f;
+    RectTransform& rt = RunHud::Rect("Chest", all.transform(), kMid, kMid, {x, 180.0f}, {220.0f, 180.0f});
+    auto& view = rt.gameObject().AddComponent<EndscreenComponents::ChestItem>();
+    view.source = &Sound(rt.gameObject(), "Run/ChestFall");
+    view.full = &RunHud::Block("Full", rt.transform(), kMid, kMid, {}, {220.0f, 160.0f}, kinds[i]);
+    view.chestRt = &RectTransform::Of(view.full->gameObject());
+    view.top = &RunHud::Block("Top", rt.transform(), kMid, kMid, {0.0f, 90.0f}, {230.0f, 40.0f}, kGold);
+    Image& open = RunHud::Block("Open", rt.transform(), kMid, kMid, {0.0f, 120.0f}, {180.0f, 30.0f}, Color::white());
+    open.gameObject().SetActive(false);
+    view.open = &open.gameObject();
+    chests.chests.push_back(&view);
+  }
+  chests.itemParent = &RunHud::Rect("Rings", all.transform(), kMid, kMid, {0.0f, -120.0f}, {1200.0f, 200.0f}).transform();
+  GameObject& list = FullScreen("Ring List", canvas);
+  list.AddComponent<Image>().color = kPanel;
+  chests.slotGroup = &list.AddComponent<CanvasGroup>();
+  chests.slotParent = &RunHud::Rect("Rows", list.transform(), kMid, kMid, {0.0f, 60.0f}, {600.0f, 700.0f}).transform();
+  ButtonBlock("Back To Base", list.transform(), {0.0f, -440.0f}, {420.0f, 100.0f}, kGreen, "Continue", [ref] {
+    if (InGameChestManager* m = ref.get()) m->BackToBase();
+  });
+  list.SetActive(false);
+  all.SetActive(false);
+}
+
+}  // namespace RunScreens
