@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "game/run/autoplay/AutoplayController.h"
+#include "game/run/autoplay/AutoplayScreens.h"
+#include "game/run/chests/InGameChestManager.h"
+#include "game/run/handoff/GameToBaseData.h"
 #include "game/run/bosses/BossSpawner.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/handoff/DefaultRun.h"
@@ -48,10 +51,14 @@ std::string Fixed(double v, int decimals) {
   return buf;
 }
 
+// Real seconds the end screens may take once the run is over.
+constexpr double kEndScreenSeconds = 120.0;
+
 // Frames the game time needs at the slowest game speed, with room for the pauses of a run.
 int64_t FrameBudget(const Options& o) {
   if (o.maxFrames >= 0) return o.maxFrames;
-  return static_cast<int64_t>(std::ceil(o.seconds / o.frameDelta)) * 2 + 600;
+  return static_cast<int64_t>(std::ceil(o.seconds / o.frameDelta)) * 2 + 600 +
+         static_cast<int64_t>(kEndScreenSeconds / o.frameDelta);
 }
 
 // The final boss is due or still fights: the run's end is near, past its nominal length.
@@ -101,7 +108,47 @@ class HealthLog {
   float last_ = 0.0f;
 };
 
+// The hand-off record and the chests behind it, read before the engine goes.
+std::optional<Result> ReadResult() {
+  const GameToBaseData* carrier = GameToBaseData::inst.get();
+  if (!carrier || !carrier->levelData || !carrier->heroData) return std::nullopt;
+  Result r;
+  r.won = carrier->levelData->hasWon;
+  r.tokens = carrier->levelData->coins;
+  r.heroExperience = carrier->heroData->expGained;
+  if (const InGameChestManager* chests = InGameChestManager::inst.get()) {
+    for (const ItemChest& chest : chests->allChests) {
+      Result::Chest c{std::string(engine::EnumName(chest.Type())), {}};
+      for (const Item& ring : chest.itemsContained) c.rings.push_back(ring.GetName());
+      r.chests.push_back(std::move(c));
+    }
+  }
+  for (const auto& [name, status] : carrier->archiveUnlocks) r.archive.emplace_back(name, status);
+  for (const QuestSaveData& q : carrier->heroData->quests) r.quests.push_back({q.index, q.progress});
+  return r;
+}
+
 }  // namespace
+
+std::string Result::ToJson() const {
+  std::string json = std::string("{\"won\":") + (won ? "true" : "false") + ",\"tokens\":" + std::to_string(tokens) +
+                     ",\"heroExperience\":" + Fixed(heroExperience, 2) + ",\"chests\":[";
+  for (size_t i = 0; i < chests.size(); ++i) {
+    json += (i ? ",{" : "{") + std::string("\"type\":\"") + Escaped(chests[i].type) + "\",\"rings\":[";
+    for (size_t j = 0; j < chests[i].rings.size(); ++j) json += (j ? ",\"" : "\"") + Escaped(chests[i].rings[j]) + "\"";
+    json += "]}";
+  }
+  json += "],\"archive\":{";
+  for (size_t i = 0; i < archive.size(); ++i) {
+    json += (i ? ",\"" : "\"") + Escaped(archive[i].first) + "\":" + std::to_string(archive[i].second);
+  }
+  json += "},\"quests\":[";
+  for (size_t i = 0; i < quests.size(); ++i) {
+    json += (i ? ",{" : "{") + std::string("\"index\":") + std::to_string(quests[i].index) +
+            ",\"progress\":" + std::to_string(quests[i].progress) + "}";
+  }
+  return json + "]}";
+}
 
 std::string Summary::ToJson(bool withWallTime) const {
   std::string json = "{\"hero\":\"" + Escaped(hero) + "\",\"seed\":" + std::to_string(seed) +
@@ -116,6 +163,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"frames\":" + std::to_string(frames);
   if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3);
   if (end) json += ",\"end\":\"" + *end + "\"";
+  if (result) json += ",\"result\":" + result->ToJson();
   if (!error.empty()) json += ",\"error\":\"" + Escaped(error) + "\"";
   return json + "}";
 }
@@ -135,11 +183,17 @@ Summary Run(const Options& options) {
   if (!record) return summary;
   DefaultRun::Start(record);
   AutoplayController::Attach();
+  AutoplayScreens::Attach();
 
   HealthLog healthLog(summary);
   const int64_t budget = FrameBudget(options);
+  int64_t endScreenFrames = static_cast<int64_t>(kEndScreenSeconds / options.frameDelta);
   for (; summary.frames < budget && !engine::Engine::quitRequested(); ++summary.frames) {
-    if ((TimeManager::GetGameTime() >= options.seconds && !FinalBossPending()) || EndscreenManager::IsGameOver()) break;
+    if (EndscreenManager::IsGameOver()) {
+      if (GameToBaseData::inst || endScreenFrames-- <= 0) break;
+    } else if (TimeManager::GetGameTime() >= options.seconds && !FinalBossPending()) {
+      break;
+    }
     healthLog.Follow();
     engine::Engine::Tick(options.frameDelta);
     summary.peakAlive = std::max(summary.peakAlive, GlobalEntitiesManager::GetAllEnemiesAmount());
@@ -157,6 +211,7 @@ Summary Run(const Options& options) {
   }
   if (const PlayerHealth* health = PlayerStaticData::PlayerHealth()) summary.health = health->health;
   if (EndscreenManager::IsGameOver()) summary.end = EndscreenManager::inst->won ? "won" : "lost";
+  summary.result = ReadResult();
   engine::Engine::Reset();
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return summary;

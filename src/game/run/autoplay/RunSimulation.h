@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // A whole run without a window: a normal level from the default record, played by the
 // autoplay, stepped with a fixed frame delta as fast as it goes. The caller registers the
@@ -15,6 +17,26 @@ struct Options {
   double seconds = 480.0;           // of game time
   double frameDelta = 1.0 / 60.0;   // real seconds per frame
   int64_t maxFrames = -1;           // -1: as many as the game time needs
+};
+
+// What the run handed to the base camp.
+struct Result {
+  struct Chest {
+    std::string type;
+    std::vector<std::string> rings;  // ring names
+  };
+  struct QuestProgress {
+    int index = 0;
+    int progress = 0;
+  };
+  bool won = false;
+  int tokens = 0;
+  double heroExperience = 0.0;
+  std::vector<Chest> chests;
+  std::vector<std::pair<std::string, int>> archive;  // entry name, status
+  std::vector<QuestProgress> quests;
+
+  std::string ToJson() const;
 };
 
 struct Summary {
@@ -36,6 +58,7 @@ struct Summary {
   int64_t frames = 0;
   double wallSeconds = 0.0;
   std::optional<std::string> end;  // "won" or "lost" once the run has ended
+  std::optional<Result> result;    // once the end screen handed the result over
   std::string error;                // why the run could not start
 
   // One line of JSON; `withWallTime` false leaves the one value that differs between
@@ -45,7 +68,8 @@ struct Summary {
 
 // Seeds the shared generator with options.seed, plays until the game time reaches
 // options.seconds (or, from 480 s on, until the final boss that is due or alive is beaten),
-// the run ends or maxFrames pass, and leaves the engine reset.
+// the run ends and its end screen hands the result over, or maxFrames pass, and leaves the
+// engine reset.
 Summary Run(const Options& options);
 
 }  // namespace RunSimulation
