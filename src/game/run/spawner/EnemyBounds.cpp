@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "game/enemies/EnemyStats.h"
 #include "game/run/helpers/TriggerFrame.h"
 #include "game/run/layers/RunLayers.h"
