@@ -18,6 +18,8 @@
 #include "game/run/spawner/SpawnManager.h"
 #include "game/run/standins/DPSManager.h"
 #include "game/run/standins/EndscreenManager.h"
+#include "game/skills/SpellSkill.h"
+#include "game/skills/levelup/UpgradeManager.h"
 
 namespace RunSimulation {
 
@@ -62,6 +64,24 @@ std::string DamageJson(const std::map<std::string, double>& damage) {
   return out + "}";
 }
 
+std::string SkillsJson(const std::vector<std::string>& skills) {
+  std::string out = "[";
+  for (const std::string& s : skills) {
+    if (out.size() > 1) out += ",";
+    out += "\"" + Escaped(s) + "\"";
+  }
+  return out + "]";
+}
+
+std::vector<std::string> TakenSkills() {
+  std::vector<std::string> out;
+  for (const BaseSkill* skill : UpgradeManager::GetAllAcquiredSkills()) {
+    const auto* spell = dynamic_cast<const SpellSkill*>(skill);
+    out.push_back(spell ? spell->skillName + " " + std::to_string(spell->level) : skill->skillName);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string Summary::ToJson(bool withWallTime) const {
@@ -69,7 +89,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"gameTime\":" + Fixed(gameTime, 3) + ",\"level\":" + std::to_string(level) +
                      ",\"kills\":" + std::to_string(kills) + ",\"enemiesSpawned\":" + std::to_string(enemiesSpawned) +
                      ",\"enemiesAlive\":" + std::to_string(enemiesAlive) + ",\"peakAlive\":" + std::to_string(peakAlive) +
-                     ",\"health\":" + Fixed(health, 2) + ",\"damage\":" + DamageJson(damage) +
+                     ",\"health\":" + Fixed(health, 2) + ",\"damage\":" + DamageJson(damage) + ",\"skills\":" + SkillsJson(skills) +
                      ",\"frames\":" + std::to_string(frames);
   if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3);
   if (end) json += ",\"end\":\"" + *end + "\"";
@@ -104,6 +124,7 @@ Summary Run(const Options& options) {
   summary.level = PlayerStaticData::Level();
   summary.kills = PlayerStaticData::Kills();
   for (const auto& [skill, amount] : DPSManager::perSkill) summary.damage[skill.empty() ? "(none)" : skill] = amount;
+  summary.skills = TakenSkills();
   summary.enemiesAlive = GlobalEntitiesManager::GetAllEnemiesAmount();
   if (SpawnManager::inst && SpawnManager::inst->spawner) summary.enemiesSpawned = SpawnManager::inst->spawner->spawned;
   if (const PlayerHealth* health = PlayerStaticData::PlayerHealth()) summary.health = health->health;

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A whole run without a window: a normal level from the default record, played by the
 // autoplay, stepped with a fixed frame delta as fast as it goes. The caller registers the
@@ -28,6 +29,8 @@ struct Summary {
   int peakAlive = 0;     // the most alive at the end of any frame
   double health = 0.0;
   std::map<std::string, double> damage;  // dealt per skill, by the skill's name
+  // The skills taken, in order of first taking: a spell as "<name> <level>", else its name.
+  std::vector<std::string> skills;
   int64_t frames = 0;
   double wallSeconds = 0.0;
   std::optional<std::string> end;  // "won" or "lost" once the run has ended
