@@ -164,7 +164,7 @@ void UpgradeManagerUI::UpdateIcons() {
     const FinalUpgradeSkill* final = spell.finalUpgrade.get();
     const bool maxed = final && std::find(finals.begin(), finals.end(), final) != finals.end() &&
                        spell.level > SpellSkill::kMaxLevel - 1;
-    if (auto* text = slot->GetComponentInChildren<engine::Text>()) text->text = maxed ? "MAX" : std::to_string(spell.level);
+    if (auto* text = slot->GetComponentInChildren<engine::Text>(true)) text->text = maxed ? "MAX" : std::to_string(spell.level);
     std::string sprite;
     if (chooser && chooser->GetIcon(spell.Data(), sprite)) slot->sprite = sprite;
   }
