@@ -9,19 +9,13 @@
 #include "game/skills/SpellStatsData.h"
 #include "game/skills/SpellTypeData.h"
 #include "game/skills/TalentSkill.h"
+#include "game/skills/levelup/ShowPart.h"
 #include "game/skills/levelup/UIParticleEmitter.h"
 #include "game/skills/levelup/UpgradeManager.h"
 
 namespace {
 
-template <typename T>
-void Show(const engine::Ref<T>& part, bool on) {
-  if (part) part->gameObject().SetActive(on);
-}
-
-void Show(const engine::Ref<engine::GameObject>& part, bool on) {
-  if (part) part->SetActive(on);
-}
+using ShowPart::Show;
 
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
   if (t) t->text = s;

@@ -8,20 +8,14 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/FinalUpgradeSkill.h"
 #include "game/skills/SpellSkill.h"
+#include "game/skills/levelup/ShowPart.h"
 #include "game/skills/levelup/UIParticleEmitter.h"
 #include "game/skills/levelup/UpgradeButton.h"
 #include "game/skills/levelup/UpgradeManager.h"
 
 namespace {
 
-template <typename T>
-void Show(const engine::Ref<T>& part, bool on) {
-  if (part) part->gameObject().SetActive(on);
-}
-
-void Show(const engine::Ref<engine::GameObject>& part, bool on) {
-  if (part) part->SetActive(on);
-}
+using ShowPart::Show;
 
 constexpr std::array<engine::KeyCode, 3> kCardKeys{engine::KeyCode::Alpha1, engine::KeyCode::Alpha2,
                                                     engine::KeyCode::Alpha3};
