@@ -35,7 +35,7 @@
 #include "game/run/audio/InGameAudioManager.h"
 #include "game/run/standins/InGameCameraManager.h"
 #include "game/run/standins/RespawnScreen.h"
-#include "game/run/standins/UpgradeManager.h"
+#include "game/skills/levelup/UpgradeManager.h"
 #include "game/shell/settings/InGameSettings.h"
 #include "platform/fakes/FakeServices.h"
 #include "support/EngineTest.h"
