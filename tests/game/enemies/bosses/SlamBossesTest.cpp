@@ -9,6 +9,7 @@
 #include "game/enemies/bosses/small/AoEBossAttack.h"
 #include "game/enemies/bosses/small/FrontalBoss.h"
 #include "game/enemies/bosses/zone/BodelBoss.h"
+#include "game/enemies/bosses/zone/GiantBoss.h"
 #include "game/enemies/movement/BasicEnemyMovement.h"
 
 namespace {
@@ -201,6 +202,38 @@ TEST_F(Enemies_BossSlams, ABossEnabledAgainStartsFresh) {
   EXPECT_FALSE(b.aoeSlam.telegraph->activeSelf());
   EXPECT_FLOAT_EQ(b.aoeSlam.scaler->localScale().x, 0.0f);
   EXPECT_TRUE(b.CanTrigger());
+}
+
+}  // namespace
+
+namespace {
+
+class Enemies_BossSwings : public boss_testing::BossPatternTest {};
+
+// The giant keeps the ordinary swing (hit after hitTime / 2) and sounds it after its delay.
+TEST_F(Enemies_BossSwings, TheGiantSwingsAndSoundsAfterItsDelay) {
+  BossStatsData& kind = Pattern({"GiantBoss", "EnemyCollider"});
+  kind.range = 4.0f;
+  kind.hitTime = 0.6f;
+  kind.totalAttackTime = 1.0f;
+  kind.pattern.audioDelay = 0.5f;
+  BossStats& boss = Spawn(kind, 3, {1.5f, 0, 0});
+  auto& giant = *boss.GetComponent<GiantBoss>();
+  Step(1);
+  engine::Collision2D touch;
+  touch.gameObject = player;
+  giant.StartAttack(touch);
+  ASSERT_TRUE(giant.Swinging());
+  Play(0.25f);
+  EXPECT_EQ(hits, 0);
+  EXPECT_FALSE(giant.slå->isPlaying());
+  Play(0.1f);
+  EXPECT_EQ(hits, 1) << "0.3 s: the swing lands";
+  Play(0.2f);
+  EXPECT_TRUE(giant.slå->isPlaying()) << "0.5 s: the swing sounds";
+  Play(0.6f);
+  EXPECT_FALSE(giant.Swinging());
+  EXPECT_EQ(State(boss).currentState, EnemyState::State::Moving);
 }
 
 }  // namespace
