@@ -2,7 +2,6 @@
 
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
-#include "game/enemies/bosses/BossBehaviours.h"
 
 EMBER_REGISTER_ASSET(BossStatsData, "BossStatsData")
 
@@ -16,7 +15,6 @@ void BossPatternData::Read(engine::AssetReader& r) {
 }
 
 void BossStatsData::Read(engine::AssetReader& r) {
-  BossBehaviours::Register();  // before the template checks the class names it lists
   ReadEnemyMembers(r);
   r.Read("nameData", nameData)
       .Read("borderMinSize", borderMinSize)

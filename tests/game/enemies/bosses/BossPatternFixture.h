@@ -5,7 +5,7 @@
 #include "BossFixture.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/EnemyState.h"
-#include "game/enemies/bosses/BossBehaviours.h"
+#include "game/enemies/EnemyBehaviours.h"
 
 namespace boss_testing {
 
@@ -18,7 +18,7 @@ class BossPatternTest : public BossTest {
 
   void SetUp() override {
     BossTest::SetUp();
-    BossBehaviours::Register();
+    EnemyBehaviours::Register();
     health->AddOnChangeHealthListener([this](float, bool healed) {
       if (!healed) ++hits;
     });

@@ -4,6 +4,9 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "game/enemies/EnemyStats.h"
+#include "game/enemies/EnemyStatsData.h"
+#include "game/enemies/attacks/EnemyProjectiles.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/world/BiomeData.h"
 
@@ -99,6 +102,18 @@ void Aim(const Slam& slam, float degrees) {
   // A mirror in the boss's scale mirrors the turn too.
   const bool mirrored = (s.x < 0.0f) != (s.y < 0.0f);
   r->SetLocalRotation(mirrored ? -degrees : degrees);
+}
+
+Ref<Transform> ShootPoint(GameObject& boss, std::string_view name, Prefab& arrow) {
+  Vector2 at{0.0f, 0.0f};
+  const EnemyStats* stats = boss.GetComponent<EnemyStats>();
+  if (stats && stats->data) {
+    arrow = EnemyProjectiles::Arrow(stats->data->enemyTemplate.behaviour.projectile);
+    at = stats->data->enemyTemplate.behaviour.shootPoint;
+  }
+  GameObject& point = GameObject::Create(std::string(name), &boss.transform());
+  point.transform().SetLocalPosition({at.x, at.y, 0.0f});
+  return &point.transform();
 }
 
 Ref<AudioSource> Sound(GameObject& boss, std::string_view clip) {

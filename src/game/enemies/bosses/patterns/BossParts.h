@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Prefab.h"
 
 // The child objects a boss pattern works with, built in code at the pattern's creation:
 // telegraphs with their hit areas, bursts, sounds and the dash hitbox. Each builder puts its
@@ -40,6 +41,9 @@ void Tint(const Slam& slam);
 // Turns the rotator so that its up points at world z angle `degrees` + 90, also under a
 // mirrored boss.
 void Aim(const Slam& slam, float degrees);
+
+// The arrow template of the boss's kind and a child "<name>" at the kind's shoot point.
+engine::Ref<engine::Transform> ShootPoint(engine::GameObject& boss, std::string_view name, engine::Prefab& arrow);
 
 // A sound source on its own child, playing clip "Audio/Bosses/<clip>".
 engine::Ref<engine::AudioSource> Sound(engine::GameObject& boss, std::string_view clip);

@@ -18,16 +18,7 @@ engine::Routine ArcherBossAttack::FireArrow() {
     EnemyState* state = State();
     if (state) state->EnterState(EnemyState::State::Special1, "Aim");
     co_await TimeManager::WaitForInGameSeconds(chargeTime);
-    const float size = stats ? stats->startScale : 1.0f;
-    if (const engine::Transform* p = player.get()) {
-      const bool rightOfPlayer = ShootPosition().x > p->position().x;
-      transform().SetLocalScale({rightOfPlayer ? -size : size, size, 0.0f});
-    }
-    state = State();
-    if (state) {
-      state->ExitState("Aim");
-      state->EnterState(EnemyState::State::Shoot, "Shoot");
-    }
+    TurnToShoot();
     BossParts::Play(shoot);
     const float a = AngleFromPlayer();
     for (int i = 0; i < numberOfArrows && projectile.valid(); ++i) {
@@ -36,7 +27,7 @@ engine::Routine ArcherBossAttack::FireArrow() {
       if (auto* e = arrow.GetComponent<EnemyArrow>()) e->Init(GetDamage(), arrowSpeed);
     }
     co_await TimeManager::WaitForInGameSeconds(kShootTime);
-    if (state) state->ExitState("Shoot");
+    if ((state = State())) state->ExitState("Shoot");
   }
   inShot = false;
 }

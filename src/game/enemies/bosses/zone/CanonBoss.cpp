@@ -10,7 +10,6 @@
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/EnemyStatsData.h"
 #include "game/enemies/attacks/EnemyArrow.h"
-#include "game/enemies/attacks/EnemyProjectiles.h"
 #include "game/enemies/bosses/patterns/BossParts.h"
 #include "game/run/bosses/BossSpawner.h"
 #include "game/run/clock/TimeManager.h"
@@ -26,14 +25,7 @@ void CanonBoss::Awake() {
   const float h = BossSpawner::LevelIndex < 2 ? kHalfWidth : kHalfWidth / 2.0f;
   position = {engine::Vector3{kHalfWidth, h, 0}, engine::Vector3{-kHalfWidth, h, 0}, engine::Vector3{-kHalfWidth, -h, 0},
               engine::Vector3{kHalfWidth, -h, 0}};
-  engine::Vector2 at{0.0f, 0.5f};
-  if (stats && stats->data) {
-    arrow = EnemyProjectiles::Arrow(stats->data->enemyTemplate.behaviour.projectile);
-    at = stats->data->enemyTemplate.behaviour.shootPoint;
-  }
-  engine::GameObject& point = engine::GameObject::Create("ShootPoint", &transform());
-  point.transform().SetLocalPosition(at);
-  shootPoint = &point.transform();
+  shootPoint = BossParts::ShootPoint(gameObject(), "ShootPoint", arrow);
   source = BossParts::Sound(gameObject(), "Cannon");
 }
 

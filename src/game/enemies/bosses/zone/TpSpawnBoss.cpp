@@ -5,20 +5,12 @@
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/EnemyStatsData.h"
 #include "game/enemies/attacks/EnemyArrow.h"
-#include "game/enemies/attacks/EnemyProjectiles.h"
 #include "game/enemies/bosses/patterns/BossParts.h"
 #include "game/run/clock/TimeManager.h"
 
 void TpSpawnBoss::Awake() {
   stats = GetComponent<EnemyStats>();
-  engine::Vector2 at{0.0f, 0.0f};
-  if (stats && stats->data) {
-    arrow = EnemyProjectiles::Arrow(stats->data->enemyTemplate.behaviour.projectile);
-    at = stats->data->enemyTemplate.behaviour.shootPoint;
-  }
-  engine::GameObject& point = engine::GameObject::Create("SpawnPoint", &transform());
-  point.transform().SetLocalPosition(at);
-  spawnPoint = &point.transform();
+  spawnPoint = BossParts::ShootPoint(gameObject(), "SpawnPoint", arrow);
   shoot = BossParts::Sound(gameObject(), "Shoot");
 }
 
