@@ -8,6 +8,15 @@
 #include "game/enemies/attacks/DesertShooterAttack.h"
 #include "game/enemies/attacks/DropGooOnDeath.h"
 #include "game/enemies/attacks/EnemyInRangeChecker.h"
+#include "game/enemies/bosses/small/AoEBossAttack.h"
+#include "game/enemies/bosses/small/ArcherBossAttack.h"
+#include "game/enemies/bosses/small/ChargeBoss.h"
+#include "game/enemies/bosses/small/FrontalBoss.h"
+#include "game/enemies/bosses/zone/BodelBoss.h"
+#include "game/enemies/bosses/zone/CanonBoss.h"
+#include "game/enemies/bosses/zone/GiantBoss.h"
+#include "game/enemies/bosses/zone/SamuraiBoss.h"
+#include "game/enemies/bosses/zone/TpSpawnBoss.h"
 #include "game/enemies/movement/BasicEnemyMovement.h"
 #include "game/enemies/movement/EnemyHomingMovement.h"
 #include "game/enemies/movement/EnemyHorizontalMovement.h"
@@ -36,6 +45,15 @@ void Register() {
     Add<DropGooOnDeath>("DropGooOnDeath");
     Add<EnemyInRangeChecker>("EnemyInRangeChecker");
     Add<DangerIndicator>("DangerIndicator");
+    Add<AoEBossAttack>("AoEBossAttack");
+    Add<ArcherBossAttack>("ArcherBossAttack");
+    Add<ChargeBoss>("ChargeBoss");
+    Add<FrontalBoss>("FrontalBoss");
+    Add<SamuraiBoss>("SamuraiBoss");
+    Add<BodelBoss>("BodelBoss");
+    Add<CanonBoss>("CanonBoss");
+    Add<GiantBoss>("GiantBoss");
+    Add<TpSpawnBoss>("TpSpawnBoss");
     return true;
   }();
   (void)once;

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/endscreen/QuestChecker.h"
-#include "game/run/standins/UpgradeManager.h"
+#include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/SpellBase.h"
 
 EMBER_REGISTER_ASSET(FinalUpgradeSkill, "FinalUpgradeSkill")

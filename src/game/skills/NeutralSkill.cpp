@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/run/standins/UpgradeManager.h"
+#include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/NeutralManager.h"
 
 EMBER_REGISTER_ASSET(NeutralSkill, "NeutralSkill")

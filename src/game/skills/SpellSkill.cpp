@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/endscreen/QuestChecker.h"
-#include "game/run/standins/UpgradeManager.h"
+#include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/FinalUpgradeSkill.h"
 #include "game/skills/SpellBase.h"
 #include "game/skills/standins/SetBonusManager.h"

@@ -4,6 +4,7 @@
 
 #include "game/run/mods/Mod.h"
 #include "RunFixture.h"
+#include "game/skills/levelup/UpgradeManagerUI.h"
 
 namespace {
 
@@ -54,13 +55,19 @@ TEST_F(Run_Experience, ABigGrantLevelsUpOncePerFrameAndWaitsWhilePaused) {
   TimeScaleManager::SetTimeScale(1.0f, "Pause Menu");
 
   int level = experience->level;
+  int offers = 0;
   for (int frame = 0; frame < 5000 && experience->experienceBank >= 1.0f; ++frame) {
     Step(1);
     EXPECT_LE(experience->level - level, 1);
     level = experience->level;
+    // Each offer pauses the run until it is closed.
+    if (UpgradeManager::IsActive()) {
+      ++offers;
+      UpgradeManager::CloseUpgradeManager();
+    }
   }
   EXPECT_GT(experience->level, 5);
-  EXPECT_EQ(UpgradeManager::inst->levelUpOffers, experience->level - 1);
+  EXPECT_EQ(offers, experience->level - 1);
   EXPECT_FLOAT_EQ(experience->totalXp, 1000.0f);
   EXPECT_NEAR(experience->experienceToLevelUp, PlayerExperience::Need(experience->level, 8), 1e-3f);
 }
@@ -72,13 +79,14 @@ TEST_F(Run_Experience, LevelUpClearsEnemyProjectilesAndOffersTheHealFromLevelEle
   experience->level = 10;
   experience->LevelUp();
   EXPECT_EQ(experience->level, 11);
-  EXPECT_TRUE(UpgradeManager::inst->lastShowHealthButton);
+  ASSERT_TRUE(UpgradeManager::IsActive());
+  EXPECT_TRUE(UpgradeManagerUI::inst->healButton->gameObject().activeSelf());
   EXPECT_EQ(GlobalEntitiesManager::ProjectileCount(), 0u);
   Step(1);
   EXPECT_FALSE(shot) << "destroyed";
   experience->level = 5;
   experience->LevelUp();
-  EXPECT_FALSE(UpgradeManager::inst->lastShowHealthButton);
+  EXPECT_FALSE(UpgradeManagerUI::inst->healButton->gameObject().activeSelf());
 }
 
 TEST_F(Run_Experience, TheBarSlidesInFromTheLeft) {

@@ -36,7 +36,7 @@
 #include "game/run/standins/InGameCameraManager.h"
 #include "game/run/popups/IncommingCanvas.h"
 #include "game/run/popups/RespawnScreen.h"
-#include "game/run/standins/UpgradeManager.h"
+#include "game/skills/levelup/UpgradeManager.h"
 #include "game/shell/settings/InGameSettings.h"
 #include "platform/fakes/FakeServices.h"
 #include "support/EngineTest.h"

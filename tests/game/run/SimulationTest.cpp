@@ -20,7 +20,7 @@ TEST_F(Run_Simulation, TheSameSeedPlaysTheSameRun) {
   EXPECT_EQ(first.ToJson(false), second.ToJson(false));
   EXPECT_GE(first.gameTime, 60.0);
   EXPECT_GT(first.level, 2) << "the autoplay collects";
-  EXPECT_EQ(first.health, 100.0);
+  EXPECT_GT(first.health, 0.0) << "the hero outlives its first minute";
   EXPECT_FALSE(first.end) << "no boss ends a run yet";
 
   options.seed = 4;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/skills/SpellSkill.h"
 #include "game/run/handoff/WorldToGameData.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "game/run/bosses/BossSpawner.h"
@@ -80,7 +81,7 @@ TEST_F(Run_StartUp, ARecordOfNoKnownKindLoadsTheRunSceneAlone) {
   auto plain = std::make_shared<GameModeDataBase>(Record()->heroData);
   Load(plain);
   EXPECT_EQ(loaded, (std::vector<std::string>{"Launcher", "Game"}));
-  EXPECT_EQ(UpgradeManager::inst->startOffers, 0);
+  EXPECT_TRUE(UpgradeManager::GetAllAcquiredSkills().empty()) << "no start spell taken";
 }
 
 TEST_F(Run_StartUp, ANormalLevelPassesTheBonusScreenAndOpensTheFirstChoice) {
@@ -88,9 +89,10 @@ TEST_F(Run_StartUp, ANormalLevelPassesTheBonusScreenAndOpensTheFirstChoice) {
   auto record = Record();
   Load(record);
   EXPECT_EQ(InGameTempleBonus::inst->shows, 1);
-  EXPECT_EQ(UpgradeManager::inst->startOffers, 1);
-  EXPECT_EQ(UpgradeManager::inst->startSpell, "Skills/Spells/Arrow");
-  EXPECT_EQ(UpgradeManager::inst->startChoices.size(), 4u);
+  ASSERT_EQ(UpgradeManager::GetAllAquiredSpells().size(), 1u);
+  EXPECT_EQ(UpgradeManager::GetAllAquiredSpells()[0]->path(), "Skills/Spells/Arrow");
+  // None of the hero's start choices is a spell asset yet, so no choice holds the run.
+  EXPECT_FALSE(UpgradeManager::IsActive());
   EXPECT_EQ(TimeScaleManager::inst->timeScales.at("MT"), 1.0f) << "paused and released at once";
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_GT(TimeManager::GetGameTime(), 0.0f);
@@ -109,7 +111,7 @@ TEST_F(Run_StartUp, ATutorialRecordSetsTheLevelUpButLeavesTheStartToItsGuide) {
   auto tutorial = std::make_shared<TutorialGameMode>(base->heroData, base->levelData, std::make_shared<WTG_EnemyData>(0.5f, 1));
   Load(tutorial);
   EXPECT_EQ(InGameTempleBonus::inst->shows, 0);
-  EXPECT_EQ(UpgradeManager::inst->startOffers, 0);
+  EXPECT_TRUE(UpgradeManager::GetAllAcquiredSkills().empty()) << "no start spell taken";
   EXPECT_TRUE(InGameTutorialManager::inst->triggered);
   EXPECT_TRUE(InGameTutorialManager::InTutorialScene());
   EXPECT_FLOAT_EQ(EnemyGlobalStatManager::GetMod(Stat::Health), 0.5f);
@@ -156,7 +158,7 @@ TEST_F(Run_StartUp, AnEndlessRunDrawsAWorldAndTellsTheLevelsListeners) {
   const auto* desert = engine::Resources::Load<WorldData>("WorldData/Desert");
   Load(std::make_shared<EndlessGameMode>(base->heroData, 1.3f, std::vector{plains, desert}));
   EXPECT_EQ(loaded, (std::vector<std::string>{"Launcher", "Endless", "Game"}));
-  EXPECT_EQ(UpgradeManager::inst->startOffers, 1);
+  EXPECT_EQ(UpgradeManager::GetAllAquiredSpells().size(), 1u) << "the start spell was taken";
   EXPECT_FLOAT_EQ(PlayerStaticData::inst->experience->LIN, 19.0f);
   const int world = InGameLevelData::WorldNumber();
   EXPECT_TRUE(world == plains->worldNumber || world == desert->worldNumber);

@@ -33,8 +33,13 @@ class TestCaster : public SpellBase {
 
 class Skills_Talents : public spell_testing::SpellTest {
  protected:
+  // A fake in place of the player's own talent of the type.
   FakeTalent& Talent(SpellType type) {
-    auto& t = PlayerStaticData::TalentGObj()->gameObject().AddComponent<FakeTalent>();
+    engine::GameObject& folder = PlayerStaticData::TalentGObj()->gameObject();
+    for (TalentBase* own : folder.GetComponents<TalentBase>()) {
+      if (own->type == type && !dynamic_cast<FakeTalent*>(own)) engine::DestroyImmediate(own);
+    }
+    auto& t = folder.AddComponent<FakeTalent>();
     t.type = type;
     return t;
   }

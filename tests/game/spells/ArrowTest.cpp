@@ -6,7 +6,10 @@
 #include "engine/physics/Collider2D.h"
 #include "game/run/autoplay/RunSimulation.h"
 #include "game/run/standins/DPSManager.h"
-#include "game/run/standins/UpgradeManager.h"
+#include "game/skills/FinalUpgradeSkill.h"
+#include "game/skills/levelup/FinalUpgradeManager.h"
+#include "game/skills/levelup/UpgradeManager.h"
+#include "game/skills/levelup/UpgradeManagerUI.h"
 #include "game/skills/SpellSkill.h"
 #include "game/spells/missile/Arrow.h"
 #include "game/spells/missile/ArrowBase.h"
@@ -43,15 +46,16 @@ TEST_F(Spells_Arrow, TheStartSpellIsTakenThroughItsPick) {
   const auto* arrow = engine::Resources::Load<SpellSkill>("Skills/Spells/Arrow");
   EXPECT_EQ(arrow->level, 1);
   EXPECT_EQ(arrow->spellBase.get(), caster);
-  EXPECT_EQ(UpgradeManager::inst->acquired, (std::vector<std::string>{"Arrow"}));
+  EXPECT_EQ(UpgradeManager::GetAllAcquiredSkills(), (SkillList{arrow}));
   // A second pick of an owned spell asks for its upgrades instead of a second caster.
   arrow->PickSkill(true);
   EXPECT_EQ(player->GetComponents<ArrowBase>().size(), 1u);
-  EXPECT_EQ(UpgradeManager::inst->upgradeChoices, (std::vector<std::string>{"Arrow"}));
+  ASSERT_TRUE(UpgradeManager::IsActive());
+  EXPECT_EQ(UpgradeManagerUI::inst->upgradeIconText->text, "Arrow");
   EXPECT_THROW(arrow->PickUpgrade(5), std::out_of_range);
   for (int i = 0; i < 6; ++i) arrow->PickUpgrade(i % 2);
   EXPECT_EQ(arrow->level, 7);
-  EXPECT_EQ(UpgradeManager::inst->finals, (std::vector<std::string>{"Arrow"}));
+  EXPECT_EQ(FinalUpgradeManager::inst->finalSkills, (SkillList{arrow->finalUpgrade.get()}));
   EXPECT_EQ(caster->projectiles, 1 + 3);
   EXPECT_EQ(caster->piercing, 1 + 3);
 }

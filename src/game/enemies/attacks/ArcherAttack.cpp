@@ -19,20 +19,24 @@ void ArcherAttack::Awake() {
 
 void ArcherAttack::Shoot() { StartCoroutine(FireArrow()); }
 
-engine::Routine ArcherAttack::FireArrow() {
-  inShot = true;
-  EnemyState* state = State();
-  if (state) state->EnterState(EnemyState::State::Special1, "Aim");
-  co_await TimeManager::WaitForInGameSeconds(chargeTime);
+void ArcherAttack::TurnToShoot() {
   const float size = stats ? stats->startScale : 1.0f;
   if (const engine::Transform* p = player.get()) {
     const bool rightOfPlayer = ShootPosition().x > p->position().x;
     transform().SetLocalScale({rightOfPlayer ? -size : size, size, 0.0f});
   }
-  if (state) {
+  if (EnemyState* state = State()) {
     state->ExitState("Aim");
     state->EnterState(EnemyState::State::Shoot, "Shoot");
   }
+}
+
+engine::Routine ArcherAttack::FireArrow() {
+  inShot = true;
+  EnemyState* state = State();
+  if (state) state->EnterState(EnemyState::State::Special1, "Aim");
+  co_await TimeManager::WaitForInGameSeconds(chargeTime);
+  TurnToShoot();
   if (projectile.valid()) {
     engine::GameObject& arrow = engine::Instantiate(projectile, ShootPosition(), AngleFromPlayer() + 90.0f);
     if (auto* a = arrow.GetComponent<EnemyArrow>()) a->Init(GetDamage(), kArrowSpeed);

@@ -17,4 +17,6 @@ class ArcherAttack : public RangedAttack {
  protected:
   void Shoot() override;
   virtual engine::Routine FireArrow();
+  // After the aim: faces the player and turns "Aim" into "Shoot".
+  void TurnToShoot();
 };

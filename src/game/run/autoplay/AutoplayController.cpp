@@ -1,5 +1,8 @@
 #include "game/run/autoplay/AutoplayController.h"
 
+#include "game/run/autoplay/AutoplayPicker.h"
+#include "game/skills/levelup/UpgradeManagerUI.h"
+
 #include <cmath>
 #include <limits>
 
@@ -27,6 +30,7 @@ AutoplayController& AutoplayController::Attach() {
 }
 
 void AutoplayController::Update() {
+  if (UpgradeManagerUI* screen = UpgradeManagerUI::inst.get()) AutoplayPicker::Pick(*screen);
   PlayerMovement* movement = PlayerStaticData::Movement();
   if (!movement || driven_.get() == movement) return;
   driven_ = movement;

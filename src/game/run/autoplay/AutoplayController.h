@@ -17,7 +17,8 @@ class PlayerMovement;
 // prefers the heading towards the goal with the fewest enemies and no wall ahead), turns
 // aside for a moment when it finds itself stuck, and steers away from what is dangerous
 // close by. It takes over the player's input as soon as a player exists (and
-// again for a later run's player). Deterministic: the same run steers the same way, and it
+// again for a later run's player). It also takes the level-up choices (AutoplayPicker).
+// Deterministic: the same run steers the same way, and it
 // draws nothing from the shared random generator.
 class AutoplayController final : public engine::Component {
  public:

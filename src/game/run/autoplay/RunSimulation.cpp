@@ -22,6 +22,8 @@
 #include "game/run/spawner/SpawnManager.h"
 #include "game/run/standins/DPSManager.h"
 #include "game/run/endscreen/EndscreenManager.h"
+#include "game/skills/SpellSkill.h"
+#include "game/skills/levelup/UpgradeManager.h"
 
 namespace RunSimulation {
 
@@ -128,6 +130,24 @@ std::optional<Result> ReadResult() {
   return r;
 }
 
+std::string SkillsJson(const std::vector<std::string>& skills) {
+  std::string out = "[";
+  for (const std::string& s : skills) {
+    if (out.size() > 1) out += ",";
+    out += "\"" + Escaped(s) + "\"";
+  }
+  return out + "]";
+}
+
+std::vector<std::string> TakenSkills() {
+  std::vector<std::string> out;
+  for (const BaseSkill* skill : UpgradeManager::GetAllAcquiredSkills()) {
+    const auto* spell = dynamic_cast<const SpellSkill*>(skill);
+    out.push_back(spell ? spell->skillName + " " + std::to_string(spell->level) : skill->skillName);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string Result::ToJson() const {
@@ -160,6 +180,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"damage\":" + DamageJson(damage) +
                      ",\"damageTaken\":" + Fixed(damageTaken, 2) +
                      ",\"deaths\":" + std::to_string(deaths) + ",\"respawns\":" + std::to_string(respawns) +
+                     ",\"skills\":" + SkillsJson(skills) +
                      ",\"frames\":" + std::to_string(frames);
   if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3);
   if (end) json += ",\"end\":\"" + *end + "\"";
@@ -203,6 +224,7 @@ Summary Run(const Options& options) {
   summary.level = PlayerStaticData::Level();
   summary.kills = PlayerStaticData::Kills();
   for (const auto& [skill, amount] : DPSManager::perSkill) summary.damage[skill.empty() ? "(none)" : skill] = amount;
+  summary.skills = TakenSkills();
   summary.enemiesAlive = GlobalEntitiesManager::GetAllEnemiesAmount();
   if (SpawnManager::inst && SpawnManager::inst->spawner) summary.enemiesSpawned = SpawnManager::inst->spawner->spawned;
   if (const BossSpawner* bosses = BossSpawner::inst.get()) {

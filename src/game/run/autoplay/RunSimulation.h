@@ -55,6 +55,8 @@ struct Summary {
   double damageTaken = 0.0;  // health the hero lost (shields' share not counted)
   int deaths = 0;            // times its health reached 0
   int respawns = 0;          // times it came back from 0
+  // The skills taken, in order of first taking: a spell as "<name> <level>", else its name.
+  std::vector<std::string> skills;
   int64_t frames = 0;
   double wallSeconds = 0.0;
   std::optional<std::string> end;  // "won" or "lost" once the run has ended

@@ -10,7 +10,7 @@
 #include "game/run/player/PlayerManager.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
-#include "game/run/standins/UpgradeManager.h"
+#include "game/skills/levelup/UpgradeManager.h"
 
 float PlayerExperience::Need(int lvl, float lin) {
   if (lvl <= 25) return 9.0f * std::pow(EXP, static_cast<float>(lvl)) + lin * static_cast<float>(lvl);

@@ -23,6 +23,7 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/TalentFacade.h"
+#include "game/skills/standins/TalentStandIns.h"
 
 EMBER_REGISTER_ASSET(PlayerTemplateData, "PlayerTemplateData")
 
@@ -103,6 +104,7 @@ void BuildPlayer(GameObject& go) {
   auto& talent = GameObject::Create("Talent", &go.transform());
   statics.talent = &talent.transform();
   talent.AddComponent<TalentFacade>().talentFolder = &talent.transform();
+  AddTalentComponents(talent);
   statics.spawnPoints = &GameObject::Create("SpawnPoints", &go.transform()).transform();
 
   auto& bars = GameObject::Create("HealthBar", &go.transform());

@@ -48,7 +48,7 @@
 #include "game/run/spawner/EnemyBounds.h"
 #include "game/run/spawner/SpawnManager.h"
 #include "game/run/spawner/SpawnPositionGetter.h"
-#include "game/run/standins/UpgradeManager.h"
+#include "game/skills/levelup/UpgradeManager.h"
 #include "game/run/startup/BaseGameModeManager.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/run/startup/OnGameLoadIn.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,11 @@ class InGameMageTowerManager {
   static float HeroBountyMod() { return data ? data->heroBountyMod : 0.0f; }
   // The chance of one more reel on a boss reward roll.
   static float GetExtraRollChance() { return data ? data->extraBossDropChance : 0.0f; }
+  // Rerolls the research grants a run, and the levels whose offers hold only talents: none yet.
+  static inline int TotalRerolls = 0;
+  static inline std::vector<int> GuaranteedSynergyLeves;
+  static inline int shrineUpdates = 0;
+  static void UpdateShrineStats() { ++shrineUpdates; }
   // 1 when the help reaches the kind's step (Mono 1, Mix 2, Duo 3), else 0.
   static int GetSetBonusReduction(SetBonus::SetBonusType type) {
     const int help = data ? data->setBonusHelp : 0;

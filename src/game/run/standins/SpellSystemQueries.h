@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/math/Vector3.h"
-#include "game/skills/standins/HolyTalent.h"
+#include "game/skills/standins/TalentStandIns.h"
 
 // Stand-ins for the talent and set-bonus operations that the player's
 // health asks, until those talents exist. Each answers as a run
@@ -10,17 +10,6 @@
 class HolyShield {
  public:
   static bool CanBlock() { return false; }
-};
-
-// The arcane talent: a feigned death instead of dying; the dangerous-game factor on the
-// damage an enemy takes (`mod` 1 and false without the talent).
-class ArcaneTalent {
- public:
-  static bool FeignDeath() { return false; }
-  static bool GetDangerousGame(engine::Vector3 position, float& mod) {
-    mod = 1.0f;
-    return false;
-  }
 };
 
 // The holy set bonuses: the masochist bonus blocks heals.

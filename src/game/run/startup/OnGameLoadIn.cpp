@@ -12,7 +12,7 @@
 #include "game/run/standins/InGameTutorialManager.h"
 #include "game/run/endscreen/QuestChecker.h"
 #include "game/run/standins/ResearchStandIns.h"
-#include "game/run/standins/UpgradeManager.h"
+#include "game/skills/levelup/UpgradeManager.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"
 

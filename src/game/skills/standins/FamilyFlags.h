@@ -1,10 +1,76 @@
 #pragma once
+#include <string>
+#include <vector>
 
-// Stand-ins for the missile family talent and the missile set bonuses until they are built:
-// the flags a missile reads at launch, off unless something switches them on.
-class MissileTalent {
+#include "engine/core/Ref.h"
+#include "game/skills/Orbital.h"
+#include "game/skills/standins/TalentStandIns.h"
+
+class EnemyStats;
+class Summon;
+
+// Stand-ins for the family talents and the family set bonuses until they are built: the
+// statics the family bases read, at their neutral values unless something switches them
+// on. The talents are components of the player's talent object, so their picks land
+// somewhere; each records the names it was given.
+
+class MissileTalent final : public StandInTalent {
  public:
   static inline bool Acceleration = false;
+  void SetData() override { Setup(SpellType::Missile); }
+};
+
+class OrbitalTalent final : public StandInTalent {
+ public:
+  static inline bool FrozenPlanets = false;
+  static inline bool CracedCore = false;
+  static inline bool wreckingBalls = false;
+  static inline std::vector<engine::Ref<OrbitalBase>> orbitals;
+
+  // Bodies per cast are multiplied by this.
+  static int GetAmount() { return 1; }
+  // With wrecking balls, (1 + 0.01 x the enemy's chill stacks) x 1.2; otherwise 1.
+  static float WreckingBallDamageMod(EnemyStats* enemy);
+  static void AddToOrbitalList(OrbitalBase& caster) { orbitals.emplace_back(&caster); }
+  void SetData() override { Setup(SpellType::Orbital); }
+};
+
+class RadialTalent final : public StandInTalent {
+ public:
+  static inline bool Ragnarok = false;
+  void SetData() override { Setup(SpellType::Radial); }
+};
+
+class ReboundTalent final : public StandInTalent {
+ public:
+  static inline bool snowball = false;
+  static inline bool whiplash = false;
+  static inline bool DualWield = false;
+  static constexpr float kSnowballStep = 0.05f;
+  static constexpr float kSnowballMax = 2.0f;
+
+  // Snowball: each hit grows the object by 0.05 of its size, to at most twice it.
+  static void OnHit(float& sizeMod);
+  // Whiplash: a returning object deals one more time its damage.
+  static void OnReturn(float& damageMod) {
+    if (whiplash) damageMod += 1.0f;
+  }
+  void SetData() override { Setup(SpellType::Rebound); }
+};
+
+class SummonTalent final : public StandInTalent {
+ public:
+  static inline bool bloodlust = false;
+  static inline int secondWindLives = 0;
+
+  static int GetLives() { return secondWindLives; }
+  // Bloodlust: each attack adds 0.05, within [1, 2].
+  static void OnAttack(float& attackSpeedMod);
+  // One life less; revived at half health (false) on an even draw while lives remain,
+  // else dead (true).
+  static bool OnDeath(int& lives, Summon& unit, float& health, float maxHealth, float damage);
+  static int GetSummonAmount(int n);
+  void SetData() override { Setup(SpellType::Summon); }
 };
 
 class SetBonusMissile {
@@ -12,3 +78,23 @@ class SetBonusMissile {
   static inline bool astronomer = false;
   static bool AstronomerSetBonus() { return astronomer; }
 };
+
+class SetBonusRadial {
+ public:
+  static inline bool Doomsayer = false;
+};
+
+class SetBonusRebound {
+ public:
+  // Names of the rebound skills whose levels the bonus was told about.
+  static inline std::vector<std::string> levels;
+  static void AddLevel(const std::string& skill) { levels.push_back(skill); }
+};
+
+class SetBonusSummon {
+ public:
+  static int GodKingAmount(int n) { return n; }
+};
+
+// Every flag above back to its neutral value (run start, tests).
+void ResetFamilyFlags();

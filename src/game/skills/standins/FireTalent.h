@@ -1,4 +1,5 @@
 #pragma once
+#include "game/skills/standins/StandInTalent.h"
 #include <memory>
 
 #include "engine/assets/Resources.h"
@@ -8,8 +9,10 @@
 
 // Stand-in for the fire talent until it is built: the numbers every burn reads, at the
 // values of a run without fire talents unless something switches them.
-class FireTalent {
+class FireTalent final : public StandInTalent {
  public:
+  void SetData() override { Setup(SpellType::Fire); }
+
   static inline bool flashfire = false;
   static inline int extraBurn = 0;
   static inline float burnDamageMod = 1.0f;

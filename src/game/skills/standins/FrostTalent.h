@@ -1,4 +1,5 @@
 #pragma once
+#include "game/skills/standins/StandInTalent.h"
 #include <algorithm>
 #include <vector>
 
@@ -12,8 +13,10 @@ class EnemyStats;
 
 // Stand-in for the frost talent until it is built: the constants and factors that chill and
 // freeze read, the two freeze hooks, and the list of chilled enemies (which it only keeps).
-class FrostTalent {
+class FrostTalent final : public StandInTalent {
  public:
+  void SetData() override { Setup(SpellType::Frost); }
+
   // (enemy, times that enemy object was frozen this life); raised when an enemy freezes.
   static inline engine::Event<EnemyStats&, int> OnFrozen;
   // Raised when a freeze ends.

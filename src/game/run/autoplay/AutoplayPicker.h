@@ -1,0 +1,18 @@
+#pragma once
+
+class UpgradeManagerUI;
+
+// The autoplay's level-up choice, once the screen takes input. In the upgrade lines of a
+// spell: the first line not at its top. Among cards: the heal when it is offered and the hero
+// is below half health; otherwise the best card by kind (a new spell, then an owned spell's
+// upgrade, then a talent, then a neutral pick), the leftmost among equals. Draws nothing
+// from the shared random generator.
+namespace AutoplayPicker {
+
+// Picks on the shown screen; false when there is nothing to pick now.
+bool Pick(UpgradeManagerUI& ui);
+
+// The card it would take (-1 for none), and whether it would heal instead.
+int ChooseCard(const UpgradeManagerUI& ui, bool& heal);
+
+}  // namespace AutoplayPicker

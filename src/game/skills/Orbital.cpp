@@ -1,0 +1,97 @@
+#include "game/skills/Orbital.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/enemies/EnemyComponentCollector.h"
+#include "game/enemies/EnemyStats.h"
+#include "game/run/clock/TimeManager.h"
+#include "game/run/mods/PlayerModManager.h"
+#include "game/run/standins/Blizzard.h"
+#include "game/skills/NeutralManager.h"
+#include "game/skills/standins/FamilyFlags.h"
+#include "platform/Services.h"
+
+namespace {
+
+std::string Text(engine::Vector3 v) {
+  return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+}
+
+void CrashLine(const std::string& line) {
+  if (auto& log = platform::Services::Get().crashLog) log->Log(line);
+}
+
+}  // namespace
+
+void Orbital::Create() {
+  const engine::Vector3 s = transform().localScale();
+  baseSize = {s.x, s.y};
+  created_ = true;
+}
+
+void Orbital::Start() {
+  if (!created_) Create();
+}
+
+void Orbital::OnEnable() {
+  Spell::OnEnable();
+  if (OrbitalTalent::FrozenPlanets && blizzard) blizzard->SetActive(true);
+}
+
+void Orbital::UpdateSize(float size) {
+  try {
+    if (!created_) Create();
+    transform().SetLocalScale({baseSize.x * size, baseSize.y * size, 0.0f});
+    UpdateParticles(size);
+  } catch (const std::exception&) {
+    CrashLine("game Object: " + gameObject().name());
+    CrashLine("transform: " + Text(transform().position()));
+    CrashLine("baseSize: (" + std::to_string(baseSize.x) + ", " + std::to_string(baseSize.y) + ")");
+  }
+}
+
+void OrbitalBase::Awake() {
+  SpellBase::Awake();
+  OrbitalTalent::AddToOrbitalList(*this);
+  if (PlayerModManager* m = mm.get()) {
+    engine::Ref<OrbitalBase> self(this);
+    m->SetModListener(
+        [self](float total) {
+          if (self) self->UpdateSizeMod(total);
+        },
+        ModManager::ModType::Size);
+  }
+}
+
+void OrbitalBase::Update() { rotationTimer += TimeManager::IN_GAME_DELTA_TIME(); }
+
+int OrbitalBase::GetAmount() { return OrbitalTalent::GetAmount() * (amount + NeutralManager::ExtraAmount()); }
+
+float OrbitalBase::GetAttackSpeed() {
+  // A caster without a speed of its own has nothing to divide by: its factors cancel.
+  if (speed == 0.0f) return SpellBase::GetAttackSpeed();
+  return SpellBase::GetAttackSpeed() * SpellBase::GetSpeed() / speed;
+}
+
+void OrbitalBase::UpdateSize() {
+  const float size = GetSize();
+  for (const engine::Ref<Orbital>& body : orbitals) {
+    if (body) body->UpdateSize(size);
+  }
+}
+
+float OrbitalBase::GetAngle(float startAngle, int dir) {
+  return rotationTimer * static_cast<float>(dir) * GetSpeed() + startAngle;
+}
+
+float OrbitalBase::Damage(EnemyStats* enemy) {
+  return GetDamage() * CrackedCoreMod(enemy) * OrbitalTalent::WreckingBallDamageMod(enemy);
+}
+
+float OrbitalBase::CrackedCoreMod(EnemyStats* enemy) {
+  if (!OrbitalTalent::CracedCore || !enemy || !enemy->components || !enemy->components->status) return 1.0f;
+  return enemy->components->status->IsStunned() ? 2.0f : 1.0f;
+}
