@@ -52,7 +52,7 @@ void EndscreenBaseGame::SetSpecificData(int& runCoins) {
 void EndscreenBaseGame::SetDataOnWin(int& runCoins) {
   QuestChecker::CheckQuest(QuestStatic::QuestType::WinWithCharacter, {HeroName()});
   QuestChecker::CheckQuest(QuestStatic::QuestType::Win);
-  if (!levelData) return;
+  if (!levelData || !levelData->zone || !levelData->worldProgressData) return;
   bool firstWin = false;
   levelData->CompleteLevel(firstWin);
   if (firstWin) {
