@@ -112,4 +112,24 @@ TEST_F(Run_ScreenFrames, TheRollShowsItsReelThenTheWonCard) {
   EXPECT_EQ(Blocks(460.0f, 640.0f), 1) << "the upgrade card";
 }
 
+TEST_F(Run_ScreenFrames, TheEndScreenCountsUpThenShowsTheChests) {
+  EndscreenManager::OnGameEnd(true);
+  ASSERT_TRUE(StepUntil([&] { return end->canClickButton; }, 15.0));
+  ASSERT_EQ(InGameChestManager::inst->allChests.size(), 1u);
+  StepSeconds(0.5);
+  EXPECT_TRUE(Texts().count("Victory"));
+  const int early = std::stoi(end->base_ui->amountText->text);
+  StepSeconds(0.5);
+  const int later = std::stoi(end->base_ui->amountText->text);
+  EXPECT_GT(later, early) << "the amount counts up";
+  EXPECT_TRUE(Texts().count(end->base_ui->amountText->text));
+
+  ASSERT_TRUE(StepUntil([&] { return end->xpIsCompleted; }, 15.0));
+  end->ContinueToChest();
+  ASSERT_TRUE(StepUntil([&] { return end->isBackingToBase; }, 5.0));
+  InGameChestManager& chests = *InGameChestManager::inst;
+  ASSERT_TRUE(StepUntil([&] { return chests.canClick; }, 10.0));
+  EXPECT_TRUE(chests.all->gameObject().activeSelf()) << "the chest screen";
+}
+
 }  // namespace
