@@ -9,7 +9,7 @@
 #include "game/run/clock/TimeManager.h"
 #include "game/run/effects/ParticleSpawnManager.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/run/standins/BossDropScreen.h"
+#include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/run/popups/IncommingCanvas.h"
 #include "game/run/standins/InterestArrow.h"

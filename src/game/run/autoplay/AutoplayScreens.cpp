@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/run/popups/RespawnScreen.h"
@@ -14,6 +15,11 @@ AutoplayScreens& AutoplayScreens::Attach() {
 }
 
 void AutoplayScreens::Update() {
+  // A tap a frame: hurries the reels, then takes each card (an upgrade's lines are the
+  // level-up picker's, while the roll's screen is closed).
+  if (BossDropScreen* drop = BossDropScreen::inst.get(); drop && drop->inBossDrop) {
+    if (drop->bossDropScreen && drop->bossDropScreen->activeSelf()) drop->ClickAnyWhere();
+  }
   if (RespawnScreen* r = RespawnScreen::inst.get()) {
     if (r->adRespawnContinue && r->adRespawnContinue->activeSelf()) {
       r->Respawn();

@@ -43,6 +43,7 @@
 #include "game/run/endscreen/QuestChecker.h"
 #include "game/run/popups/IncommingCanvas.h"
 #include "game/run/popups/RespawnScreen.h"
+#include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/screens/RunScreens.h"
 #include "game/run/standins/ResearchStandIns.h"
 #include "game/run/spawner/EnemyBounds.h"
@@ -166,6 +167,7 @@ void BuildBaseGame(Scene&) {
   mode.spawnManager = &spawn;
   mode.endscreen = &Manager<EndscreenBaseGame>("Endscreen");
   RunScreens::BuildEndScreen(RunScreens::BuildCanvas("End Screen", 30), *mode.endscreen);
+  RunScreens::BuildBossDrop(RunScreens::BuildCanvas("Boss Drop Screen", 25), Manager<BossDropScreen>("BossDropScreen"));
 }
 
 void BuildGameTutorial(Scene&) { Manager<InGameTutorialManager>("InGameTutorialManager"); }
@@ -176,6 +178,8 @@ void BuildEndless(Scene&) {
   mode.bossSpawner = &BuildBossSpawner();
   mode.spawnManager = &Manager<SpawnManager>("SpawnManager");
   mode.spawnManager->bossSpawner = mode.bossSpawner;
+  RunScreens::BuildBossDrop(RunScreens::BuildCanvas("Boss Drop Screen", 25),
+                            Manager<EndlessBossDropScreen>("BossDropScreen"));
 }
 
 void BuildColosseum(Scene&) { Manager<ColosseumGameMode>("ColosseumGameMode"); }

@@ -11,6 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/render/Animator.h"
+#include "game/run/bossdrop/BossDropRoller.h"
+#include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/chests/ChestViews.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/endscreen/EndscreenBaseGame.h"
@@ -223,6 +226,116 @@ void BuildChests(Transform& canvas, InGameChestManager& chests) {
     if (InGameChestManager* m = ref.get()) m->BackToBase();
   });
   list.SetActive(false);
+  all.SetActive(false);
+}
+
+namespace {
+
+constexpr int kRowIcons = 3;
+constexpr float kIcon = 110.0f;
+
+void BuildReel(Transform& parent, float x, BossDropScreen& screen) {
+  RectTransform& root = RunHud::Rect("Reel", parent, kMid, kMid, {x, 0.0f}, {160.0f, 760.0f});
+  BossDropRoller& reel = root.gameObject().AddComponent<BossDropRoller>();
+  Animator& scroll = root.gameObject().AddComponent<Animator>();
+  scroll.SetController("Run/BossDropReel");
+  scroll.SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
+  scroll.SetEnabled(false);
+  reel.ar = &scroll;
+  reel.audioS = &Sound(root.gameObject(), "Run/BossDrop/Scroll");
+  reel.audioVald = &Sound(root.gameObject(), reel.valdBasic);
+
+  Image& all = RunHud::Block("All", root.transform(), kMid, kMid, {}, {160.0f, 760.0f}, kPanel);
+  reel.all = &all.gameObject();
+  for (int i = 0; i < 2 * kRowIcons; ++i) {
+    const float y = 300.0f - 120.0f * static_cast<float>(i);
+    Image& icon = RunHud::Block("Icon", all.transform(), kMid, kMid, {0.0f, y}, {kIcon, kIcon}, Color::white());
+    (i < kRowIcons ? reel.firstRowIcons : reel.secondRowIcons).push_back(&icon);
+  }
+  const float wonY = 300.0f - 120.0f * static_cast<float>(kRowIcons + BossDropRoller::kRewardSlot);
+  Image& frame = RunHud::Block("Selected", all.transform(), kMid, kMid, {0.0f, wonY}, {kIcon + 30.0f, kIcon + 30.0f}, kGold);
+  reel.selectedGameObject = &frame.gameObject();
+  reel.selected = &RunHud::Block("Won", frame.transform(), kMid, kMid, {}, {kIcon, kIcon}, Color::white());
+  frame.gameObject().SetActive(false);
+  all.gameObject().SetActive(false);
+
+  Image& beam = RunHud::Block("Beam", root.transform(), kMid, kMid, {}, {180.0f, 1080.0f}, Color(1.0f, 0.95f, 0.7f, 0.35f));
+  Animator& beamAr = beam.gameObject().AddComponent<Animator>();
+  beamAr.SetController("Run/BossDropBeam");
+  beamAr.SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
+  reel.beamAr = &beamAr;
+  reel.beam = &beam.gameObject();
+  beam.gameObject().SetActive(false);
+  screen.rollers.push_back(&reel);
+}
+
+BossDropScreen::TypeRow TypeRow(Transform& card, int i, bool frame) {
+  const float y = -150.0f - 60.0f * static_cast<float>(i);
+  BossDropScreen::TypeRow row;
+  row.bar = &RunHud::Block("Type Bar", card, kMid, kMid, {0.0f, y}, {380.0f, 50.0f}, kGold);
+  row.text = &Label("Type", card, {0.0f, y}, {380.0f, 50.0f}, 30, "");
+  if (frame) row.frame = &RunHud::Block("Frame", card, kMid, kMid, {0.0f, 60.0f}, {240.0f, 240.0f}, kGold);
+  return row;
+}
+
+}  // namespace
+
+void BuildBossDrop(Transform& canvas, BossDropScreen& screen) {
+  Ref<BossDropScreen> ref(&screen);
+  GameObject& self = screen.gameObject();
+  screen.audioSource = &Sound(self, "Run/BossDrop/Open");
+  screen.revealSource = &Sound(self, "Run/BossDrop/Reveal");
+  screen.legendarySource = &Sound(self, "Run/BossDrop/Legendary");
+  screen.rollerMusic = &Sound(self, "Run/BossDrop/Music");
+  screen.cymbal = &Sound(self, "Run/BossDrop/Cymbal");
+
+  GameObject& all = FullScreen("Boss Drop", canvas);
+  screen.bossDropScreen = &all;
+  GameObject& black = FullScreen("Black", all.transform());
+  black.AddComponent<Image>().color = kShade;
+  screen.black = &black.AddComponent<CanvasGroup>();
+  Image& light = RunHud::Block("Light", all.transform(), kMid, kMid, {}, {1400.0f, 1080.0f}, Color(1.0f, 0.9f, 0.6f, 0.25f));
+  screen.backgroundLight = &light;
+
+  Image& banner = RunHud::Block("Boss Defeated", all.transform(), kMid, kMid, {0.0f, BossDropScreen::kBannerStartY},
+                                {1100.0f, 120.0f}, kRed);
+  Label("Text", banner.transform(), {}, {1100.0f, 120.0f}, 64, "BOSS DEFEATED");
+  screen.bossDefeated = &RectTransform::Of(banner.gameObject());
+
+  RectTransform& reels = RunHud::Rect("Reels", all.transform(), kMid, kMid, {0.0f, BossDropScreen::kHiddenY}, {800.0f, 800.0f});
+  screen.objects = &reels;
+  for (int i = 0; i < 3; ++i) BuildReel(reels.transform(), (static_cast<float>(i) - 1.0f) * 220.0f, screen);
+
+  RectTransform& holder = RunHud::Rect("Chosen", all.transform(), kMid, kMid, {0.0f, -BossDropScreen::kHiddenY}, {460.0f, 640.0f});
+  screen.chosenSkillRT = &holder;
+  screen.chosenCard = &holder.gameObject();
+  screen.cardParticles = &RunHud::Rect("Card Particles", holder.transform(), kMid, kMid, {}, {460.0f, 40.0f}).gameObject();
+  Image& upgrade = RunHud::Block("Upgrade Card", holder.transform(), kMid, kMid, {}, {460.0f, 640.0f}, kPanel);
+  screen.upgradeCard = &upgrade.gameObject();
+  screen.titel = &Label("Name", upgrade.transform(), {0.0f, 260.0f}, {440.0f, 70.0f}, 44, "");
+  screen.icon = &RunHud::Block("Icon", upgrade.transform(), kMid, kMid, {0.0f, 60.0f}, {200.0f, 200.0f}, Color::white());
+  screen.level = &Label("Level", upgrade.transform(), {0.0f, -80.0f}, {300.0f, 60.0f}, 40, "");
+  for (int i = 0; i < 2; ++i) screen.typeRows.push_back(TypeRow(upgrade.transform(), i, true));
+  Image& legendary = RunHud::Block("Legendary Card", holder.transform(), kMid, kMid, {}, {460.0f, 640.0f}, kGold);
+  screen.legendaryCard = &legendary.gameObject();
+  screen.legendaryTitel = &Label("Name", legendary.transform(), {0.0f, 260.0f}, {440.0f, 70.0f}, 44, "");
+  screen.legendaryTitel->color = Color(0.20f, 0.10f, 0.05f, 1.0f);
+  screen.legendaryIcon = &RunHud::Block("Icon", legendary.transform(), kMid, kMid, {0.0f, 60.0f}, {220.0f, 220.0f}, Color::white());
+  for (int i = 0; i < 2; ++i) screen.legendaryTypeRows.push_back(TypeRow(legendary.transform(), i, false));
+  screen.particle = &RunHud::Rect("Legendary Particles", holder.transform(), kMid, kMid, {}, {500.0f, 680.0f}).gameObject();
+  holder.gameObject().SetActive(false);
+
+  Image& hand = RunHud::Block("Tutorial Hand", all.transform(), kMid, kMid, {300.0f, -300.0f}, {120.0f, 120.0f}, kInk);
+  screen.tutorialHand = &hand.gameObject();
+  hand.gameObject().SetActive(false);
+
+  // The whole screen is the button: taps hurry the reels, then step through the cards.
+  Image& tap = FullScreen("Tap", all.transform()).AddComponent<Image>();
+  tap.color = Color(0.0f, 0.0f, 0.0f, 0.0f);
+  tap.raycastTarget = true;
+  tap.gameObject().AddComponent<Button>().onClick.AddListener([ref] {
+    if (BossDropScreen* s = ref.get()) s->ClickAnyWhere();
+  });
   all.SetActive(false);
 }
 

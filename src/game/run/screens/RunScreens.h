@@ -2,6 +2,7 @@
 namespace engine {
 class Transform;
 }
+class BossDropScreen;
 class EndscreenBaseGame;
 class IncommingCanvas;
 class InGameChestManager;
@@ -22,5 +23,7 @@ void BuildRespawn(engine::Transform& canvas, RespawnScreen& screen);
 // The base-game end screen's view on the controller's object, and its widgets under `canvas`.
 void BuildEndScreen(engine::Transform& canvas, EndscreenBaseGame& controller);
 void BuildChests(engine::Transform& canvas, InGameChestManager& chests);
+// The boss reward roll: its reels, card and sounds, on the screen's object and under `canvas`.
+void BuildBossDrop(engine::Transform& canvas, BossDropScreen& screen);
 
 }  // namespace RunScreens

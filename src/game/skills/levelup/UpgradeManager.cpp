@@ -9,7 +9,7 @@
 #include "game/run/clock/TimeScaleManager.h"
 #include "game/run/player/PlayerManager.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/run/standins/BossDropScreen.h"
+#include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/standins/ResearchStandIns.h"
 #include "game/run/standins/SpellInfoScreen.h"
 #include "game/skills/FinalUpgradeSkill.h"

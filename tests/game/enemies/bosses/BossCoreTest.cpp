@@ -14,7 +14,10 @@
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellHitData.h"
 #include "game/shell/ui/UIExtentions.h"
-#include "game/run/standins/BossDropScreen.h"
+#include "engine/assets/Resources.h"
+#include "game/run/bossdrop/BossDropScreen.h"
+#include "game/skills/SpellSkill.h"
+#include "game/skills/levelup/FinalUpgradeManager.h"
 #include "game/run/popups/IncommingCanvas.h"
 #include "game/run/standins/InterestArrow.h"
 
@@ -131,6 +134,16 @@ TEST_F(Enemies_BossDisplay, TheSmallBarIsNeverMirrored) {
 
 class Enemies_BossDeath : public BossTest {
  protected:
+  // A reward screen with one spell to upgrade, so that an opened roll shows.
+  void SetUp() override {
+    BossTest::SetUp();
+    engine::GameObject& go = engine::GameObject::Create("BossDropScreen");
+    go.AddComponent<FinalUpgradeManager>();
+    go.AddComponent<BossDropScreen>();
+    const auto* arrow = engine::Resources::Load<SpellSkill>("Skills/Spells/Arrow");
+    ASSERT_TRUE(arrow);
+    FinalUpgradeManager::AddNormalSkill(*arrow);
+  }
   void Kill(BossStats& boss) {
     SkillData skill = SkillData::Make({SpellType::Physical});
     SpellHitData hit(1.0e7f, boss.gameObject(), &skill, false, false);
@@ -139,7 +152,6 @@ class Enemies_BossDeath : public BossTest {
 };
 
 TEST_F(Enemies_BossDeath, ASmallBossEndsItsPeriodAndLeavesARewardAndAPickup) {
-  const int rolls = BossDropScreen::shown;
   QuestStatic definition;
   definition.type = QuestStatic::QuestType::KillBoss;
   definition.amountNeeded = 5;
@@ -153,7 +165,7 @@ TEST_F(Enemies_BossDeath, ASmallBossEndsItsPeriodAndLeavesARewardAndAPickup) {
 
   Kill(boss);
   Step(1);
-  EXPECT_EQ(BossDropScreen::shown, rolls + 1);
+  EXPECT_TRUE(BossDropScreen::InBossDrop());
   EXPECT_FALSE(clock->bossSpawnPeriod) << "the run clock runs again";
   EXPECT_TRUE(timer->activeSelf());
   EXPECT_FALSE(display->health->activeSelf());
@@ -167,7 +179,6 @@ TEST_F(Enemies_BossDeath, ASmallBossEndsItsPeriodAndLeavesARewardAndAPickup) {
 }
 
 TEST_F(Enemies_BossDeath, TheFinalBossWinsTheRunWithoutRollOrPickup) {
-  const int rolls = BossDropScreen::shown;
   BossStats& boss = Spawn(Kind(), 3);
   engine::Ref<BossBorde> border = boss.bossBorder;
   int killed = 0;
@@ -179,7 +190,7 @@ TEST_F(Enemies_BossDeath, TheFinalBossWinsTheRunWithoutRollOrPickup) {
   EXPECT_EQ(killed, 1);
   ASSERT_TRUE(EndscreenManager::IsGameOver());
   EXPECT_TRUE(EndscreenManager::inst->won);
-  EXPECT_EQ(BossDropScreen::shown, rolls);
+  EXPECT_FALSE(BossDropScreen::InBossDrop());
   EXPECT_TRUE(Roots<WallChicken>().empty());
   EXPECT_FALSE(display->health->activeSelf());
   EXPECT_FALSE(timer->activeSelf()) << "the run is over: the timer stays hidden";
