@@ -5,8 +5,9 @@
 // spells would: four closest, four random and four three-closest queries.
 //
 // Beside it runs a raw Box2D world holding the same bodies (copied from the engine's
-// colliders after the warm-up: shapes, layers, sensors, masses), stepped in lockstep, one raw
-// step and then one run frame, so that load from other programs falls on both alike. Printed
+// colliders after the warm-up: shapes, layers, sensors, masses; each step given the velocities
+// the game gave the engine's bodies), stepped in lockstep, one raw step and then one run
+// frame, so that load from other programs falls on both alike. Printed
 // per crowd size: the median frame, the physics part of it, the raw step, their ratio, the
 // game logic outside physics, the targeting queries' share and allocations per frame.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <new>
 #include <vector>
@@ -86,13 +88,22 @@ double Median(std::vector<double> v) {
 
 // --- the physics part of a frame ---------------------------------------------------------------
 
-// Marks the start and end of the engine's physics step: systems run in order, physics at -100.
+// Marks the start and end of the engine's physics step: systems run in order, physics at -100,
+// after every FixedUpdate. `before` also runs at the start mark; its time is kept apart, for
+// the frame figures to leave out.
 struct Probe final : engine::EngineSystem {
   int at;
   Clock::time_point* mark;
+  std::function<void()> before;
+  Clock::duration beforeTime{};
   Probe(int order, Clock::time_point* m) : at(order), mark(m) {}
   int order() const override { return at; }
-  void FixedStep(float) override { *mark = Clock::now(); }
+  void FixedStep(float) override {
+    const auto t = Clock::now();
+    if (before) before();
+    *mark = Clock::now();
+    beforeTime = *mark - t;
+  }
 };
 
 // --- raw Box2D ---------------------------------------------------------------------------------
@@ -150,6 +161,7 @@ struct RawWorld {
     engine::Transform* follow;   // moved by code: copied before each raw step
     engine::Rigidbody2D* body;   // dynamic: its velocity is copied instead
     b2Body* raw;
+    engine::Vector2 velocity{};  // what the game asked of `body` for its last step
   };
   std::vector<Twin> moved;
   int bodies = 0;
@@ -182,7 +194,7 @@ struct RawWorld {
       body = world.CreateBody(&def);
       ++bodies;
       if (rb) made[rb] = body;
-      if (def.type != b2_staticBody || !rb) moved.push_back({&t, def.type == b2_dynamicBody ? rb : nullptr, body});
+      if (def.type != b2_staticBody || !rb) moved.push_back({&t, def.type == b2_dynamicBody ? rb : nullptr, body, {}});
     }
     ShapeCollector shapes;
     c.BuildShapes(c.transform().lossyScale(), shapes);
@@ -203,12 +215,20 @@ struct RawWorld {
     }
   }
 
-  // What the engine's bodies were made to do since the last step: code moves and walking.
+  // The velocities the game gave the engine's bodies for the step about to run, taken after
+  // FixedUpdate: read after the step instead, they would be what the contacts left of them,
+  // and the twins would push into the crowd far less than the engine's bodies do.
+  void TakeVelocities() {
+    for (Twin& t : moved) {
+      if (t.body) t.velocity = t.body->velocity();
+    }
+  }
+
+  // What the engine's bodies were made to do in the last frame: code moves and walking.
   void Follow() {
     for (const Twin& t : moved) {
       if (t.body) {
-        const engine::Vector2 v = t.body->velocity();
-        t.raw->SetLinearVelocity({v.x, v.y});
+        t.raw->SetLinearVelocity({t.velocity.x, t.velocity.y});
         continue;
       }
       const engine::Vector3 p = t.follow->position();
@@ -320,6 +340,9 @@ void BM_RunFrame(benchmark::State& state) {
   for (engine::Collider2D* c : AllColliders()) raw.Add(*c, made);
   for (int i = 0; i < 20; ++i) raw.world.Step(kStep, 8, 3);  // settle the copied contacts
 
+  raw.TakeVelocities();
+  before.before = [&raw] { raw.TakeVelocities(); };
+
   std::vector<engine::Ref<engine::GameObject>> scratch;
   scratch.reserve(8);
   std::vector<double> frame, physics, rawStep, ratios, logic, queries;
@@ -336,7 +359,7 @@ void BM_RunFrame(benchmark::State& state) {
     SpellQueries(scratch);
     const auto t3 = Clock::now();
     g_countAllocations = false;
-    const double f = Ms(t3 - t1);
+    const double f = Ms(t3 - t1 - before.beforeTime);
     const double p = Ms(physicsEnd - physicsStart);
     frame.push_back(f);
     physics.push_back(p);
@@ -347,6 +370,7 @@ void BM_RunFrame(benchmark::State& state) {
     ++frames;
     state.SetIterationTime(f / 1000.0);
   }
+  before.before = nullptr;
   engine::Engine::RemoveSystem(&before);
   engine::Engine::RemoveSystem(&after);
 

@@ -38,7 +38,9 @@ class Component : public Object {
     kLateUpdateCallback = 4,
     kPhysicsCallbacks = 8,
     kStayCallbacks = 16,  // OnTriggerStay2D or OnCollisionStay2D: every step of a contact
-    kAllCallbacks = 31,
+    kTriggerStayCallback = 32,
+    kCollisionStayCallback = 64,
+    kAllCallbacks = 127,
   };
   // The callbacks that class T defines or inherits from a class that defines them.
   template <typename T>
@@ -137,9 +139,8 @@ constexpr uint8_t Component::DefinedCallbacks() {
       !std::is_same_v<decltype(&T::OnCollisionExit2D), Contact>) {
     bits |= kPhysicsCallbacks;
   }
-  if (!std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger> || !std::is_same_v<decltype(&T::OnCollisionStay2D), Contact>) {
-    bits |= kStayCallbacks;
-  }
+  if (!std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger>) bits |= kStayCallbacks | kTriggerStayCallback;
+  if (!std::is_same_v<decltype(&T::OnCollisionStay2D), Contact>) bits |= kStayCallbacks | kCollisionStayCallback;
   return bits;
 }
 

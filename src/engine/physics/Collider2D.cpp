@@ -37,6 +37,12 @@ void Collider2D::SetExcludeLayers(int mask) {
   PhysicsWorld::Get().RefilterCollider(*this);
 }
 
+void Collider2D::SetCallbackLayers(int mask) {
+  if (mask == callbackLayers_) return;
+  callbackLayers_ = mask;
+  PhysicsWorld::Get().RefilterCollider(*this);
+}
+
 Rigidbody2D* Collider2D::attachedRigidbody() const { return PhysicsWorld::Get().RigidbodyOf(*this); }
 
 bool Collider2D::simulated() const { return PhysicsWorld::Get().ColliderSimulated(*this); }

@@ -49,6 +49,12 @@ class Collider2D : public Component {
   // Layers this collider never touches, on top of the collision matrix (bit n = layer n).
   int excludeLayers() const { return excludeLayers_; }
   void SetExcludeLayers(int mask);
+  // Layers whose colliders this collider raises events for (bit n = layer n; all by default).
+  // The contact itself still happens; only this side keeps quiet about the others. Which
+  // sides speak is settled when a contact begins, so each hears Enter, Stay and Exit alike:
+  // a change of the mask or of a layer counts for contacts that begin later.
+  int callbackLayers() const { return callbackLayers_; }
+  void SetCallbackLayers(int mask);
 
   // The body this collider moves with, or null for a static collider.
   Rigidbody2D* attachedRigidbody() const;
@@ -85,6 +91,7 @@ class Collider2D : public Component {
   Vector2 offset_;
   bool isTrigger_ = false;
   int excludeLayers_ = 0;
+  int callbackLayers_ = -1;
   uint32_t record_ = kNoRecord;  // the physics world's record while enabled
 };
 

@@ -31,7 +31,9 @@ void Build(engine::GameObject& go, const EnemyStatsData& data) {
   body.SetConstraints(engine::kFreezeRotation);
   body.SetMass(t.mass);
   body.SetDrag(t.drag);
-  go.AddComponent<engine::CircleCollider2D>().SetRadius(t.colliderRadius);
+  auto& collider = go.AddComponent<engine::CircleCollider2D>();
+  collider.SetRadius(t.colliderRadius);
+  collider.SetCallbackLayers(RunLayers::EnemyCallbackMask);
 
   auto& sprite = go.AddComponent<engine::SpriteRenderer>();
   sprite.SetSprite(t.sprite);

@@ -68,8 +68,16 @@ uint32_t PhysicsWorld::FindOrMakePair(uint32_t a, uint32_t b) {
   p.stamp = 0;
   p.own = false;
   p.entered = 0;
+  p.heard = 0;
+  p.listens = Listens(a, b);
   p.trigger = colliders_[a].trigger || colliders_[b].trigger;
   return id;
+}
+
+uint8_t PhysicsWorld::Listens(uint32_t a, uint32_t b) const {
+  const ColliderRec& ra = colliders_[a];
+  const ColliderRec& rb = colliders_[b];
+  return static_cast<uint8_t>(((ra.callbackLayers >> rb.layer) & 1u) | (((rb.callbackLayers >> ra.layer) & 1u) << 1));
 }
 
 void PhysicsWorld::RemovePair(uint32_t id) {
@@ -90,13 +98,14 @@ void PhysicsWorld::RemovePair(uint32_t id) {
   p.a = p.b = kNone;
   p.own = false;
   p.entered = 0;
+  p.heard = 0;
   freePairs_.push_back(id);
 }
 
 PhysicsWorld::ExitEvent PhysicsWorld::MakeExit(const PairRec& p) const {
   const Collider2D* a = colliders_[p.a].collider;
   const Collider2D* b = colliders_[p.b].collider;
-  return {p.trigger, p.entered, Ref<Collider2D>(const_cast<Collider2D*>(a)), Ref<Collider2D>(const_cast<Collider2D*>(b)),
+  return {p.trigger, p.heard, Ref<Collider2D>(const_cast<Collider2D*>(a)), Ref<Collider2D>(const_cast<Collider2D*>(b)),
           Ref<Rigidbody2D>(RigidbodyOf(*a)), Ref<Rigidbody2D>(RigidbodyOf(*b))};
 }
 
@@ -104,7 +113,7 @@ void PhysicsWorld::EndPairsOf(uint32_t col, std::vector<ExitEvent>& exits) {
   std::vector<uint32_t>& list = colliders_[col].pairs;
   while (!list.empty()) {
     uint32_t id = list.back();
-    if (pairs_[id].entered) exits.push_back(MakeExit(pairs_[id]));
+    if (pairs_[id].heard) exits.push_back(MakeExit(pairs_[id]));
     RemovePair(id);
   }
 }
@@ -191,7 +200,7 @@ void PhysicsWorld::DispatchEvents() {
       if (p.kind == Kind::Enter) colliders_[p.a].enterStamp = colliders_[p.b].enterStamp = dispatchStamp_;
       continue;
     }
-    if (p.entered) stepExits_.push_back(MakeExit(p));
+    if (p.heard) stepExits_.push_back(MakeExit(p));
     RemovePair(id);
   }
   DeliverExits(stepExits_);
@@ -262,7 +271,7 @@ void PhysicsWorld::Hearers::Refresh() {
   if (object->componentsVersion() == version) return;
   const auto& comps = object->components();
   list.clear();
-  hearsStay = false;
+  hearsTriggerStay = hearsCollisionStay = false;
   for (const auto& c : comps) {
     Component* comp = c.get();
     if (comp == &object->transform() || !(comp->definedCallbacks() & Component::kPhysicsCallbacks) ||
@@ -270,7 +279,8 @@ void PhysicsWorld::Hearers::Refresh() {
       continue;
     }
     list.push_back(comp);
-    hearsStay = hearsStay || (comp->definedCallbacks() & Component::kStayCallbacks) != 0;
+    hearsTriggerStay = hearsTriggerStay || (comp->definedCallbacks() & Component::kTriggerStayCallback) != 0;
+    hearsCollisionStay = hearsCollisionStay || (comp->definedCallbacks() & Component::kCollisionStayCallback) != 0;
   }
   version = object->componentsVersion();
 }
@@ -279,39 +289,45 @@ void PhysicsWorld::DeliverSide(uint32_t col) {
   ColliderRec& r = colliders_[col];
   if (!r.collider || r.pairs.empty()) return;
   // Once a step: components added by a callback hear from the next step on.
-  bool anyone = false, stay = false;
+  bool anyone = false, triggerStay = false, collisionStay = false;
   for (Hearers& h : r.hearers) {
-    if (h.object) h.Refresh();
-    anyone = anyone || (h.object && !h.list.empty());
-    stay = stay || (h.object && h.hearsStay);
+    if (!h.object) continue;
+    h.Refresh();
+    anyone = anyone || !h.list.empty();
+    triggerStay = triggerStay || h.hearsTriggerStay;
+    collisionStay = collisionStay || h.hearsCollisionStay;
   }
   // Nothing begins on this side and nobody hears Stay: nothing to tell.
-  if (!stay && r.enterStamp != dispatchStamp_) return;
-  if (!anyone) {
-    // Nobody on this side listens: its pairs only move on from Enter to Stay.
-    for (uint32_t id : r.pairs) {
-      PairRec& p = pairs_[id];
-      if (p.stamp == dispatchStamp_ && p.kind == Kind::Enter) p.entered |= static_cast<uint8_t>(1 << (p.a == col ? 0 : 1));
-    }
-    return;
-  }
-  // A snapshot, since callbacks may end pairs and reorder the list.
-  // Pairs that go on touching are left out where nobody hears Stay.
+  if (!triggerStay && !collisionStay && r.enterStamp != dispatchStamp_) return;
+  // A snapshot, since callbacks may end pairs and reorder the list. Pairs this side keeps
+  // quiet about (nobody listens, or not to the other's layer) only move on from Enter, and
+  // pairs that go on touching are left out where nobody hears their kind of Stay.
   sidePairs_.clear();
   for (uint32_t id : r.pairs) {
-    const PairRec& p = pairs_[id];
-    if (stay || p.stamp != dispatchStamp_ || p.kind == Kind::Enter) sidePairs_.push_back({id, p.generation});
+    PairRec& p = pairs_[id];
+    const uint8_t bit = static_cast<uint8_t>(p.a == col ? 1 : 2);
+    const bool current = p.stamp == dispatchStamp_;
+    if (!anyone || !(p.listens & bit)) {
+      if (current && p.kind == Kind::Enter) p.entered |= bit;
+      if (!anyone && current && p.kind == Kind::Enter) p.heard |= bit;
+      continue;
+    }
+    if (current && p.kind == Kind::Stay && !(p.trigger ? triggerStay : collisionStay)) continue;
+    sidePairs_.push_back({id, p.generation});
   }
   for (size_t i = 0; i < sidePairs_.size(); ++i) {
     const SidePair sp = sidePairs_[i];
     for (int which = 0; which < 2; ++which) {
       // A callback may end the pair: its Exit has then gone out to the sides that heard
       // Enter, and the rest hear nothing.
-      const PairRec& p = pairs_[sp.pair];
+      PairRec& p = pairs_[sp.pair];
       if (p.generation != sp.generation || p.stamp != dispatchStamp_) break;
-      const int side = p.a == col ? 0 : 1;
-      if (p.kind == Kind::Enter) pairs_[sp.pair].entered |= static_cast<uint8_t>(1 << side);
-      Deliver(col, which, sp, side);
+      const uint8_t bit = static_cast<uint8_t>(p.a == col ? 1 : 2);
+      if (p.kind == Kind::Enter) {
+        p.entered |= bit;
+        p.heard |= bit;
+      }
+      Deliver(col, which, sp, bit == 1 ? 0 : 1);
     }
   }
 }

@@ -141,6 +141,7 @@ uint32_t PhysicsWorld::NewColliderRec(Collider2D& c) {
   r.trigger = c.isTrigger();
   r.layer = c.gameObject().layer();
   r.exclude = static_cast<uint32_t>(c.excludeLayers());
+  r.callbackLayers = static_cast<uint32_t>(c.callbackLayers());
   r.stamp = 0;
   r.enterStamp = 0;
   r.live = static_cast<uint32_t>(liveColliders_.size());
@@ -322,6 +323,7 @@ void PhysicsWorld::RefilterCollider(Collider2D& c) {
   ColliderRec& r = colliders_[c.record_];
   r.exclude = static_cast<uint32_t>(c.excludeLayers());
   r.layer = c.gameObject().layer();
+  r.callbackLayers = static_cast<uint32_t>(c.callbackLayers());
   for (b2Fixture* f : r.fixtures) f->Refilter();
 }
 

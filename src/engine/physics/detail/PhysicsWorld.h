@@ -116,7 +116,8 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     GameObject* object = nullptr;
     uint32_t version = UINT32_MAX;  // of the object's component list when built
     std::vector<Component*> list;
-    bool hearsStay = false;  // one of `list` defines a Stay callback
+    bool hearsTriggerStay = false;  // one of `list` defines OnTriggerStay2D
+    bool hearsCollisionStay = false;
     void Refresh();
   };
   struct ColliderRec {
@@ -135,6 +136,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     bool trigger = false;
     int layer = 0;
     uint32_t exclude = 0;
+    uint32_t callbackLayers = ~0u;
     uint32_t stamp = 0;  // last query that reported it
     uint32_t enterStamp = 0;  // last dispatch in which one of its pairs began
     uint32_t live = kNone;
@@ -149,7 +151,9 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     uint32_t contacts = 0;  // touching Box2D contacts between their fixtures
     uint32_t stamp = 0;     // the dispatch that gave it `kind`
     bool own = false;       // found by the engine's own query this step
-    uint8_t entered = 0;    // sides (1: a, 2: b) that heard Enter and not yet Exit
+    uint8_t entered = 0;    // sides (1: a, 2: b) past Enter, whether they heard it or not
+    uint8_t heard = 0;      // sides that heard Enter and not yet Exit
+    uint8_t listens = 0;    // sides whose callback layers took the other's layer when it began
     bool trigger = false;
     Kind kind = Kind::Enter;
   };
@@ -206,6 +210,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   bool LayersCollide(const ColliderRec& a, const ColliderRec& b) const;
   uint32_t FindPair(uint32_t a, uint32_t b) const;
   uint32_t FindOrMakePair(uint32_t a, uint32_t b);
+  uint8_t Listens(uint32_t a, uint32_t b) const;
   void RemovePair(uint32_t pair);
   void EndPairsOf(uint32_t col, std::vector<ExitEvent>& exits);
   ExitEvent MakeExit(const PairRec& p) const;

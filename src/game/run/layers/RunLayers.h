@@ -41,6 +41,9 @@ inline constexpr int EnemyLayerMask = Bit(Enemy);
 inline constexpr int BlessedSoulMask = Bit(BlessedSoul);
 // What the player's collider ignores while it is protected after a respawn.
 inline constexpr int RespawnLayer = Bit(Enemy) | Bit(EnemyProjectile);
+// What an enemy's own body reports contacts with: its strikes and contact damage only care
+// about the player and the decoys it may target, not the crowd it pushes through.
+inline constexpr int EnemyCallbackMask = Bit(Player) | Bit(Friendly);
 // Everything that hurts the player: what the autoplay steers around.
 inline constexpr int DangerMask = Bit(Enemy) | Bit(EnemyProjectile);
 

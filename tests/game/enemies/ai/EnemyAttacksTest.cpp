@@ -147,6 +147,21 @@ TEST_F(Enemy_Attacks, ASwingGoesToTheDecoyThatIsTheTarget) {
   EXPECT_EQ(targets.GetTarget(), &player->transform());
 }
 
+// Through the physics world: a body pressed against the player swings, one pressed only
+// against other enemies does not (its body reports the player's and decoys' contacts only).
+TEST_F(Enemy_Attacks, ABodyContactWithThePlayerSwingsAndOneWithTheCrowdDoesNot) {
+  const engine::Vector3 at = player->transform().position();
+  EnemyStats& near = Swinger(at + engine::Vector3{0.3f, 0, 0}, 4.0f);
+  EnemyStats& crowdA = Swinger(at + engine::Vector3{20, 0, 0}, 4.0f);
+  EnemyStats& crowdB = Swinger(at + engine::Vector3{20.3f, 0, 0}, 4.0f);
+  StepInGame(0.05);
+  EXPECT_TRUE(near.GetComponent<BasicEnemyAttack>()->Swinging());
+  EXPECT_FALSE(crowdA.GetComponent<BasicEnemyAttack>()->Swinging());
+  EXPECT_FALSE(crowdB.GetComponent<BasicEnemyAttack>()->Swinging());
+  StepInGame(0.3);
+  EXPECT_EQ(hits, 1);
+}
+
 // An arrow flies 60 units at 4 units per in-game second, then is gone; one touching the player
 // hurts it once and is gone too.
 TEST_F(Enemy_Attacks, ArrowsFlySixtyUnitsOrUntilTheyHitThePlayer) {
