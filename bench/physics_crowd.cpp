@@ -25,22 +25,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
-// Allocations through operator new during measured engine frames. Box2D has allocators of its
-// own; the frame loop copies its system list three times a frame.
-long g_allocations = 0;
-bool g_countAllocations = false;
-
-void* operator new(std::size_t size) {
-  if (g_countAllocations) ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-// GCC pairs the replaced operators with free() and warns; they do match here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+// Allocations during measured engine frames; Box2D has allocators of its own.
+#include "support/AllocationCount.h"
 
 namespace {
 
