@@ -88,26 +88,33 @@ void ChunkManager::CreateNewChunks(const BiomeData* data) {
     engine::Debug::LogError("the biome '" + (data ? data->name() : std::string()) + "' has no ground chunk");
     return;
   }
-  engine::Transform* player = PlayerStaticData::Player();
-  const Vector3 p = player ? player->position() : Vector3{};
-  if (chunkLevelType == ChunkLevelType::All) {
-    Chunk* chunk = CreateChunk(*chunkData, {});
-    chunk->transform().SetPosition({p.x, p.y, 0.0f});
-    chunk->SetChunk(Chunk::Type::All);
-    chunks[0] = chunk;
-    return;
-  }
-  transform().SetPosition({p.x, p.y, 0.0f});
-  center = {p.x, p.y, 0.0f};
+  if (StartGround(*chunkData)) return;
   for (int row = 2; row >= 0; --row) {
-    for (int col = 0; col < 3; ++col) {
-      Chunk* chunk = CreateChunk(*chunkData, {(col - 1) * kChunkSize, (row - 1) * kChunkSize, 0.0f});
-      chunks[static_cast<size_t>(3 * row + col)] = chunk;
-      UpdateChunks(*chunk);
-    }
+    for (int col = 0; col < 3; ++col) BuildCell(*chunkData, row, col);
   }
   BuildEdges();
   initialized = true;
+}
+
+bool ChunkManager::StartGround(const ChunkData& data) {
+  engine::Transform* player = PlayerStaticData::Player();
+  const Vector3 p = player ? player->position() : Vector3{};
+  if (chunkLevelType == ChunkLevelType::All) {
+    Chunk* chunk = CreateChunk(data, {});
+    chunk->transform().SetPosition({p.x, p.y, 0.0f});
+    chunk->SetChunk(Chunk::Type::All);
+    chunks[0] = chunk;
+    return true;
+  }
+  transform().SetPosition({p.x, p.y, 0.0f});
+  center = {p.x, p.y, 0.0f};
+  return false;
+}
+
+void ChunkManager::BuildCell(const ChunkData& data, int row, int col) {
+  Chunk* chunk = CreateChunk(data, {(col - 1) * kChunkSize, (row - 1) * kChunkSize, 0.0f});
+  chunks[static_cast<size_t>(3 * row + col)] = chunk;
+  UpdateChunks(*chunk);
 }
 
 void ChunkManager::UpdateChunks(Chunk& chunk) { chunk.SetChunk(VariantFor(chunkLevelType, chunk.transform().position() - center)); }
@@ -199,23 +206,11 @@ engine::Routine ChunkManagerEndless::Rebuild(const BiomeData* data) {
   }
   const ChunkData* chunkData = data ? data->chunk.get() : nullptr;
   if (!chunkData) co_return;
-  engine::Transform* player = PlayerStaticData::Player();
-  const Vector3 p = player ? player->position() : Vector3{};
   chunks = {};
-  if (chunkLevelType == ChunkLevelType::All) {
-    Chunk* chunk = CreateChunk(*chunkData, {});
-    chunk->transform().SetPosition({p.x, p.y, 0.0f});
-    chunk->SetChunk(Chunk::Type::All);
-    chunks[0] = chunk;
-    co_return;
-  }
-  transform().SetPosition({p.x, p.y, 0.0f});
-  center = {p.x, p.y, 0.0f};
+  if (StartGround(*chunkData)) co_return;
   for (int row = 2; row >= 0; --row) {
     for (int col = 0; col < 3; ++col) {
-      Chunk* chunk = CreateChunk(*chunkData, {(col - 1) * kChunkSize, (row - 1) * kChunkSize, 0.0f});
-      chunks[static_cast<size_t>(3 * row + col)] = chunk;
-      UpdateChunks(*chunk);
+      BuildCell(*chunkData, row, col);
       co_await engine::WaitForSecondsRealtime(kBuildPause);
     }
   }

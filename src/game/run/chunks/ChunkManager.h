@@ -54,6 +54,11 @@ class ChunkManager : public Published<ChunkManager> {
  protected:
   void CreateNewChunks(const BiomeData* data);
   Chunk* CreateChunk(const ChunkData& data, engine::Vector3 localPosition);
+  // Lays the ground round the player: one whole chunk when the layout is `All` (true, nothing
+  // more to build), else centres the 3x3 window on the player (false: the cells follow).
+  bool StartGround(const ChunkData& data);
+  // The window's cell at `row`, `col` (0..2 each), built and placed.
+  void BuildCell(const ChunkData& data, int row, int col);
   void BuildEdges();
   void BuildSpawnPoints(const ChunkData& data);
 
