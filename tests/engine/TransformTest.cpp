@@ -74,6 +74,53 @@ TEST_F(Engine_Transform, SetParentKeepsWorldPlacementOrLocalValues) {
   EXPECT_EQ(b.transform().parent(), nullptr);
 }
 
+// World values are kept between reads: every change above a transform, made after a read,
+// must show in the next read of it and of its descendants.
+TEST_F(Engine_Transform, WorldValuesFollowChangesMadeAfterARead) {
+  struct Case {
+    const char* change;
+    void (*apply)(GameObject& root, GameObject& middle, GameObject& other);
+    Vector3 leafPosition;
+    float leafRotation;
+    Vector3 leafScale;
+  };
+  const Case cases[] = {
+      {"root moved", [](GameObject& r, GameObject&, GameObject&) { r.transform().SetPosition({5, 0, 0}); },
+       {6, 1, 0}, 0, {1, 1, 1}},
+      {"root turned", [](GameObject& r, GameObject&, GameObject&) { r.transform().SetLocalRotation(90); },
+       {-1, 1, 0}, 90, {1, 1, 1}},
+      {"middle scaled", [](GameObject&, GameObject& m, GameObject&) { m.transform().SetLocalScale({2, 3, 1}); },
+       {2, 3, 0}, 0, {2, 3, 1}},
+      {"middle moved under another parent",
+       [](GameObject&, GameObject& m, GameObject& o) { m.transform().SetParent(&o.transform(), false); },
+       {-11, -1, 0}, 180, {1, 1, 1}},
+      {"middle taken out of the hierarchy",
+       [](GameObject&, GameObject& m, GameObject&) { m.transform().SetParent(nullptr, false); }, {1, 1, 0}, 0,
+       {1, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    GameObject& root = GameObject::Create("root");
+    GameObject& middle = GameObject::Create("middle", &root.transform());
+    GameObject& leaf = GameObject::Create("leaf", &middle.transform());
+    GameObject& other = GameObject::Create("other");
+    other.transform().SetPosition({-10, 0, 0});
+    other.transform().SetLocalRotation(180);
+    leaf.transform().SetLocalPosition({1, 1, 0});
+    // Read everything first, so that each value has been worked out once.
+    ExpectNear(leaf.transform().position(), {1, 1, 0});
+    EXPECT_NEAR(leaf.transform().rotation(), 0.0f, 1e-4f);
+    ExpectNear(middle.transform().lossyScale(), {1, 1, 1});
+    ExpectNear(other.transform().position(), {-10, 0, 0});
+    c.apply(root, middle, other);
+    ExpectNear(leaf.transform().position(), c.leafPosition);
+    EXPECT_NEAR(leaf.transform().rotation(), c.leafRotation, 1e-3f);
+    ExpectNear(leaf.transform().lossyScale(), c.leafScale);
+    ExpectNear(leaf.transform().InverseTransformPoint(c.leafPosition), {});
+    ExpectNear(middle.transform().TransformPoint({1, 1, 0}), c.leafPosition);
+  }
+}
+
 TEST_F(Engine_Transform, SiblingOrderAndCycleRefusal) {
   GameObject& p = GameObject::Create("p");
   GameObject& x = GameObject::Create("x", &p.transform());

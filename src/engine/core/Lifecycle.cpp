@@ -82,6 +82,7 @@ void Lifecycle::Reparent(GameObject& go, GameObject* newParent) {
   }
   Scene* scene = newParent ? newParent->scene_ : go.scene_;
   go.parent_ = newParent;
+  go.transform().MarkDirty();
   if (scene != go.scene_) {
     struct Walk {
       static void Set(GameObject& g, Scene* sc) {

@@ -4,21 +4,12 @@
 
 namespace engine {
 
+constinit handles::TableStorage handles::g_storage;
+
 namespace {
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
-struct Table {
-  std::vector<Slot> slots;
-  std::vector<uint32_t> freeList;
-  size_t live = 0;
-  uint64_t nextId = 1;
-};
-Table& table() {
-  static Table t;
-  return t;
-}
+using handles::Slot;
+using handles::Table;
+Table& table() { return handles::g_storage.table; }
 }  // namespace
 
 Object::Object(std::string name) : name_(std::move(name)) {
@@ -48,10 +39,6 @@ Object::~Object() {
 }
 
 namespace handles {
-bool Alive(uint32_t slot, uint32_t generation) {
-  const Table& t = table();
-  return slot < t.slots.size() && t.slots[slot].generation == generation && t.slots[slot].object != nullptr;
-}
 Object* Resolve(uint32_t slot, uint32_t generation) {
   return Alive(slot, generation) ? table().slots[slot].object : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,8 +31,30 @@ class Object {
 
 // The handle table: slot -> live object and its generation.
 namespace handles {
-// True while the object that took (slot, generation) has not been destroyed.
-bool Alive(uint32_t slot, uint32_t generation);
+struct Slot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+struct Table {
+  std::vector<Slot> slots;
+  std::vector<uint32_t> freeList;
+  size_t live = 0;
+  uint64_t nextId = 1;
+};
+// Never destroyed, so objects that outlive static destruction still find their slots.
+union TableStorage {
+  Table table;
+  constexpr TableStorage() : table() {}
+  ~TableStorage() {}
+};
+extern constinit TableStorage g_storage;
+
+// True while the object that took (slot, generation) has not been destroyed. Inline: every
+// handle checks it on every use.
+inline bool Alive(uint32_t slot, uint32_t generation) {
+  const std::vector<Slot>& slots = g_storage.table.slots;
+  return slot < slots.size() && slots[slot].generation == generation && slots[slot].object != nullptr;
+}
 Object* Resolve(uint32_t slot, uint32_t generation);
 size_t LiveCount();
 }  // namespace handles

@@ -20,15 +20,85 @@ Vector2 RotateVec(Vector2 v, float degrees) { return degrees == 0.0f ? v : v.Rot
 float SafeDiv(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; }
 }  // namespace
 
-void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; }
-void Transform::SetLocalRotation(float degrees) { localRotation_ = degrees; }
-void Transform::SetLocalScale(Vector3 s) { localScale_ = s; }
+void Transform::SetLocalPosition(Vector3 p) {
+  localPosition_ = p;
+  MarkDirty();
+}
+void Transform::SetLocalRotation(float degrees) {
+  localRotation_ = degrees;
+  MarkDirty();
+}
+void Transform::SetLocalScale(Vector3 s) {
+  localScale_ = s;
+  MarkDirty();
+}
+
+void Transform::MarkDirty() {
+  if (dirty_) return;
+  dirty_ = true;
+  for (const auto& child : gameObject().children_) {
+    if (child->transform_) child->transform_->MarkDirty();
+  }
+}
+
+const Transform::World& Transform::world() const {
+  if (!dirty_) return world_;
+  // The local map: scale, then rotation.
+  float cs = 1.0f, sn = 0.0f;
+  if (localRotation_ != 0.0f) {
+    const float r = localRotation_ * Mathf::Deg2Rad;
+    cs = std::cos(r);
+    sn = std::sin(r);
+  }
+  const bool localAligned = sn == 0.0f;
+  const float la = cs * localScale_.x, lb = localAligned ? 0.0f : -sn * localScale_.y;
+  const float lc = localAligned ? 0.0f : sn * localScale_.x, ld = cs * localScale_.y;
+  const Vector3 lp = localPosition_;
+  World w;
+  if (const Transform* p = parent()) {
+    const World& pw = p->world();
+    if (pw.axisAligned) {
+      w.a = pw.a * la;
+      w.b = pw.a * lb;
+      w.c = pw.d * lc;
+      w.d = pw.d * ld;
+      w.tx = pw.a * lp.x + pw.tx;
+      w.ty = pw.d * lp.y + pw.ty;
+    } else {
+      w.a = pw.a * la + pw.b * lc;
+      w.b = pw.a * lb + pw.b * ld;
+      w.c = pw.c * la + pw.d * lc;
+      w.d = pw.c * lb + pw.d * ld;
+      w.tx = pw.a * lp.x + pw.b * lp.y + pw.tx;
+      w.ty = pw.c * lp.x + pw.d * lp.y + pw.ty;
+    }
+    w.axisAligned = pw.axisAligned && localAligned;
+    w.tz = pw.tz + lp.z * pw.sz;
+    w.sz = pw.sz * localScale_.z;
+    w.rotation = NormaliseDegrees(pw.rotation + localRotation_);
+    w.lossyScale = Vector3::Scale(pw.lossyScale, localScale_);
+  } else {
+    w.a = la;
+    w.b = lb;
+    w.c = lc;
+    w.d = ld;
+    w.axisAligned = localAligned;
+    w.tx = lp.x;
+    w.ty = lp.y;
+    w.tz = lp.z;
+    w.sz = localScale_.z;
+    w.rotation = NormaliseDegrees(localRotation_);
+    w.lossyScale = localScale_;
+  }
+  world_ = w;
+  dirty_ = false;
+  return world_;
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector2 xy = RotateVec({local.x * localScale_.x, local.y * localScale_.y}, localRotation_);
-  Vector3 inParent{localPosition_.x + xy.x, localPosition_.y + xy.y, localPosition_.z + local.z * localScale_.z};
-  Transform* p = parent();
-  return p ? p->TransformPoint(inParent) : inParent;
+  const World& w = world();
+  if (w.axisAligned) return {w.a * local.x + w.tx, w.d * local.y + w.ty, w.tz + local.z * w.sz};
+  return {w.a * local.x + w.b * local.y + w.tx, w.c * local.x + w.d * local.y + w.ty, w.tz + local.z * w.sz};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -43,31 +113,23 @@ Vector2 Transform::TransformDirection(Vector2 local) const { return RotateVec(lo
 Vector2 Transform::InverseTransformDirection(Vector2 world) const { return RotateVec(world, -rotation()); }
 
 Vector3 Transform::position() const {
-  Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+  const World& w = world();
+  return {w.tx, w.ty, w.tz};
 }
 
 void Transform::SetPosition(Vector3 world) {
   Transform* p = parent();
-  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-float Transform::rotation() const {
-  float r = localRotation_;
-  for (Transform* p = parent(); p; p = p->parent()) r += p->localRotation_;
-  return NormaliseDegrees(r);
-}
+float Transform::rotation() const { return world().rotation; }
 
 void Transform::SetRotation(float degrees) {
   Transform* p = parent();
-  localRotation_ = degrees - (p ? p->rotation() : 0.0f);
+  SetLocalRotation(degrees - (p ? p->rotation() : 0.0f));
 }
 
-Vector3 Transform::lossyScale() const {
-  Vector3 s = localScale_;
-  for (Transform* p = parent(); p; p = p->parent()) s = Vector3::Scale(s, p->localScale_);
-  return s;
-}
+Vector3 Transform::lossyScale() const { return world().lossyScale; }
 
 Vector2 Transform::up() const { return Vector2::up().Rotated(rotation()); }
 Vector2 Transform::right() const { return Vector2::right().Rotated(rotation()); }
@@ -160,8 +222,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
-    localScale_ = {SafeDiv(worldScale.x, parentScale.x), SafeDiv(worldScale.y, parentScale.y),
-                   SafeDiv(worldScale.z, parentScale.z)};
+    SetLocalScale({SafeDiv(worldScale.x, parentScale.x), SafeDiv(worldScale.y, parentScale.y),
+                   SafeDiv(worldScale.z, parentScale.z)});
   }
   Lifecycle::Refresh(go);
 }

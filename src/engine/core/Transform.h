@@ -10,7 +10,8 @@ namespace engine {
 // Position, z rotation (degrees, counter-clockwise) and scale, relative to the parent.
 // World values compose through the parent chain like a 2D affine matrix (scale, then
 // rotation, then translation); negative scale flips. Hierarchy changes move ownership
-// of the object between its old and new parent.
+// of the object between its old and new parent. World values are cached and recomputed after
+// a change to the transform or any of its parents: crowds read them many times a frame.
 class Transform final : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
@@ -57,9 +58,26 @@ class Transform final : public Component {
   void DetachChildren();
 
  private:
+  friend class Lifecycle;
+
+  // This transform's local-to-world map: x' = a x + b y + tx, y' = c x + d y + ty,
+  // z' = tz + z sz; the summed rotation, normalised, and the product of scales.
+  struct World {
+    float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;
+    float tx = 0.0f, ty = 0.0f, tz = 0.0f, sz = 1.0f;
+    float rotation = 0.0f;
+    Vector3 lossyScale{1.0f, 1.0f, 1.0f};
+    bool axisAligned = true;  // b and c are zero: skipped, so infinities stay on their axis
+  };
+  const World& world() const;
+  // A dirty transform's descendants are all dirty, so marking stops at the first one that is.
+  void MarkDirty();
+
   Vector3 localPosition_{};
   float localRotation_ = 0.0f;
   Vector3 localScale_{1.0f, 1.0f, 1.0f};
+  mutable World world_;
+  mutable bool dirty_ = true;
 };
 
 }  // namespace engine

@@ -176,7 +176,7 @@ bool Animator::FireEvents(int layer, float from, float to, bool inclusiveFrom) {
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
   for (const auto& c : t.conditions) {
-    int v = values_[controller_->FindParameter(c.parameter)];
+    int v = values_[c.parameterIndex];
     bool ok = false;
     switch (c.mode) {
       case AnimatorConditionMode::If: ok = v != 0; break;
@@ -194,17 +194,16 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 bool Animator::TryTransition(int layer) {
   const AnimatorLayer& data = controller_->layers[layer];
   Layer& l = layers_[layer];
-  const std::string& current = data.states[l.state].name;
+  const int current = l.state;
   // "Any" transitions first, as written; then those leaving the current state.
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& t : data.transitions) {
-      bool fromHere = pass == 0 ? t.from == "Any" && t.to != current : t.from == current;
+      bool fromHere = pass == 0 ? t.fromIndex == AnimatorTransition::kAny && t.toIndex != current : t.fromIndex == current;
       if (!fromHere || (t.exitTime && l.time < *t.exitTime) || !ConditionsHold(t)) continue;
       for (const auto& c : t.conditions) {
-        int i = controller_->FindParameter(c.parameter);
-        if (controller_->parameters[i].type == AnimatorParameterType::Trigger) values_[i] = 0;
+        if (controller_->parameters[c.parameterIndex].type == AnimatorParameterType::Trigger) values_[c.parameterIndex] = 0;
       }
-      Enter(layer, data.FindState(t.to), 0.0f);
+      Enter(layer, t.toIndex, 0.0f);
       return true;
     }
   }

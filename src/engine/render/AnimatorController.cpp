@@ -77,9 +77,11 @@ void AnimatorLayer::Read(AssetReader& r) {
   std::set<std::string, std::less<>> seen;
   for (const auto& s : states) r.Check(seen.insert(s.name).second, "states", "names '" + s.name + "' twice");
   r.Check(defaultState.empty() || FindState(defaultState) >= 0, "defaultState", "names no state of the layer");
-  for (const auto& t : transitions) {
+  for (auto& t : transitions) {
     r.Check(t.from == "Any" || FindState(t.from) >= 0, "transitions", "come from unknown state '" + t.from + "'");
     r.Check(FindState(t.to) >= 0, "transitions", "go to unknown state '" + t.to + "'");
+    t.fromIndex = t.from == "Any" ? AnimatorTransition::kAny : FindState(t.from);
+    t.toIndex = FindState(t.to);
   }
 }
 
@@ -101,10 +103,11 @@ void AnimatorController::Read(AssetReader& r) {
     layers.resize(1);
     layers[0].Read(r);
   }
-  for (const auto& layer : layers) {
-    for (const auto& t : layer.transitions) {
-      for (const auto& c : t.conditions) {
-        r.Check(FindParameter(c.parameter) >= 0, "transitions", "use unknown parameter '" + c.parameter + "'");
+  for (auto& layer : layers) {
+    for (auto& t : layer.transitions) {
+      for (auto& c : t.conditions) {
+        c.parameterIndex = FindParameter(c.parameter);
+        r.Check(c.parameterIndex >= 0, "transitions", "use unknown parameter '" + c.parameter + "'");
       }
     }
   }

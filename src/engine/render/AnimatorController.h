@@ -24,6 +24,7 @@ struct AnimatorCondition {
   std::string parameter;
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   int threshold = 0;
+  int parameterIndex = -1;  // into the controller's parameters, set when the controller is read
   void Read(AssetReader& r);
 };
 
@@ -60,6 +61,10 @@ struct AnimatorTransition {
   std::string to;
   std::vector<AnimatorCondition> conditions;
   std::optional<float> exitTime;
+  // The states by index, set when the layer is read: animators look them up every frame.
+  static constexpr int kAny = -1;
+  int fromIndex = kAny;
+  int toIndex = 0;
   void Read(AssetReader& r);
 };
 
