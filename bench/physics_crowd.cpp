@@ -66,6 +66,7 @@ struct RawCrowd {
 
   explicit RawCrowd(int n) {
     world.SetAllowSleeping(false);
+    world.SetContinuousPhysics(false);  // as the engine's world
     world.SetContactListener(&listener);
     for (int i = 0; i < n; ++i) {
       b2BodyDef def;

@@ -155,6 +155,7 @@ struct RawWorld {
 
   RawWorld() {
     world.SetAllowSleeping(false);
+    world.SetContinuousPhysics(false);  // as the engine's world
     world.SetContactFilter(&filter);
     world.SetContactListener(&listener);
   }

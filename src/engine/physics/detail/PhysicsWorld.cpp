@@ -52,6 +52,10 @@ void PhysicsWorld::MakeWorld() {
   // Sleeping bodies skip contact updates, which would hold back Enter events for triggers
   // placed on them; the game's crowds never rest anyway.
   world_->SetAllowSleeping(false);
+  // Discrete contacts: nothing in the game moves far enough in one step to pass through a
+  // collider, and the time-of-impact pass rescans every contact for each impact it finds,
+  // which in a packed crowd costs as much as the rest of the step.
+  world_->SetContinuousPhysics(false);
   world_->SetContactListener(this);
   world_->SetContactFilter(this);
 }
