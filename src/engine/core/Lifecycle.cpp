@@ -82,6 +82,7 @@ void Lifecycle::Reparent(GameObject& go, GameObject* newParent) {
   }
   Scene* scene = newParent ? newParent->scene_ : go.scene_;
   go.parent_ = newParent;
+  go.transform().parent_ = newParent ? &newParent->transform() : nullptr;
   go.transform().MarkDirty();
   if (scene != go.scene_) {
     struct Walk {
@@ -125,6 +126,7 @@ GameObject& Lifecycle::CreateObject(std::string name, Transform* parent, bool co
   std::unique_ptr<GameObject> owned(new GameObject(std::move(name), scene));
   GameObject& go = *owned;
   go.parent_ = parentGo;
+  go.transform().parent_ = parent;
   go.constructing_ = constructing;
   if (parentGo) {
     parentGo->children_.push_back(std::move(owned));

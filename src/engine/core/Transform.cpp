@@ -33,16 +33,13 @@ void Transform::SetLocalScale(Vector3 s) {
   MarkDirty();
 }
 
-void Transform::MarkDirty() {
-  if (dirty_) return;
-  dirty_ = true;
-  for (const auto& child : gameObject().children_) {
-    if (child->transform_) child->transform_->MarkDirty();
-  }
+namespace {
+uint64_t g_worldStamp = 0;
 }
 
 const Transform::World& Transform::world() const {
-  if (!dirty_) return world_;
+  const World* parentWorld = parent_ ? &parent_->world() : nullptr;
+  if (!dirty_ && (!parent_ || parentStamp_ == parent_->stamp_)) return world_;
   // The local map: scale, then rotation.
   float cs = 1.0f, sn = 0.0f;
   if (localRotation_ != 0.0f) {
@@ -55,8 +52,8 @@ const Transform::World& Transform::world() const {
   const float lc = localAligned ? 0.0f : sn * localScale_.x, ld = cs * localScale_.y;
   const Vector3 lp = localPosition_;
   World w;
-  if (const Transform* p = parent()) {
-    const World& pw = p->world();
+  if (parentWorld) {
+    const World& pw = *parentWorld;
     if (pw.axisAligned) {
       w.a = pw.a * la;
       w.b = pw.a * lb;
@@ -91,6 +88,8 @@ const Transform::World& Transform::world() const {
     w.lossyScale = localScale_;
   }
   world_ = w;
+  if (parent_) parentStamp_ = parent_->stamp_;
+  stamp_ = ++g_worldStamp;
   dirty_ = false;
   return world_;
 }
@@ -140,10 +139,7 @@ void Transform::SetRight(Vector2 d) {
   if (d.sqrMagnitude() > 0.0f) SetRotation(std::atan2(d.y, d.x) * Mathf::Rad2Deg);
 }
 
-Transform* Transform::parent() const {
-  GameObject* p = gameObject().parent_;
-  return p ? &p->transform() : nullptr;
-}
+Transform* Transform::parent() const { return parent_; }
 
 Transform* Transform::root() {
   Transform* t = this;

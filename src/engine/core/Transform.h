@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -69,14 +70,18 @@ class Transform final : public Component {
     Vector3 lossyScale{1.0f, 1.0f, 1.0f};
     bool axisAligned = true;  // b and c are zero: skipped, so infinities stay on their axis
   };
+  // Worked out again when this transform changed or its parent's map is not the one it was
+  // worked out from; checking walks up the parents but touches no children.
   const World& world() const;
-  // A dirty transform's descendants are all dirty, so marking stops at the first one that is.
-  void MarkDirty();
+  void MarkDirty() { dirty_ = true; }
 
   Vector3 localPosition_{};
   float localRotation_ = 0.0f;
   Vector3 localScale_{1.0f, 1.0f, 1.0f};
+  Transform* parent_ = nullptr;  // the object's parent's, kept here for the lookups above
   mutable World world_;
+  mutable uint64_t stamp_ = 0;        // new each time world_ is worked out
+  mutable uint64_t parentStamp_ = 0;  // the parent's stamp when it was
   mutable bool dirty_ = true;
 };
 

@@ -137,16 +137,18 @@ void PhysicsWorld::WriteBack() {
     const float angle = body->GetAngle();
     // A body at rest is where its transform already is: spare the walks up the hierarchy.
     if (!moved && p == b.writtenPos && angle == b.writtenAngle && b.written) continue;
+    // Most bodies never turn: their rotation is already where the last write left it.
+    const bool turned = !b.written || angle != b.writtenAngle;
     b.writtenPos = p;
     b.writtenAngle = angle;
     b.written = true;
     Transform& t = *b.follow;
     t.SetPosition({p.x, p.y, t.position().z});
-    t.SetRotation(angle * Mathf::Rad2Deg);
+    if (turned) t.SetRotation(angle * Mathf::Rad2Deg);
     // Keep what the transform reports, so rounding through a parent never reads as a move.
     Vector3 after = t.position();
     b.lastPos = {after.x, after.y};
-    b.lastRot = t.rotation();
+    if (turned) b.lastRot = t.rotation();
   }
 }
 
