@@ -25,7 +25,15 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return LayersCollide(colliders_[RecordOf(a)], colliders_[RecordOf(b)]);
+  const LayerFilter& fa = filters_[RecordOf(a)];
+  const LayerFilter& fb = filters_[RecordOf(b)];
+  const uint32_t bitA = 1u << fa.layer, bitB = 1u << fb.layer;
+  return (PhysicsSettings::Get().collides[fa.layer] & bitB) != 0 && (fa.exclude & bitB) == 0 && (fb.exclude & bitA) == 0;
+}
+
+void PhysicsWorld::SetFilter(uint32_t record) {
+  if (filters_.size() < colliders_.size()) filters_.resize(colliders_.size());
+  filters_[record] = {static_cast<uint32_t>(colliders_[record].layer), colliders_[record].exclude};
 }
 
 bool PhysicsWorld::LayersCollide(const ColliderRec& a, const ColliderRec& b) const {

@@ -146,6 +146,7 @@ uint32_t PhysicsWorld::NewColliderRec(Collider2D& c) {
   r.layer = c.gameObject().layer();
   r.exclude = static_cast<uint32_t>(c.excludeLayers());
   r.callbackLayers = static_cast<uint32_t>(c.callbackLayers());
+  SetFilter(index);
   r.stamp = 0;
   r.enterStamp = 0;
   r.live = static_cast<uint32_t>(liveColliders_.size());
@@ -328,6 +329,7 @@ void PhysicsWorld::RefilterCollider(Collider2D& c) {
   r.exclude = static_cast<uint32_t>(c.excludeLayers());
   r.layer = c.gameObject().layer();
   r.callbackLayers = static_cast<uint32_t>(c.callbackLayers());
+  SetFilter(c.record_);
   for (b2Fixture* f : r.fixtures) f->Refilter();
 }
 

@@ -226,6 +226,14 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   std::vector<BodyRec> bodies_;
   std::vector<uint32_t> freeBodies_, liveBodies_;
   std::vector<ColliderRec> colliders_;
+  // Each collider's layer and excluded layers, by record, packed apart from the records: the
+  // contact filter reads them for every new pair in a crowd.
+  struct LayerFilter {
+    uint32_t layer = 0;
+    uint32_t exclude = 0;
+  };
+  std::vector<LayerFilter> filters_;
+  void SetFilter(uint32_t record);
   std::vector<uint32_t> freeColliders_, liveColliders_;
   std::vector<PairRec> pairs_;
   std::vector<uint32_t> freePairs_, ownPairs_;
