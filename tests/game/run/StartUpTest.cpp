@@ -5,6 +5,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/heroes/AllItems.h"
+#include "game/heroes/ItemChest.h"
 #include "game/skills/SpellSkill.h"
 #include "game/run/handoff/WorldToGameData.h"
 #include "game/run/scenes/SceneLoader.h"
@@ -86,8 +88,13 @@ TEST_F(Run_StartUp, ARecordOfNoKnownKindLoadsTheRunSceneAlone) {
 
 TEST_F(Run_StartUp, ANormalLevelPassesTheBonusScreenAndOpensTheFirstChoice) {
   fakes.analytics->SetCollectionEnabled(true);
+  AllItems::Set({});  // as when the game has just started: no ring type known yet
   auto record = Record();
   Load(record);
+  // The run knows the ring types, so its chests hold real rings.
+  const ItemChest chest(ItemChest::ChestType::GameMinior, 1.0f);
+  ASSERT_FALSE(chest.itemsContained.empty());
+  EXPECT_NE(chest.itemsContained.front().StaticItem(), nullptr);
   EXPECT_EQ(InGameTempleBonus::inst->shows, 1);
   ASSERT_EQ(UpgradeManager::GetAllAquiredSpells().size(), 1u);
   EXPECT_EQ(UpgradeManager::GetAllAquiredSpells()[0]->path(), "Skills/Spells/Arrow");

@@ -1,8 +1,10 @@
 #include "game/run/startup/OnGameLoadIn.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "game/heroes/AllItems.h"
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/handoff/WorldToGameData.h"
 #include "game/run/helpers/ExtentionMethods.h"
@@ -37,6 +39,12 @@ void OnGameLoadIn::OnDestroy() {
 }
 
 void OnGameLoadIn::Start() {
+  // The run's chests roll rings: the ring types must be known before the first roll.
+  try {
+    AllItems::Initialize();
+  } catch (const engine::AssetError& e) {
+    engine::Debug::LogError(std::string("ring types: ") + e.what() + "; rings found in this run have no type");
+  }
   if (!gameModeData || !gameModeData->heroData) return;
   const std::shared_ptr<WTG_HeroData>& hero = gameModeData->heroData;
   InGameMageTowerManager::SetData(hero->mageTowerData);
