@@ -15,6 +15,15 @@ Component::~Component() {
   Lifecycle::Unregister(*this);
 }
 
+void Component::SetFrameUpdates(bool on) {
+  if (!gameObject_ || destroyed_) return;
+  if (on && updateIndex_ < 0) {
+    Lifecycle::Register(*this);
+  } else if (!on && updateIndex_ >= 0) {
+    Lifecycle::Unregister(*this);
+  }
+}
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }

@@ -106,6 +106,11 @@ class Component : public Object {
   template <typename T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+ protected:
+  // A component with nothing to do each frame may leave the per-frame calls until it has work
+  // again, so that crowds of idle ones cost nothing. No effect on a class without them.
+  void SetFrameUpdates(bool on);
+
  private:
   friend class GameObject;
   friend class Lifecycle;

@@ -29,6 +29,7 @@ float ParticleSystem::Random01() {
 }
 
 void ParticleSystem::Play() {
+  SetFrameUpdates(true);
   if (paused_) {
     paused_ = false;
     return;
@@ -56,6 +57,7 @@ void ParticleSystem::Clear() { particles_.clear(); }
 bool ParticleSystem::isPlaying() const { return playing_ && (emitting_ || !particles_.empty()); }
 
 void ParticleSystem::Emit(int count) {
+  if (count > 0) SetFrameUpdates(true);
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) EmitOne();
 }
 
@@ -101,7 +103,11 @@ void ParticleSystem::Simulate(float dt) {
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
-  if (!isEmitting()) return;
+  if (!isEmitting()) {
+    // Nothing left to move or emit: off the per-frame calls until Play or Emit.
+    if (particles_.empty()) SetFrameUpdates(false);
+    return;
+  }
   float remaining = dt;
   while (remaining > 0.0f && emitting_) {
     float step = std::min(remaining, std::max(main.duration - time_, 0.0f));

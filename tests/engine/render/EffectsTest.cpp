@@ -69,6 +69,29 @@ TEST_F(Engine_Particles, OneShotCycleEndsAndDisableClears) {
   EXPECT_TRUE(ps.isEmitting()) << "plays again on enable";
 }
 
+// An idle system leaves the per-frame calls; Play, Emit and a new enable must bring it back.
+TEST_F(Engine_Particles, AnIdleSystemWakesForPlayEmitAndEnable) {
+  ParticleSystem& ps = MakeSystem(false);
+  StepSeconds(0.5);
+  ps.Play();
+  StepSeconds(0.55);
+  EXPECT_EQ(ps.particleCount(), 5) << "Play after an idle spell";
+  ps.Stop();
+  StepSeconds(1.05);
+  ASSERT_EQ(ps.particleCount(), 0);
+  StepSeconds(0.5);
+  ps.Emit(3);
+  StepSeconds(0.5);
+  EXPECT_EQ(ps.particleCount(), 3);
+  StepSeconds(0.6);
+  EXPECT_EQ(ps.particleCount(), 0) << "emitted particles age and die";
+  ps.main.playOnAwake = true;
+  ps.gameObject().SetActive(false);
+  ps.gameObject().SetActive(true);
+  StepSeconds(0.55);
+  EXPECT_EQ(ps.particleCount(), 5) << "enabled again after an idle spell";
+}
+
 TEST_F(Engine_Particles, ParticlesDrawWithTheirColourAndShape) {
   ParticleSystem& ps = MakeSystem(false);
   ps.main.startColor = Gradient(Color::red());
