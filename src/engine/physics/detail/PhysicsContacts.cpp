@@ -14,7 +14,11 @@ using physics_detail::RecordOf;
 // --- Box2D callbacks: bookkeeping only, no game code runs in here --------------------------
 
 void PhysicsWorld::BeginContact(b2Contact* contact) {
-  uint32_t pair = FindOrMakePair(RecordOf(contact->GetFixtureA()), RecordOf(contact->GetFixtureB()));
+  const uint32_t a = RecordOf(contact->GetFixtureA()), b = RecordOf(contact->GetFixtureB());
+  // Sides that both keep quiet about each other's layers never raise an event for this
+  // contact, so it needs no pair: most of a crowd's contacts are such.
+  if (Listens(a, b) == 0) return;
+  uint32_t pair = FindOrMakePair(a, b);
   ++pairs_[pair].contacts;
 }
 
