@@ -38,7 +38,8 @@ uint64_t g_worldStamp = 0;
 }
 
 const Transform::World& Transform::world() const {
-  const World* parentWorld = parent_ ? &parent_->world() : nullptr;
+  static const World kIdentity;
+  const World& pw = parent_ ? parent_->world() : kIdentity;
   if (!dirty_ && (!parent_ || parentStamp_ == parent_->stamp_)) return world_;
   // The local map: scale, then rotation.
   float cs = 1.0f, sn = 0.0f;
@@ -52,41 +53,26 @@ const Transform::World& Transform::world() const {
   const float lc = localAligned ? 0.0f : sn * localScale_.x, ld = cs * localScale_.y;
   const Vector3 lp = localPosition_;
   World w;
-  if (parentWorld) {
-    const World& pw = *parentWorld;
-    if (pw.axisAligned) {
-      w.a = pw.a * la;
-      w.b = pw.a * lb;
-      w.c = pw.d * lc;
-      w.d = pw.d * ld;
-      w.tx = pw.a * lp.x + pw.tx;
-      w.ty = pw.d * lp.y + pw.ty;
-    } else {
-      w.a = pw.a * la + pw.b * lc;
-      w.b = pw.a * lb + pw.b * ld;
-      w.c = pw.c * la + pw.d * lc;
-      w.d = pw.c * lb + pw.d * ld;
-      w.tx = pw.a * lp.x + pw.b * lp.y + pw.tx;
-      w.ty = pw.c * lp.x + pw.d * lp.y + pw.ty;
-    }
-    w.axisAligned = pw.axisAligned && localAligned;
-    w.tz = pw.tz + lp.z * pw.sz;
-    w.sz = pw.sz * localScale_.z;
-    w.rotation = NormaliseDegrees(pw.rotation + localRotation_);
-    w.lossyScale = Vector3::Scale(pw.lossyScale, localScale_);
+  if (pw.axisAligned) {
+    w.a = pw.a * la;
+    w.b = pw.a * lb;
+    w.c = pw.d * lc;
+    w.d = pw.d * ld;
+    w.tx = pw.a * lp.x + pw.tx;
+    w.ty = pw.d * lp.y + pw.ty;
   } else {
-    w.a = la;
-    w.b = lb;
-    w.c = lc;
-    w.d = ld;
-    w.axisAligned = localAligned;
-    w.tx = lp.x;
-    w.ty = lp.y;
-    w.tz = lp.z;
-    w.sz = localScale_.z;
-    w.rotation = NormaliseDegrees(localRotation_);
-    w.lossyScale = localScale_;
+    w.a = pw.a * la + pw.b * lc;
+    w.b = pw.a * lb + pw.b * ld;
+    w.c = pw.c * la + pw.d * lc;
+    w.d = pw.c * lb + pw.d * ld;
+    w.tx = pw.a * lp.x + pw.b * lp.y + pw.tx;
+    w.ty = pw.c * lp.x + pw.d * lp.y + pw.ty;
   }
+  w.axisAligned = pw.axisAligned && localAligned;
+  w.tz = pw.tz + lp.z * pw.sz;
+  w.sz = pw.sz * localScale_.z;
+  w.rotation = NormaliseDegrees(pw.rotation + localRotation_);
+  w.lossyScale = Vector3::Scale(pw.lossyScale, localScale_);
   world_ = w;
   if (parent_) parentStamp_ = parent_->stamp_;
   stamp_ = ++g_worldStamp;
