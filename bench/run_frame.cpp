@@ -5,9 +5,10 @@
 // spells would: four closest, four random and four three-closest queries.
 //
 // Beside it runs a raw Box2D world holding the same bodies (copied from the engine's
-// colliders after the warm-up: shapes, layers, sensors, masses; each step given the velocities
-// the game gave the engine's bodies), stepped in lockstep, one raw step and then one run
-// frame, so that load from other programs falls on both alike. Printed
+// colliders once the crowd stands: shapes, layers, sensors, masses; each step given the
+// velocities the game gave the engine's bodies), stepped in lockstep through the warm-up and
+// the measured frames, one raw step and then one run frame, so that load from other programs
+// falls on both alike. Printed
 // per crowd size: the median frame, the physics part of it, the raw step, their ratio, the
 // game logic outside physics, the targeting queries' share and allocations per frame.
 #include <benchmark/benchmark.h>
@@ -321,15 +322,20 @@ void BM_RunFrame(benchmark::State& state) {
   Probe before(-101, &physicsStart), after(-99, &physicsEnd);
   engine::Engine::AddSystem(&before);
   engine::Engine::AddSystem(&after);
-  for (int i = 0; i < kWarmupFrames; ++i) engine::Engine::Tick(kStep);
-
+  // The twin is made as soon as the crowd stands and lives through the warm-up beside the
+  // engine: a world built afresh after it would hold its bodies and contacts in creation
+  // order, which steps faster than any world a run has shuffled for a while.
+  engine::Engine::Tick(kStep);
   RawWorld raw;
   std::map<engine::Rigidbody2D*, b2Body*> made;
   for (engine::Collider2D* c : AllColliders()) raw.Add(*c, made);
-  for (int i = 0; i < 20; ++i) raw.world.Step(kStep, 8, 3);  // settle the copied contacts
-
   raw.TakeVelocities();
   before.before = [&raw] { raw.TakeVelocities(); };
+  for (int i = 0; i < kWarmupFrames; ++i) {
+    raw.Follow();
+    raw.world.Step(kStep, 8, 3);
+    engine::Engine::Tick(kStep);
+  }
 
   std::vector<engine::Ref<engine::GameObject>> scratch;
   scratch.reserve(8);

@@ -59,7 +59,8 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  // Kept beside the object's pointer: crowds ask for it many times a frame.
+  Transform& transform() const { return *transform_; }
   // The owning object's name (components have no name of their own).
   const std::string& name() const override;
   const std::string& tag() const;
@@ -116,6 +117,7 @@ class Component : public Object {
   friend class Lifecycle;
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's, which never changes
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledState_ = false;  // OnEnable ran and OnDisable has not yet

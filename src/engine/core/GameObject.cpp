@@ -13,6 +13,7 @@ namespace engine {
 GameObject::GameObject(std::string name, Scene* scene) : Object(std::move(name)), scene_(scene) {
   auto t = std::make_unique<Transform>();
   t->gameObject_ = this;
+  t->transform_ = t.get();
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
@@ -29,7 +30,12 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
 
 void GameObject::SetName(std::string name) { Object::SetName(std::move(name)); }
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+  const int clamped = std::clamp(layer, 0, 31);
+  if (clamped == layer_) return;
+  layer_ = clamped;
+  ++layerChanges_;
+}
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
@@ -40,8 +46,10 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
+  c.transform_ = transform_;
   components_.push_back(std::move(component));
   ++componentsVersion_;
+  ++componentChanges_;
   Lifecycle::Register(c);
   Lifecycle::RefreshComponent(c);
 }

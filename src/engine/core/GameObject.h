@@ -36,6 +36,8 @@ class GameObject final : public Object {
 
   int layer() const { return layer_; }
   void SetLayer(int layer);
+  // Counts layer changes of any object, so that per-step checks can skip unchanged crowds.
+  static uint64_t layerChanges() { return layerChanges_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -111,6 +113,8 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // Grows whenever a component is added or removed: a cheap test for caches of the list.
   uint32_t componentsVersion() const { return componentsVersion_; }
+  // Counts component list changes of any object: unchanged, every cached list is current.
+  static uint64_t componentChanges() { return componentChanges_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject* parent() const { return parent_; }
   bool destroyQueued() const { return destroyQueued_; }
@@ -137,6 +141,7 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  static inline uint64_t layerChanges_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool constructing_ = false;  // prefab build in progress: life cycle held back
@@ -144,6 +149,7 @@ class GameObject final : public Object {
   bool destroying_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   uint32_t componentsVersion_ = 0;
+  static inline uint64_t componentChanges_ = 0;
   std::vector<std::unique_ptr<GameObject>> children_;
 };
 

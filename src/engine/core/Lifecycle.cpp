@@ -275,6 +275,7 @@ void Lifecycle::DestroyNow(Object& obj) {
   if (it != comps.end()) {
     comps.erase(it);  // the component is gone from here on
     ++owner->componentsVersion_;
+    ++GameObject::componentChanges_;
   }
 }
 

@@ -7,7 +7,6 @@ namespace engine {
 constinit handles::TableStorage handles::g_storage;
 
 namespace {
-using handles::Slot;
 using handles::Table;
 Table& table() { return handles::g_storage.table; }
 }  // namespace
@@ -19,28 +18,29 @@ Object::Object(std::string name) : name_(std::move(name)) {
     slot_ = t.freeList.back();
     t.freeList.pop_back();
   } else {
-    slot_ = static_cast<uint32_t>(t.slots.size());
-    t.slots.push_back({});
+    slot_ = static_cast<uint32_t>(t.generations.size());
+    t.generations.push_back(1);
+    t.objects.push_back(nullptr);
   }
-  t.slots[slot_].object = this;
-  generation_ = t.slots[slot_].generation;
+  t.objects[slot_] = this;
+  generation_ = t.generations[slot_];
   ++t.live;
 }
 
 Object::~Object() {
   Table& t = table();
-  Slot& s = t.slots[slot_];
-  s.object = nullptr;
+  t.objects[slot_] = nullptr;
   // A new generation makes every handle to this object read as absent.
-  ++s.generation;
-  if (s.generation == 0) s.generation = 1;
+  uint32_t& generation = t.generations[slot_];
+  ++generation;
+  if (generation == 0) generation = 1;
   t.freeList.push_back(slot_);
   --t.live;
 }
 
 namespace handles {
 Object* Resolve(uint32_t slot, uint32_t generation) {
-  return Alive(slot, generation) ? table().slots[slot].object : nullptr;
+  return Alive(slot, generation) ? table().objects[slot] : nullptr;
 }
 size_t LiveCount() { return table().live; }
 }  // namespace handles

@@ -31,12 +31,11 @@ class Object {
 
 // The handle table: slot -> live object and its generation.
 namespace handles {
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
+// Generations apart from the objects: every handle use reads one, and a packed array of them
+// stays in cache where one of pointer-and-generation pairs would not.
 struct Table {
-  std::vector<Slot> slots;
+  std::vector<uint32_t> generations;  // by slot; bumped when its object is destroyed
+  std::vector<Object*> objects;       // by slot; null while free
   std::vector<uint32_t> freeList;
   size_t live = 0;
   uint64_t nextId = 1;
@@ -50,10 +49,10 @@ union TableStorage {
 extern constinit TableStorage g_storage;
 
 // True while the object that took (slot, generation) has not been destroyed. Inline: every
-// handle checks it on every use.
+// handle checks it on every use. A destroyed object's slot has moved to a new generation.
 inline bool Alive(uint32_t slot, uint32_t generation) {
-  const std::vector<Slot>& slots = g_storage.table.slots;
-  return slot < slots.size() && slots[slot].generation == generation && slots[slot].object != nullptr;
+  const std::vector<uint32_t>& generations = g_storage.table.generations;
+  return slot < generations.size() && generations[slot] == generation;
 }
 Object* Resolve(uint32_t slot, uint32_t generation);
 size_t LiveCount();

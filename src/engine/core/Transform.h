@@ -64,9 +64,12 @@ class Transform final : public Component {
   // This transform's local-to-world map: x' = a x + b y + tx, y' = c x + d y + ty,
   // z' = tz + z sz; the summed rotation, normalised, and the product of scales.
   struct World {
-    float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;
-    float tx = 0.0f, ty = 0.0f, tz = 0.0f, sz = 1.0f;
+    // Position and rotation first: with the stamps before them, a read that finds the map
+    // current stays within one cache line most of the time.
+    float tx = 0.0f, ty = 0.0f, tz = 0.0f;
     float rotation = 0.0f;
+    float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;
+    float sz = 1.0f;
     Vector3 lossyScale{1.0f, 1.0f, 1.0f};
     bool axisAligned = true;  // b and c are zero: skipped, so infinities stay on their axis
   };
@@ -75,14 +78,15 @@ class Transform final : public Component {
   const World& world() const;
   void MarkDirty() { dirty_ = true; }
 
-  Vector3 localPosition_{};
-  float localRotation_ = 0.0f;
-  Vector3 localScale_{1.0f, 1.0f, 1.0f};
+  // What a read of a current map touches, together.
   Transform* parent_ = nullptr;  // the object's parent's, kept here for the lookups above
-  mutable World world_;
   mutable uint64_t stamp_ = 0;        // new each time world_ is worked out
   mutable uint64_t parentStamp_ = 0;  // the parent's stamp when it was
   mutable bool dirty_ = true;
+  mutable World world_;
+  Vector3 localPosition_{};
+  float localRotation_ = 0.0f;
+  Vector3 localScale_{1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace engine

@@ -27,9 +27,14 @@ void Animator::SetController(std::string_view name) { SetController(AnimatorCont
 
 void Animator::Rebind() {
   ++changes_;
+  ++valuesVersion_;
   values_.clear();
   if (!controller_) return;
   for (const auto& p : controller_->parameters) values_.push_back(p.defaultValue);
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    const auto& transitions = controller_->layers[i].transitions;
+    layers_[i].timed = std::any_of(transitions.begin(), transitions.end(), [](const auto& t) { return t.exitTime.has_value(); });
+  }
   for (size_t i = 0; i < layers_.size(); ++i) Enter(static_cast<int>(i), controller_->layers[i].defaultIndex(), 0.0f);
 }
 
@@ -103,24 +108,36 @@ int Animator::Parameter(std::string_view name, int type) const {
 }
 
 void Animator::SetInteger(std::string_view n, int value) {
-  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Int)); i >= 0) values_[i] = value;
+  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Int)); i >= 0 && values_[i] != value) {
+    values_[i] = value;
+    ++valuesVersion_;
+  }
 }
 int Animator::GetInteger(std::string_view n) const {
   int i = Parameter(n, static_cast<int>(AnimatorParameterType::Int));
   return i >= 0 ? values_[i] : 0;
 }
 void Animator::SetBool(std::string_view n, bool value) {
-  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Bool)); i >= 0) values_[i] = value ? 1 : 0;
+  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Bool)); i >= 0 && values_[i] != (value ? 1 : 0)) {
+    values_[i] = value ? 1 : 0;
+    ++valuesVersion_;
+  }
 }
 bool Animator::GetBool(std::string_view n) const {
   int i = Parameter(n, static_cast<int>(AnimatorParameterType::Bool));
   return i >= 0 && values_[i] != 0;
 }
 void Animator::SetTrigger(std::string_view n) {
-  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Trigger)); i >= 0) values_[i] = 1;
+  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Trigger)); i >= 0 && values_[i] != 1) {
+    values_[i] = 1;
+    ++valuesVersion_;
+  }
 }
 void Animator::ResetTrigger(std::string_view n) {
-  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Trigger)); i >= 0) values_[i] = 0;
+  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Trigger)); i >= 0 && values_[i] != 0) {
+    values_[i] = 0;
+    ++valuesVersion_;
+  }
 }
 
 void Animator::OnEnable() {
@@ -195,18 +212,24 @@ bool Animator::TryTransition(int layer) {
   const AnimatorLayer& data = controller_->layers[layer];
   Layer& l = layers_[layer];
   const int current = l.state;
+  if (!l.timed && l.checkedState == current && l.checkedValues == valuesVersion_) return false;
   // "Any" transitions first, as written; then those leaving the current state.
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& t : data.transitions) {
       bool fromHere = pass == 0 ? t.fromIndex == AnimatorTransition::kAny && t.toIndex != current : t.fromIndex == current;
       if (!fromHere || (t.exitTime && l.time < *t.exitTime) || !ConditionsHold(t)) continue;
       for (const auto& c : t.conditions) {
-        if (controller_->parameters[c.parameterIndex].type == AnimatorParameterType::Trigger) values_[c.parameterIndex] = 0;
+        if (controller_->parameters[c.parameterIndex].type == AnimatorParameterType::Trigger) {
+          values_[c.parameterIndex] = 0;
+          ++valuesVersion_;
+        }
       }
       Enter(layer, t.toIndex, 0.0f);
       return true;
     }
   }
+  l.checkedState = current;
+  l.checkedValues = valuesVersion_;
   return false;
 }
 
@@ -214,6 +237,14 @@ void Animator::Apply(int layer) {
   Layer& l = layers_[layer];
   const AnimatorState& s = controller_->layers[layer].states[l.state];
   if (s.frames.empty() && !s.tint) return;
+  const float phase = s.loop ? l.time - std::floor(l.time) : std::clamp(l.time, 0.0f, 1.0f);
+  int frame = 0;
+  for (int i = 0; i < static_cast<int>(s.frames.size()); ++i) {
+    if (s.frames[i].time <= phase) frame = i;
+  }
+  const bool newFrame = !s.frames.empty() && frame != l.shownFrame;
+  // Most steps of a crowd's animators show the frame already shown: leave the target be.
+  if (!newFrame && !s.tint) return;
   ISpriteAnimationTarget* target = target_.get();
   if (!target) {
     // Looked up once and kept while it lives: animators run every frame.
@@ -221,16 +252,9 @@ void Animator::Apply(int layer) {
     if (!target) return;
     target_ = Ref<ISpriteAnimationTarget>(target, *dynamic_cast<Object*>(target));
   }
-  float phase = s.loop ? l.time - std::floor(l.time) : std::clamp(l.time, 0.0f, 1.0f);
-  if (!s.frames.empty()) {
-    int frame = 0;
-    for (int i = 0; i < static_cast<int>(s.frames.size()); ++i) {
-      if (s.frames[i].time <= phase) frame = i;
-    }
-    if (frame != l.shownFrame) {
-      l.shownFrame = frame;
-      target->SetAnimatedSprite(s.frames[frame].sprite);
-    }
+  if (newFrame) {
+    l.shownFrame = frame;
+    target->SetAnimatedSprite(s.frames[frame].sprite);
   }
   if (s.tint) target->SetAnimatedColor(s.tint->Evaluate(phase));
 }

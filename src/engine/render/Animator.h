@@ -82,6 +82,11 @@ class Animator final : public Component {
     float time = 0.0f;     // normalised, summed over passes
     bool fresh = true;     // events at the entry time still due
     int shownFrame = -1;
+    // Transitions are looked at again only when they could now fire: another state, other
+    // parameter values, or an exit time in the layer.
+    bool timed = false;
+    int checkedState = -1;
+    uint32_t checkedValues = UINT32_MAX;
   };
 
   void Rebind();
@@ -98,6 +103,7 @@ class Animator final : public Component {
   Ref<ISpriteAnimationTarget> target_;
   std::vector<Layer> layers_;
   std::vector<int> values_;
+  uint32_t valuesVersion_ = 0;  // counts writes to values_
   float speed_ = 1.0f;
   AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
   bool keepStateOnDisable_ = false;

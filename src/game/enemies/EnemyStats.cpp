@@ -66,6 +66,8 @@ void EnemyStats::Create() {
   c.state = std::make_unique<EnemyState>(c.animator.get());
   c.color = std::make_unique<EnemyColor>(sr.get(), dynamic_cast<const BossStatsData*>(data) != nullptr);
   c.status->Initialize();
+  color_ = c.color.get();
+  status_ = c.status.get();
 
   engine::Transform& t = transform();
   t.SetLocalScale(t.localScale() * engine::Random::Range(0.9f, 1.1f));
@@ -122,7 +124,7 @@ void EnemyStats::OnSetActive(DeathCallback deathCallback) {
 
 void EnemyStats::Update() {
   WhiteTimer();
-  components->Update();
+  if (status_) status_->Update();
   // A status tick that killed ended this life; the next one starts at the next activation.
   if (dead) return;
   if (outside) {
@@ -258,7 +260,7 @@ void EnemyStats::WhiteTimer() {
   whiteTimer -= TimeManager::IN_GAME_DELTA_TIME();
   if (whiteTimer > 0.0f) return;
   SetFlash(false);
-  if (sr) sr->SetColor(components->color ? components->color->GetColor() : engine::Color::white());
+  if (sr) sr->SetColor(color_ ? color_->GetColor() : engine::Color::white());
 }
 
 void EnemyStats::OnUpdateBiomeData() { hitColor = BiomeHitColor(); }

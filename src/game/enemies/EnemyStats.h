@@ -112,4 +112,7 @@ class EnemyStats : public engine::Component, public IEnemyHealth {
 
  private:
   bool flashShown_ = false;  // the flash silhouette is up (its object starts off)
+  // Two of `components`' parts, which live as long as this: read every frame.
+  EnemyColor* color_ = nullptr;
+  EnemyStatusManager* status_ = nullptr;
 };

@@ -285,6 +285,20 @@ TEST_F(Engine_Physics_Triggers, ExcludedLayersChangeAtRunTime) {
   EXPECT_EQ(std::count(got.begin(), got.end(), "T.TriggerExit:S"), 1);
 }
 
+TEST_F(Engine_Physics_Triggers, ALayerChangedWhileTheBodyIsOffCountsWhenItIsBack) {
+  GameObject& t = Ball("T", {0, 0}, BodyKind::Kinematic, 1.0f, true, 8);
+  Ball("D", {1.0f, 0}, BodyKind::Dynamic, 1.0f, false, 9);
+  Physics2D::IgnoreLayerCollision(10, 9);
+  t.GetComponent<Rigidbody2D>()->SetEnabled(false);
+  Steps();
+  t.SetLayer(10);
+  Steps();
+  TakeEvents();
+  t.GetComponent<Rigidbody2D>()->SetEnabled(true);
+  Steps(2);
+  EXPECT_EQ(TakeEvents(), Events{}) << "layer 10 ignores layer 9";
+}
+
 TEST_F(Engine_Physics_Triggers, EveryComponentOfBothObjectsAndOfTheBodyObjectHears) {
   GameObject& root = Make("Root", {0, 0}, BodyKind::Dynamic);
   root.AddComponent<EventRecorder>();

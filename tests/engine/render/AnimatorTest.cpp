@@ -41,6 +41,14 @@ class Engine_Animator : public testing::EngineTest {
     EngineTest::SetUp();
     assets_ = std::make_unique<testing::TempAssetDir>();
     assets_->Write("Animators/Hero.json", kHero);
+    assets_->Write("Animators/Walker.json", R"({
+      "parameters": [{"name": "State", "type": "Int"}, {"name": "Hit", "type": "Trigger"}],
+      "states": [{"name": "Run", "frames": ["R0", "R1"]}, {"name": "Idle"}, {"name": "Flinch"}],
+      "transitions": [
+        {"from": "Any", "to": "Run", "conditions": [{"parameter": "State", "mode": "Equals", "threshold": 0}]},
+        {"from": "Any", "to": "Idle", "conditions": [{"parameter": "State", "mode": "Equals", "threshold": 1}]},
+        {"from": "Run", "to": "Flinch", "conditions": [{"parameter": "Hit"}]}
+      ]})");
     assets_->Write("Animators/Chest.json", R"({"states": [{"name": "Closed"}, {"name": "Open"}], "defaultState": "Open"})");
     go_ = &GameObject::Create("Hero");
     sprite_ = &go_->AddComponent<SpriteRenderer>();
@@ -165,6 +173,34 @@ TEST_F(Engine_Animator, BoolAndIntParametersDriveTransitions) {
   EXPECT_EQ(anim_->GetInteger("Phase"), 3);
   EXPECT_TRUE(log().Contains("'Phase' has another type", LogType::Warning));
   EXPECT_TRUE(log().Contains("no parameter 'Nothing'", LogType::Warning));
+}
+
+// Without exit times nothing can fire while states and parameters stay as they are; every
+// change, however late, must still be seen.
+TEST_F(Engine_Animator, UntimedTransitionsFireOnLateParameterAndStateChanges) {
+  anim_->SetController("Walker");
+  StepSeconds(0.5);
+  EXPECT_EQ(State(), "Run");
+  anim_->SetInteger("State", 0);  // the same value: nothing to do
+  Step();
+  EXPECT_EQ(State(), "Run");
+  anim_->SetInteger("State", 1);
+  Step();
+  EXPECT_EQ(State(), "Idle");
+  anim_->Play("Run");  // the parameter still says Idle
+  Step();
+  EXPECT_EQ(State(), "Idle");
+  anim_->SetInteger("State", 0);
+  Step();
+  EXPECT_EQ(State(), "Run");
+  StepSeconds(0.5);
+  anim_->SetTrigger("Hit");
+  Step();
+  EXPECT_EQ(State(), "Flinch");
+  Step();
+  EXPECT_EQ(State(), "Run") << "leaving Flinch, the Any transition holds again";
+  StepSeconds(0.5);
+  EXPECT_EQ(State(), "Run") << "the trigger was spent";
 }
 
 TEST_F(Engine_Animator, ControllerSwapAndReEnableStartOver) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -203,6 +204,7 @@ void PhysicsWorld::FindOwnOverlaps() {
 void PhysicsWorld::DispatchEvents() {
   ++dispatchStamp_;
   stepExits_.clear();
+  sides_.assign((colliders_.size() + 63) / 64, 0);
   for (uint32_t id = 0; id < pairs_.size(); ++id) {
     PairRec& p = pairs_[id];
     if (p.a == kNone) continue;
@@ -210,15 +212,21 @@ void PhysicsWorld::DispatchEvents() {
       p.stamp = dispatchStamp_;
       p.kind = p.entered == 3 ? Kind::Stay : Kind::Enter;
       if (p.kind == Kind::Enter) colliders_[p.a].enterStamp = colliders_[p.b].enterStamp = dispatchStamp_;
+      sides_[p.a / 64] |= uint64_t{1} << (p.a % 64);
+      sides_[p.b / 64] |= uint64_t{1} << (p.b % 64);
       continue;
     }
     if (p.heard) stepExits_.push_back(MakeExit(p));
     RemovePair(id);
   }
   DeliverExits(stepExits_);
-  // New colliders made by callbacks have no pairs yet, so the count taken here covers all.
-  const uint32_t count = static_cast<uint32_t>(colliders_.size());
-  for (uint32_t col = 0; col < count; ++col) DeliverSide(col);
+  // Only colliders with pairs have anything to hear, and callbacks make no pairs: visit
+  // those, in record order, instead of every collider of a crowd.
+  for (size_t word = 0; word < sides_.size(); ++word) {
+    for (uint64_t bits = sides_[word]; bits != 0; bits &= bits - 1) {
+      DeliverSide(static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits))));
+    }
+  }
 }
 
 namespace {
@@ -280,6 +288,10 @@ GameObject* BodyObject(const Collider2D* c, const Rigidbody2D* rb) {
 }  // namespace
 
 void PhysicsWorld::Hearers::Refresh() {
+  // No object's components changed since the last look: spare the look at this one.
+  const uint64_t changes = GameObject::componentChanges();
+  if (version != UINT32_MAX && seen == changes) return;
+  seen = changes;
   if (object->componentsVersion() == version) return;
   const auto& comps = object->components();
   list.clear();

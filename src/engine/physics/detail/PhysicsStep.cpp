@@ -52,11 +52,14 @@ void PhysicsWorld::SyncBodies() {
 
 // Layers changed on the object and scales or child placements changed by code.
 void PhysicsWorld::SyncColliders() {
+  // Layers rarely change: look at the objects only after one did.
+  const bool layersChanged = GameObject::layerChanges() != seenLayerChanges_;
+  seenLayerChanges_ = GameObject::layerChanges();
   for (uint32_t ci : liveColliders_) {
     ColliderRec& r = colliders_[ci];
     if (r.body == kNone) continue;
     Collider2D& c = *r.collider;
-    if (r.hearers[0].object->layer() != r.layer) RefilterCollider(c);
+    if (layersChanged && r.hearers[0].object->layer() != r.layer) RefilterCollider(c);
     Vector3 s = r.transform->lossyScale();
     bool rebuild = s.x != r.builtScale.x || s.y != r.builtScale.y;
     if (!rebuild && r.childOfBody) {
@@ -76,23 +79,21 @@ void PhysicsWorld::SyncColliders() {
 void PhysicsWorld::PrepareBodies(float dt) {
   for (uint32_t bi : liveBodies_) {
     BodyRec& b = bodies_[bi];
-    Rigidbody2D* rb = b.rigidbody;
-    if (!rb) continue;
+    if (!b.rigidbody || (!b.moveQueued && !b.frozen)) continue;
     b2Body* body = b.body;
     if (b.moveQueued) {
       b.keepVelocity = body->GetLinearVelocity();
-      if (body->GetType() == b2_staticBody) {
+      if (b.type == b2_staticBody) {
         body->SetTransform(b.moveTarget, body->GetAngle());
       } else {
         body->SetLinearVelocity((1.0f / dt) * (b.moveTarget - body->GetPosition()));
       }
     }
-    uint32_t frozen = rb->constraints() & kFreezePosition;
-    if (frozen) {
+    if (b.frozen) {
       b.frozenAt = body->GetPosition();
       b2Vec2 v = body->GetLinearVelocity();
-      if (frozen & kFreezePositionX) v.x = 0.0f;
-      if (frozen & kFreezePositionY) v.y = 0.0f;
+      if (b.frozen & kFreezePositionX) v.x = 0.0f;
+      if (b.frozen & kFreezePositionY) v.y = 0.0f;
       body->SetLinearVelocity(v);
     }
   }
@@ -105,18 +106,18 @@ void PhysicsWorld::WriteBack() {
     bool moved = b.moveQueued;
     if (moved) {
       b.moveQueued = false;
-      if (body->GetType() == b2_kinematicBody) body->SetTransform(b.moveTarget, body->GetAngle());
-      if (body->GetType() != b2_staticBody) body->SetLinearVelocity(b.keepVelocity);
+      if (b.type == b2_kinematicBody) body->SetTransform(b.moveTarget, body->GetAngle());
+      if (b.type != b2_staticBody) body->SetLinearVelocity(b.keepVelocity);
     }
-    if (body->GetType() == b2_staticBody && !moved) continue;
+    if (b.type == b2_staticBody && !moved) continue;
     // A kinematic body that the step did not move keeps following its transform: writing
     // its old place back would undo whatever moved its parent meanwhile.
-    if (body->GetType() == b2_kinematicBody && !moved && body->GetLinearVelocity() == b2Vec2_zero &&
+    if (b.type == b2_kinematicBody && !moved && body->GetLinearVelocity() == b2Vec2_zero &&
         body->GetAngularVelocity() == 0.0f) {
       continue;
     }
     if (b.rigidbody) {
-      uint32_t frozen = b.rigidbody->constraints() & kFreezePosition;
+      const uint32_t frozen = b.frozen;
       if (frozen) {
         // Contacts may still have pushed the body along a frozen axis: put it back.
         b2Vec2 p = body->GetPosition();

@@ -68,6 +68,7 @@ void PhysicsWorld::Reset() {
   }
   world_.reset();
   bodies_.clear();
+  bodyPtrs_.clear();
   freeBodies_.clear();
   liveBodies_.clear();
   colliders_.clear();
@@ -99,9 +100,13 @@ uint32_t PhysicsWorld::NewBody(Transform& follow, Rigidbody2D* rb, b2BodyType ty
   }
   def.userData.pointer = index;
   b.body = world_->CreateBody(&def);
+  if (bodyPtrs_.size() < bodies_.size()) bodyPtrs_.resize(bodies_.size());
+  bodyPtrs_[index] = b.body;
   b.follow = &follow;
   b.rigidbody = rb;
   b.dynamic = type == b2_dynamicBody;
+  b.type = type;
+  b.frozen = rb ? rb->constraints() & kFreezePosition : 0;
   b.written = false;
   b.lastPos = {p.x, p.y};
   b.lastRot = r;
@@ -117,6 +122,7 @@ void PhysicsWorld::FreeBody(uint32_t index) {
   BodyRec& b = bodies_[index];
   world_->DestroyBody(b.body);
   b.body = nullptr;
+  bodyPtrs_[index] = nullptr;
   b.follow = nullptr;
   b.rigidbody = nullptr;
   b.colliders.clear();
@@ -189,6 +195,12 @@ void PhysicsWorld::Attach(uint32_t col) {
   if (r.hearers[1].object != bodyObject) {
     r.hearers[1].object = bodyObject;
     r.hearers[1].version = UINT32_MAX;  // refresh before use
+  }
+  // The object may have changed layers while its collider was out of the simulation, when
+  // the per-step check passes it by.
+  if (r.hearers[0].object->layer() != r.layer) {
+    r.layer = r.hearers[0].object->layer();
+    SetFilter(col);
   }
   BuildFixtures(col);
   ApplyMass(r.body);
@@ -426,7 +438,10 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
   if (!body) return;
   b2BodyType type = ToBox2D(rb.bodyType_);
   if (body->GetType() != type) body->SetType(type);
-  bodies_[rb.body_].dynamic = type == b2_dynamicBody;
+  BodyRec& rec = bodies_[rb.body_];
+  rec.dynamic = type == b2_dynamicBody;
+  rec.type = type;
+  rec.frozen = rb.constraints_ & kFreezePosition;
   body->SetLinearDamping(rb.drag_);
   body->SetAngularDamping(rb.angularDrag_);
   body->SetGravityScale(rb.gravityScale_);
@@ -442,7 +457,7 @@ void PhysicsWorld::QueueMove(Rigidbody2D& rb, Vector2 target) {
 }
 
 b2Body* PhysicsWorld::BodyOf(const Rigidbody2D& rb) const {
-  return rb.body_ == Rigidbody2D::kNoBody ? nullptr : bodies_[rb.body_].body;
+  return rb.body_ == Rigidbody2D::kNoBody ? nullptr : bodyPtrs_[rb.body_];
 }
 
 Rigidbody2D* PhysicsWorld::RigidbodyOf(const Collider2D& c) const {

@@ -99,6 +99,8 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     std::vector<uint32_t> colliders;
     uint32_t live = kNone;
     bool dynamic = false;  // the body's Box2D type, kept here for the per-step walks
+    b2BodyType type = b2_staticBody;
+    uint32_t frozen = 0;   // the rigidbody's frozen position axes
     // Where the last write-back put the transform (valid while `written`).
     bool written = false;
     b2Vec2 writtenPos{0.0f, 0.0f};
@@ -115,26 +117,28 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   struct Hearers {
     GameObject* object = nullptr;
     uint32_t version = UINT32_MAX;  // of the object's component list when built
+    uint64_t seen = 0;              // GameObject::componentChanges() when last checked
     std::vector<Component*> list;
     bool hearsTriggerStay = false;  // one of `list` defines OnTriggerStay2D
     bool hearsCollisionStay = false;
     void Refresh();
   };
   struct ColliderRec {
+    // What every step's check of scales and layers reads, together at the front.
     Collider2D* collider = nullptr;
-    Ref<Rigidbody2D> owner;  // the body it belongs to, maybe disabled (then parked)
-    uint32_t body = kNone;   // attached body record; kNone while parked
-    // Who hears its events: its object, and its body's object where that differs.
-    Hearers hearers[2];
     Transform* transform = nullptr;
-    Rigidbody2D* rigidbody = nullptr;  // of the attached body, null for a static collider
-    std::vector<b2Fixture*> fixtures;
-    std::vector<uint32_t> pairs;
+    uint32_t body = kNone;  // attached body record; kNone while parked
+    int layer = 0;
     Vector2 builtScale;
     b2Transform builtRel;  // collider frame in body space (child colliders)
     bool childOfBody = false;
     bool trigger = false;
-    int layer = 0;
+    Ref<Rigidbody2D> owner;  // the body it belongs to, maybe disabled (then parked)
+    // Who hears its events: its object, and its body's object where that differs.
+    Hearers hearers[2];
+    Rigidbody2D* rigidbody = nullptr;  // of the attached body, null for a static collider
+    std::vector<b2Fixture*> fixtures;
+    std::vector<uint32_t> pairs;
     uint32_t exclude = 0;
     uint32_t callbackLayers = ~0u;
     uint32_t stamp = 0;  // last query that reported it
@@ -224,6 +228,8 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
 
   std::unique_ptr<b2World> world_;
   std::vector<BodyRec> bodies_;
+  // Each record's Box2D body, packed apart: games set velocities on every body every step.
+  std::vector<b2Body*> bodyPtrs_;
   std::vector<uint32_t> freeBodies_, liveBodies_;
   std::vector<ColliderRec> colliders_;
   // Each collider's layer and excluded layers, by record, packed apart from the records: the
@@ -240,12 +246,14 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   int livePairCount_ = 0;
   uint32_t dispatchStamp_ = 0;
   std::vector<SidePair> sidePairs_;
+  std::vector<uint64_t> sides_;  // a bit per collider record with pairs, for one dispatch
   std::vector<ExitEvent> stepExits_;
   // Exit lists by nesting depth: a callback may disable a collider while others are delivered.
   std::deque<std::vector<ExitEvent>> scratch_;  // deque: growing keeps references
   size_t scratchDepth_ = 0;
   ShapeSet buildShapes_;
   uint32_t queryStamp_ = 0;
+  uint64_t seenLayerChanges_ = 0;  // GameObject::layerChanges() at the last check
   std::vector<b2Fixture*> stillFixtures_;  // FindOwnOverlaps' scratch
 };
 

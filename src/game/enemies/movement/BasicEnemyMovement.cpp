@@ -38,8 +38,7 @@ void BasicEnemyMovement::Update() {
     initialMoveSpeedMod = t < 0.0f ? 1.0f : 1.0f + 2.0f * std::min(t * SpeedLerpDivider, 1.0f);
     initialMoveSpeedTimer = t;
   }
-  engine::Transform* target = stats && stats->components->targetSelector ? stats->components->targetSelector->GetTarget()
-                                                                          : nullptr;
+  engine::Transform* target = Target();
   moveDirection = target ? engine::Vector2(target->position() - transform().position()) : engine::Vector2::zero();
 }
 

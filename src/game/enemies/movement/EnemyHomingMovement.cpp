@@ -32,8 +32,7 @@ void EnemyHomingMovement::FixedUpdate() {
   engine::Transform& heading = Heading();
   engine::Vector2 walk;
   if (MoveAllowed() == Allowed::Free) {
-    engine::Transform* target =
-        stats && stats->components->targetSelector ? stats->components->targetSelector->GetTarget() : nullptr;
+    engine::Transform* target = Target();
     if (target) moveDirection = engine::Vector2(target->position() - transform().position());
     const engine::Vector2 h = heading.up();
     angularVelocity = -angleSpeed * (moveDirection.x * h.y - moveDirection.y * h.x);

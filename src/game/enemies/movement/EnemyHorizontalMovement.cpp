@@ -47,8 +47,7 @@ float EnemyHorizontalMovement::ContactDamage() const {
 
 void EnemyHorizontalMovement::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag(RunLayers::PlayerTag)) return;
-  engine::Transform* target = stats && stats->components->targetSelector ? stats->components->targetSelector->GetTarget()
-                                                                         : nullptr;
+  engine::Transform* target = Target();
   if (!target) return;
   if (auto* health = target->gameObject().GetComponent<IFriendlyHealth>()) health->TakeDamage(ContactDamage());
 }

@@ -7,6 +7,7 @@
 #include "game/enemies/EnemyState.h"
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/EnemyStatsData.h"
+#include "game/enemies/EnemyTargetSelector.h"
 #include "game/shell/debug/DEBUGGER.h"
 
 namespace {
@@ -30,7 +31,15 @@ void EnemyMovement::OnEnable() {
 void EnemyMovement::Update() { KnockbackStep(); }
 
 EnemyState* EnemyMovement::State() const {
-  return stats && stats->components ? stats->components->state.get() : nullptr;
+  if (!stats) return nullptr;
+  if (!state_ && stats->components) state_ = stats->components->state.get();
+  return state_;
+}
+
+engine::Transform* EnemyMovement::Target() const {
+  if (!stats) return nullptr;
+  if (!selector_ && stats->components) selector_ = stats->components->targetSelector.get();
+  return selector_ ? selector_->GetTarget() : nullptr;
 }
 
 float EnemyMovement::OwnMoveSpeed() const {

@@ -10,6 +10,7 @@
 
 class EnemyState;
 class EnemyStats;
+class EnemyTargetSelector;
 
 // What every enemy movement shares: pushes with diminishing returns within one life, the pull
 // of pulling spells, and the rule of which velocity the state stack allows. A push lasts
@@ -58,10 +59,18 @@ class EnemyMovement : public engine::Component, public IKnockback, public IExter
   // alone while held, nothing in the air (the push owns the velocity). True when it set one.
   bool ApplyVelocity(engine::Vector2 walk, engine::Vector2& applied);
   EnemyState* State() const;
+  // Whom the enemy walks at: the selector's pick, or null.
+  engine::Transform* Target() const;
   // The kind's tuning, or the defaults without a kind.
   float OwnMoveSpeed() const;
   // The enemy's MoveSpeed total times the run-wide speed factor (1 without stats).
   float StatsSpeed() const;
   // The push's fading velocity, each frame while it runs.
   void KnockbackStep();
+
+ private:
+  // The stats' shared parts, asked for once: they live as long as the stats do, and every
+  // use goes through the stats' handle first. Spares a crowd two lookups per enemy and step.
+  mutable EnemyState* state_ = nullptr;
+  mutable EnemyTargetSelector* selector_ = nullptr;
 };
