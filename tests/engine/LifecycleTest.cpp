@@ -96,6 +96,20 @@ TEST_F(Engine_Lifecycle, ParentDeactivationDisablesChildrenAndReactivationRestor
   EXPECT_EQ(g_calls.back(), "c.OnEnable");
 }
 
+TEST_F(Engine_Lifecycle, UpdatesPauseWhileInactiveAndResumeWithoutAnotherStart) {
+  GameObject& go = GameObject::Create("a");
+  AddRecorder(go, "x");
+  Step(1, 0.005);
+  go.SetActive(false);
+  g_calls.clear();
+  Step(2, 0.005);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{}));
+  go.SetActive(true);
+  g_calls.clear();
+  Step(1, 0.005);  // the fourth short frame completes a fixed step
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"x.FixedUpdate", "x.Update", "x.LateUpdate"}));
+}
+
 TEST_F(Engine_Lifecycle, UpdatesRunInCreationOrderAcrossObjects) {
   GameObject& a = GameObject::Create("a");
   GameObject& b = GameObject::Create("b");

@@ -23,6 +23,9 @@ struct TimedDestroy {
 struct UpdateEntry {
   Component* component;
   uint8_t phases;
+  // Enabled and started, mirrored here: the pools of a run hold many sleeping objects, whose
+  // components a phase then passes without touching them.
+  bool runnable;
 };
 
 struct LifeState {
@@ -54,9 +57,21 @@ void ForEachLive(uint8_t phase, Fn&& fn) {
   LifeState& s = S();
   ++s.iterating;
   const size_t n = s.updateList.size();
+  // Components and their transforms lie scattered over the heap: ask for the ones a few
+  // entries ahead, the component first and its transform once the component has arrived.
+  constexpr size_t kAhead = 4;
+  auto due = [&](size_t at) -> const Component* {
+    if (at >= n) return nullptr;
+    const UpdateEntry& e = s.updateList[at];
+    return (e.phases & phase) && e.runnable ? e.component : nullptr;
+  };
   for (size_t i = 0; i < n; ++i) {
+    if (const Component* next = due(i + 2 * kAhead)) {
+      for (int line = 0; line < 3; ++line) __builtin_prefetch(reinterpret_cast<const char*>(next) + 64 * line);
+    }
+    if (const Component* next = due(i + kAhead)) next->transform().Prefetch();
     const UpdateEntry e = s.updateList[i];
-    if ((e.phases & phase) && e.component && e.component->isActiveAndEnabled()) fn(*e.component);
+    if ((e.phases & phase) && e.runnable && e.component && e.component->isActiveAndEnabled()) fn(*e.component);
   }
   --s.iterating;
   Lifecycle::CompactUpdateList();
@@ -152,14 +167,22 @@ void Lifecycle::Register(Component& c) {
   if (!phases) return;
   LifeState& s = S();
   c.updateIndex_ = static_cast<int32_t>(s.updateList.size());
-  s.updateList.push_back({&c, phases});
+  s.updateList.push_back({&c, phases, c.enabledState_ && c.started_});
+}
+
+void Lifecycle::SyncRunnable(Component& c) {
+  LifeState& s = S();
+  const auto i = static_cast<size_t>(c.updateIndex_);
+  if (c.updateIndex_ >= 0 && i < s.updateList.size() && s.updateList[i].component == &c) {
+    s.updateList[i].runnable = c.enabledState_ && c.started_;
+  }
 }
 
 void Lifecycle::Unregister(Component& c) {
   LifeState& s = S();
   if (c.updateIndex_ >= 0 && static_cast<size_t>(c.updateIndex_) < s.updateList.size() &&
       s.updateList[static_cast<size_t>(c.updateIndex_)].component == &c) {
-    s.updateList[static_cast<size_t>(c.updateIndex_)] = {nullptr, 0};
+    s.updateList[static_cast<size_t>(c.updateIndex_)] = {nullptr, 0, false};
     ++s.holes;
   }
   c.updateIndex_ = -1;
@@ -175,6 +198,7 @@ void Lifecycle::EnableComponent(Component& c) {
   }
   if (c.enabled_ && !c.enabledState_) {
     c.enabledState_ = true;
+    SyncRunnable(c);
     Guard([&] { c.OnEnable(); });
     if (!c.started_ && !c.startQueued_ && c.enabledState_) {
       c.startQueued_ = true;
@@ -186,6 +210,7 @@ void Lifecycle::EnableComponent(Component& c) {
 void Lifecycle::DisableComponent(Component& c) {
   if (!c.enabledState_) return;
   c.enabledState_ = false;
+  SyncRunnable(c);
   Guard([&] { c.OnDisable(); });
   RoutineScheduler::StopAll(&c);
 }
@@ -338,6 +363,7 @@ void Lifecycle::RunStarts() {
       c->startQueued_ = false;
       if (c->started_ || !c->enabledState_) continue;
       c->started_ = true;
+      SyncRunnable(*c);
       Guard([&] { c->Start(); });
     }
   }

@@ -30,6 +30,8 @@ class Lifecycle {
   // Creation: every component joins the update list in creation order.
   static void Register(Component& c);
   static void Unregister(Component& c);
+  // Copies the component's enabled-and-started state into its update entry.
+  static void SyncRunnable(Component& c);
 
   // Recomputes activeInHierarchy below `go` and runs Awake/OnEnable or OnDisable where the
   // effective state changed.

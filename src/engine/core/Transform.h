@@ -43,6 +43,13 @@ class Transform final : public Component {
   Vector2 TransformDirection(Vector2 local) const;
   Vector2 InverseTransformDirection(Vector2 world) const;
 
+  // A hint that the world values will be read soon: walks over many scattered transforms ask
+  // for the next ones ahead, so that their loads overlap.
+  void Prefetch() const {
+    __builtin_prefetch(&parent_);
+    __builtin_prefetch(&world_.lossyScale);
+  }
+
   Transform* parent() const;
   // Moves this object under `parent` (nullptr: a root of its scene). With
   // worldPositionStays the world position, rotation and scale are kept.

@@ -141,5 +141,16 @@ TEST_F(Engine_Physics_CallbackLayers, StaysReachOnlyTheKindTheirComponentsDefine
   }
 }
 
+TEST_F(Engine_Physics_CallbackLayers, AStayHearerAddedLaterHearsFromTheNextStep) {
+  GameObject& h = Make("H", {0, 0}, BodyKind::Dynamic);
+  Circle(h, 0.5f);
+  h.AddComponent<CollisionStayOnly>();  // deaf to the trigger's Stay
+  Ball("Z", {-0.5f, 0}, BodyKind::Kinematic, 1.0f, true);
+  Steps(3);
+  int& stays = h.AddComponent<TriggerStayOnly>().stays;
+  Steps(2);
+  EXPECT_EQ(stays, 2);
+}
+
 }  // namespace
 }  // namespace engine::testing

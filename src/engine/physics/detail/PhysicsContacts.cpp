@@ -204,29 +204,67 @@ void PhysicsWorld::FindOwnOverlaps() {
 void PhysicsWorld::DispatchEvents() {
   ++dispatchStamp_;
   stepExits_.clear();
-  sides_.assign((colliders_.size() + 63) / 64, 0);
+  const size_t words = (colliders_.size() + 63) / 64;
+  sides_.assign(words, 0);
+  busySides_.assign(words, 0);
+  auto mark = [](std::vector<uint64_t>& bits, uint32_t col) { bits[col / 64] |= uint64_t{1} << (col % 64); };
   for (uint32_t id = 0; id < pairs_.size(); ++id) {
     PairRec& p = pairs_[id];
     if (p.a == kNone) continue;
     if (p.contacts > 0 || p.own) {
       p.stamp = dispatchStamp_;
       p.kind = p.entered == 3 ? Kind::Stay : Kind::Enter;
-      if (p.kind == Kind::Enter) colliders_[p.a].enterStamp = colliders_[p.b].enterStamp = dispatchStamp_;
-      sides_[p.a / 64] |= uint64_t{1} << (p.a % 64);
-      sides_[p.b / 64] |= uint64_t{1} << (p.b % 64);
+      mark(sides_, p.a);
+      mark(sides_, p.b);
+      if (p.kind == Kind::Enter) {
+        colliders_[p.a].enterStamp = colliders_[p.b].enterStamp = dispatchStamp_;
+        mark(busySides_, p.a);
+        mark(busySides_, p.b);
+      } else {
+        const uint8_t kind = p.trigger ? kHearsTriggerStay : kHearsCollisionStay;
+        if ((p.listens & 1) && (StayHearing(p.a) & kind)) mark(busySides_, p.a);
+        if ((p.listens & 2) && (StayHearing(p.b) & kind)) mark(busySides_, p.b);
+      }
       continue;
     }
     if (p.heard) stepExits_.push_back(MakeExit(p));
     RemovePair(id);
   }
+  const uint64_t changes = GameObject::componentChanges();
   DeliverExits(stepExits_);
   // Only colliders with pairs have anything to hear, and callbacks make no pairs: visit
-  // those, in record order, instead of every collider of a crowd.
+  // those, in record order, instead of every collider of a crowd. Of those, a side whose
+  // pairs go on touching unheard (a crowd in a large trigger) has nothing to do either,
+  // unless a callback changed some object's components meanwhile.
   for (size_t word = 0; word < sides_.size(); ++word) {
     for (uint64_t bits = sides_[word]; bits != 0; bits &= bits - 1) {
+      const uint64_t bit = bits & (~bits + 1);
+      if (!(busySides_[word] & bit) && GameObject::componentChanges() == changes) continue;
       DeliverSide(static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits))));
     }
   }
+}
+
+// Which kinds of Stay a collider's hearers take, from a packed cache that holds while no
+// object's components change.
+uint8_t PhysicsWorld::StayHearing(uint32_t col) {
+  if (stayHearing_.size() < colliders_.size()) stayHearing_.resize(colliders_.size());
+  StayCache& cache = stayHearing_[col];
+  const uint64_t changes = GameObject::componentChanges();
+  if (cache.valid && cache.seen == changes) return cache.kinds;
+  uint8_t kinds = 0;
+  for (Hearers& h : colliders_[col].hearers) {
+    if (!h.object) continue;
+    h.Refresh();
+    if (h.hearsTriggerStay) kinds |= kHearsTriggerStay;
+    if (h.hearsCollisionStay) kinds |= kHearsCollisionStay;
+  }
+  cache = {changes, kinds, true};
+  return kinds;
+}
+
+void PhysicsWorld::ForgetStayHearing(uint32_t col) {
+  if (col < stayHearing_.size()) stayHearing_[col].valid = false;
 }
 
 namespace {

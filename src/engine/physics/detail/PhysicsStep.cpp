@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,6 +11,21 @@ namespace engine {
 namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+constexpr size_t kAhead = 6;
+
+// The walks over the bodies touch each one's record, transform and Box2D body, scattered
+// over the heap: asking for those a few bodies ahead lets the loads overlap. Always inlined:
+// a call to a function that only prefetches reads as free of effects and may be dropped.
+template <typename Records>
+[[gnu::always_inline]] inline void PrefetchBody(const Records& bodies, const std::vector<uint32_t>& live, size_t i) {
+  if (i + 2 * kAhead < live.size()) __builtin_prefetch(&bodies[live[i + 2 * kAhead]]);
+  if (i + kAhead < live.size()) {
+    const auto& b = bodies[live[i + kAhead]];
+    if (b.follow) b.follow->Prefetch();
+    __builtin_prefetch(b.body);
+    __builtin_prefetch(reinterpret_cast<const char*>(b.body) + 64);
+  }
+}
 }  // namespace
 
 // One fixed step: code-moved transforms into bodies, Box2D, bodies back into transforms,
@@ -31,8 +47,9 @@ void PhysicsWorld::SyncTransforms() {
 
 // A body whose transform no longer shows what the last step wrote was moved by code.
 void PhysicsWorld::SyncBodies() {
-  for (uint32_t bi : liveBodies_) {
-    BodyRec& b = bodies_[bi];
+  for (size_t i = 0; i < liveBodies_.size(); ++i) {
+    PrefetchBody(bodies_, liveBodies_, i);
+    BodyRec& b = bodies_[liveBodies_[i]];
     Vector3 p = b.follow->position();
     float r = b.follow->rotation();
     if (p.x == b.lastPos.x && p.y == b.lastPos.y && r == b.lastRot) continue;
@@ -55,8 +72,12 @@ void PhysicsWorld::SyncColliders() {
   // Layers rarely change: look at the objects only after one did.
   const bool layersChanged = GameObject::layerChanges() != seenLayerChanges_;
   seenLayerChanges_ = GameObject::layerChanges();
-  for (uint32_t ci : liveColliders_) {
-    ColliderRec& r = colliders_[ci];
+  for (size_t i = 0; i < liveColliders_.size(); ++i) {
+    if (i + 2 * kAhead < liveColliders_.size()) __builtin_prefetch(&colliders_[liveColliders_[i + 2 * kAhead]]);
+    if (i + kAhead < liveColliders_.size()) {
+      if (const Transform* t = colliders_[liveColliders_[i + kAhead]].transform) t->Prefetch();
+    }
+    ColliderRec& r = colliders_[liveColliders_[i]];
     if (r.body == kNone) continue;
     Collider2D& c = *r.collider;
     if (layersChanged && r.hearers[0].object->layer() != r.layer) RefilterCollider(c);
@@ -100,8 +121,9 @@ void PhysicsWorld::PrepareBodies(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-  for (uint32_t bi : liveBodies_) {
-    BodyRec& b = bodies_[bi];
+  for (size_t i = 0; i < liveBodies_.size(); ++i) {
+    PrefetchBody(bodies_, liveBodies_, i);
+    BodyRec& b = bodies_[liveBodies_[i]];
     b2Body* body = b.body;
     bool moved = b.moveQueued;
     if (moved) {

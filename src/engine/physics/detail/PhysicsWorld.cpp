@@ -76,6 +76,7 @@ void PhysicsWorld::Reset() {
   liveColliders_.clear();
   pairs_.clear();
   freePairs_.clear();
+  stayHearing_.clear();
   livePairCount_ = 0;
   ownPairs_.clear();
   stepExits_.clear();
@@ -140,6 +141,7 @@ uint32_t PhysicsWorld::NewColliderRec(Collider2D& c) {
     h.version = UINT32_MAX;
   }
   r.hearers[0].object = &c.gameObject();
+  ForgetStayHearing(index);
   r.transform = &c.transform();
   r.rigidbody = nullptr;
   r.owner.reset();
@@ -195,6 +197,7 @@ void PhysicsWorld::Attach(uint32_t col) {
   if (r.hearers[1].object != bodyObject) {
     r.hearers[1].object = bodyObject;
     r.hearers[1].version = UINT32_MAX;  // refresh before use
+    ForgetStayHearing(col);
   }
   // The object may have changed layers while its collider was out of the simulation, when
   // the per-step check passes it by.

@@ -246,7 +246,17 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   int livePairCount_ = 0;
   uint32_t dispatchStamp_ = 0;
   std::vector<SidePair> sidePairs_;
-  std::vector<uint64_t> sides_;  // a bit per collider record with pairs, for one dispatch
+  // A bit per collider record, for one dispatch: with pairs, and with something to hear.
+  std::vector<uint64_t> sides_, busySides_;
+  static constexpr uint8_t kHearsTriggerStay = 1, kHearsCollisionStay = 2;
+  struct StayCache {
+    uint64_t seen = 0;  // GameObject::componentChanges() when worked out
+    uint8_t kinds = 0;
+    bool valid = false;
+  };
+  std::vector<StayCache> stayHearing_;  // by collider record
+  uint8_t StayHearing(uint32_t col);
+  void ForgetStayHearing(uint32_t col);
   std::vector<ExitEvent> stepExits_;
   // Exit lists by nesting depth: a callback may disable a collider while others are delivered.
   std::deque<std::vector<ExitEvent>> scratch_;  // deque: growing keeps references
