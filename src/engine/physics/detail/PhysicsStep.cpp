@@ -100,6 +100,9 @@ void PhysicsWorld::SyncColliders() {
 void PhysicsWorld::PrepareBodies(float dt) {
   for (uint32_t bi : liveBodies_) {
     BodyRec& b = bodies_[bi];
+    // The step about to run starts with a pass over every body: have them on hand.
+    __builtin_prefetch(b.body);
+    __builtin_prefetch(reinterpret_cast<const char*>(b.body) + 64);
     if (!b.rigidbody || (!b.moveQueued && !b.frozen)) continue;
     b2Body* body = b.body;
     if (b.moveQueued) {

@@ -16,6 +16,19 @@ float SqrDistance(const engine::GameObject& go, engine::Vector3 p) {
   return dx * dx + dy * dy + dz * dz;
 }
 
+// The scans read every enemy's transform, scattered over the heap: ask for those a few
+// entries ahead so that the loads overlap. Always inlined: a call that only prefetches reads
+// as free of effects and may be dropped.
+[[gnu::always_inline]] inline void PrefetchAhead(const std::vector<engine::Ref<engine::GameObject>>& items, size_t i) {
+  constexpr size_t kAhead = 4;
+  if (i + 2 * kAhead < items.size()) {
+    if (const engine::GameObject* g = items[i + 2 * kAhead].get()) g->Prefetch();
+  }
+  if (i + kAhead < items.size()) {
+    if (const engine::GameObject* g = items[i + kAhead].get()) g->transform().Prefetch();
+  }
+}
+
 bool Listed(const GlobalEntitiesManager::EnemyList* list, const engine::Ref<engine::GameObject>& e) {
   return list && std::find(list->begin(), list->end(), e) != list->end();
 }
@@ -71,7 +84,10 @@ bool GlobalEntitiesManager::GetClosestEnemy(engine::Ref<engine::GameObject>& clo
   float best = std::numeric_limits<float>::infinity();
   if (!remove && !g->boss_) {
     // Nothing to leave out and no boss to weigh: walk the set itself.
-    for (const auto& e : g->allEnemiesInRange_.items()) {
+    const auto& items = g->allEnemiesInRange_.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+      PrefetchAhead(items, i);
+      const auto& e = items[i];
       if (!e) continue;
       const float d = SqrDistance(*e, position);
       if (d <= best) {
@@ -103,7 +119,10 @@ bool GlobalEntitiesManager::GetXNumberOfClosestEnemies(EnemyList& closestEnemies
   std::vector<float>& distances = g->distances_;
   distances.clear();
   const size_t cap = static_cast<size_t>(amount);
-  for (const auto& e : g->allEnemiesInRange_.items()) {
+  const auto& items = g->allEnemiesInRange_.items();
+  for (size_t i = 0; i < items.size(); ++i) {
+    PrefetchAhead(items, i);
+    const auto& e = items[i];
     if (!e) continue;
     const float d = SqrDistance(*e, position);
     if (closestEnemies.empty()) {
