@@ -69,7 +69,10 @@ void ForEachLive(uint8_t phase, Fn&& fn) {
     if (const Component* next = due(i + 2 * kAhead)) {
       for (int line = 0; line < 3; ++line) __builtin_prefetch(reinterpret_cast<const char*>(next) + 64 * line);
     }
-    if (const Component* next = due(i + kAhead)) next->transform().Prefetch();
+    if (const Component* next = due(i + kAhead)) {
+      next->transform().Prefetch();
+      next->PrefetchFor(phase);
+    }
     const UpdateEntry e = s.updateList[i];
     if ((e.phases & phase) && e.runnable && e.component && e.component->isActiveAndEnabled()) fn(*e.component);
   }

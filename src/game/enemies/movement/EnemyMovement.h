@@ -18,6 +18,12 @@ class EnemyTargetSelector;
 // speed); everything else runs in in-game time. Every value of one life is cleared when the
 // enemy is enabled again (taken from its pool).
 class EnemyMovement : public engine::Component, public IKnockback, public IExternalForce {
+  // The stats' shared parts, asked for once: they live as long as the stats do, and every
+  // use goes through the stats' handle first. Spares a crowd two lookups per enemy and step.
+  // First, so that they share a cache line with the component's own start.
+  mutable EnemyState* state_ = nullptr;
+  mutable EnemyTargetSelector* selector_ = nullptr;
+
  public:
   static constexpr int kFreeKnockbacks = 5;  // unforced pushes one life takes; later ones are ignored
   static constexpr float kDiminish = 0.5f;   // each earlier push divides the next one's length by 1 + this
@@ -50,6 +56,7 @@ class EnemyMovement : public engine::Component, public IKnockback, public IExter
   void Awake() override;
   void OnEnable() override;
   void Update() override;
+  void PrefetchFor(uint8_t phase) const override;
 
  protected:
   enum class Allowed { Free, InAir, Held };
@@ -67,10 +74,4 @@ class EnemyMovement : public engine::Component, public IKnockback, public IExter
   float StatsSpeed() const;
   // The push's fading velocity, each frame while it runs.
   void KnockbackStep();
-
- private:
-  // The stats' shared parts, asked for once: they live as long as the stats do, and every
-  // use goes through the stats' handle first. Spares a crowd two lookups per enemy and step.
-  mutable EnemyState* state_ = nullptr;
-  mutable EnemyTargetSelector* selector_ = nullptr;
 };
