@@ -31,10 +31,13 @@ void EnemyMovement::OnEnable() {
 void EnemyMovement::Update() { KnockbackStep(); }
 
 void EnemyMovement::PrefetchFor(uint8_t phase) const {
-  // Every step reads the stats' speed and the state; frames read the target's pick.
-  if (const EnemyStats* s = stats.get()) s->PrefetchSpeed();
-  if (state_) __builtin_prefetch(state_);
-  if (phase == kUpdateCallback && selector_) __builtin_prefetch(selector_);
+  // Every step reads the stats' speed and the state; frames read the target's pick. The
+  // cached parts are the stats', so they are asked for only while the stats live.
+  if (const EnemyStats* s = stats.get()) {
+    s->PrefetchSpeed();
+    if (state_) __builtin_prefetch(state_);
+    if (phase == kUpdateCallback && selector_) __builtin_prefetch(selector_);
+  }
   if (phase == kFixedUpdateCallback) {
     if (const engine::Rigidbody2D* body = rb.get()) __builtin_prefetch(body);
   }
