@@ -31,10 +31,6 @@ void Animator::Rebind() {
   values_.clear();
   if (!controller_) return;
   for (const auto& p : controller_->parameters) values_.push_back(p.defaultValue);
-  for (size_t i = 0; i < layers_.size(); ++i) {
-    const auto& transitions = controller_->layers[i].transitions;
-    layers_[i].timed = std::any_of(transitions.begin(), transitions.end(), [](const auto& t) { return t.exitTime.has_value(); });
-  }
   for (size_t i = 0; i < layers_.size(); ++i) Enter(static_cast<int>(i), controller_->layers[i].defaultIndex(), 0.0f);
 }
 
@@ -107,37 +103,31 @@ int Animator::Parameter(std::string_view name, int type) const {
   return i;
 }
 
+void Animator::SetValue(int index, int value) {
+  if (values_[index] == value) return;
+  values_[index] = value;
+  ++valuesVersion_;
+}
+
 void Animator::SetInteger(std::string_view n, int value) {
-  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Int)); i >= 0 && values_[i] != value) {
-    values_[i] = value;
-    ++valuesVersion_;
-  }
+  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Int)); i >= 0) SetValue(i, value);
 }
 int Animator::GetInteger(std::string_view n) const {
   int i = Parameter(n, static_cast<int>(AnimatorParameterType::Int));
   return i >= 0 ? values_[i] : 0;
 }
 void Animator::SetBool(std::string_view n, bool value) {
-  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Bool)); i >= 0 && values_[i] != (value ? 1 : 0)) {
-    values_[i] = value ? 1 : 0;
-    ++valuesVersion_;
-  }
+  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Bool)); i >= 0) SetValue(i, value ? 1 : 0);
 }
 bool Animator::GetBool(std::string_view n) const {
   int i = Parameter(n, static_cast<int>(AnimatorParameterType::Bool));
   return i >= 0 && values_[i] != 0;
 }
 void Animator::SetTrigger(std::string_view n) {
-  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Trigger)); i >= 0 && values_[i] != 1) {
-    values_[i] = 1;
-    ++valuesVersion_;
-  }
+  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Trigger)); i >= 0) SetValue(i, 1);
 }
 void Animator::ResetTrigger(std::string_view n) {
-  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Trigger)); i >= 0 && values_[i] != 0) {
-    values_[i] = 0;
-    ++valuesVersion_;
-  }
+  if (int i = Parameter(n, static_cast<int>(AnimatorParameterType::Trigger)); i >= 0) SetValue(i, 0);
 }
 
 void Animator::OnEnable() {
@@ -212,17 +202,14 @@ bool Animator::TryTransition(int layer) {
   const AnimatorLayer& data = controller_->layers[layer];
   Layer& l = layers_[layer];
   const int current = l.state;
-  if (!l.timed && l.checkedState == current && l.checkedValues == valuesVersion_) return false;
+  if (!data.hasExitTimes && l.checkedState == current && l.checkedValues == valuesVersion_) return false;
   // "Any" transitions first, as written; then those leaving the current state.
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& t : data.transitions) {
       bool fromHere = pass == 0 ? t.fromIndex == AnimatorTransition::kAny && t.toIndex != current : t.fromIndex == current;
       if (!fromHere || (t.exitTime && l.time < *t.exitTime) || !ConditionsHold(t)) continue;
       for (const auto& c : t.conditions) {
-        if (controller_->parameters[c.parameterIndex].type == AnimatorParameterType::Trigger) {
-          values_[c.parameterIndex] = 0;
-          ++valuesVersion_;
-        }
+        if (controller_->parameters[c.parameterIndex].type == AnimatorParameterType::Trigger) SetValue(c.parameterIndex, 0);
       }
       Enter(layer, t.toIndex, 0.0f);
       return true;

@@ -89,12 +89,13 @@ class Animator final : public Component {
     int shownFrame = -1;
     // Transitions are looked at again only when they could now fire: another state, other
     // parameter values, or an exit time in the layer.
-    bool timed = false;
     int checkedState = -1;
     uint32_t checkedValues = UINT32_MAX;
   };
 
   void Rebind();
+  // Writes a parameter; a write that changes it counts for the transitions.
+  void SetValue(int index, int value);
   void Enter(int layer, int state, float normalizedTime);
   void StepLayer(int layer, float seconds);
   bool FireEvents(int layer, float from, float to, bool inclusiveFrom);

@@ -82,6 +82,7 @@ void AnimatorLayer::Read(AssetReader& r) {
     r.Check(FindState(t.to) >= 0, "transitions", "go to unknown state '" + t.to + "'");
     t.fromIndex = t.from == "Any" ? AnimatorTransition::kAny : FindState(t.from);
     t.toIndex = FindState(t.to);
+    hasExitTimes = hasExitTimes || t.exitTime.has_value();
   }
 }
 

@@ -73,6 +73,7 @@ struct AnimatorLayer {
   std::string defaultState;  // empty: the first state
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;
+  bool hasExitTimes = false;  // some transition waits for an exit time; set when read
   void Read(AssetReader& r);
   // Index of a state, -1 when the layer has none of that name.
   int FindState(std::string_view state) const;

@@ -29,22 +29,18 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
   if (pair != kNone && pairs_[pair].contacts > 0) --pairs_[pair].contacts;
 }
 
-bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  const LayerFilter& fa = filters_[RecordOf(a)];
-  const LayerFilter& fb = filters_[RecordOf(b)];
-  const uint32_t bitA = 1u << fa.layer, bitB = 1u << fb.layer;
-  return (PhysicsSettings::Get().collides[fa.layer] & bitB) != 0 && (fa.exclude & bitB) == 0 && (fb.exclude & bitA) == 0;
-}
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) { return LayersCollide(RecordOf(a), RecordOf(b)); }
 
 void PhysicsWorld::SetFilter(uint32_t record) {
   if (filters_.size() < colliders_.size()) filters_.resize(colliders_.size());
   filters_[record] = {static_cast<uint32_t>(colliders_[record].layer), colliders_[record].exclude};
 }
 
-bool PhysicsWorld::LayersCollide(const ColliderRec& a, const ColliderRec& b) const {
-  const uint32_t bitA = 1u << a.layer, bitB = 1u << b.layer;
-  return (PhysicsSettings::Get().collides[static_cast<size_t>(a.layer)] & bitB) != 0 && (a.exclude & bitB) == 0 &&
-         (b.exclude & bitA) == 0;
+bool PhysicsWorld::LayersCollide(uint32_t a, uint32_t b) const {
+  const LayerFilter& fa = filters_[a];
+  const LayerFilter& fb = filters_[b];
+  const uint32_t bitA = 1u << fa.layer, bitB = 1u << fb.layer;
+  return (PhysicsSettings::Get().collides[fa.layer] & bitB) != 0 && (fa.exclude & bitB) == 0 && (fb.exclude & bitA) == 0;
 }
 
 // --- pairs ------------------------------------------------------------------------------------
@@ -171,7 +167,7 @@ void PhysicsWorld::FindOwnOverlaps() {
           if (!ri.trigger && !rj.trigger) return true;
           // Both sides looking: the lower record index takes the pair.
           if (bodies_[rj.body].rigidbody && cj < ci) return true;
-          if (!LayersCollide(ri, rj)) return true;
+          if (!LayersCollide(ci, cj)) return true;
           if (!b2TestOverlap(mine->GetShape(), 0, other->GetShape(), 0, b.body->GetTransform(),
                              other->GetBody()->GetTransform())) {
             return true;

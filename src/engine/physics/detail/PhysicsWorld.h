@@ -211,7 +211,8 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-  bool LayersCollide(const ColliderRec& a, const ColliderRec& b) const;
+  // By collider record, from the packed layer filters.
+  bool LayersCollide(uint32_t a, uint32_t b) const;
   uint32_t FindPair(uint32_t a, uint32_t b) const;
   uint32_t FindOrMakePair(uint32_t a, uint32_t b);
   uint8_t Listens(uint32_t a, uint32_t b) const;
