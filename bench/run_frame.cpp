@@ -6,11 +6,11 @@
 //
 // Beside it runs a raw Box2D world holding the same bodies (copied from the engine's
 // colliders once the crowd stands: shapes, layers, sensors, masses; each step given the
-// velocities the game gave the engine's bodies), stepped in lockstep through the warm-up and
-// the measured frames, one raw step and then one run frame, so that load from other programs
-// falls on both alike. Printed
-// per crowd size: the median frame, the physics part of it, the raw step, their ratio, the
-// game logic outside physics, the targeting queries' share and allocations per frame.
+// velocities the game gave the engine's bodies and the places code moved them to), stepped in
+// lockstep through the warm-up and the measured frames, one raw step and then one run frame,
+// so that load from other programs falls on both alike. Printed per crowd size: the median
+// frame, the physics part of it, the raw step, their ratio, the game logic outside physics,
+// the targeting queries' share and allocations per frame.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -76,21 +76,23 @@ double Median(std::vector<double> v) {
 
 // --- the physics part of a frame ---------------------------------------------------------------
 
-// Marks the start and end of the engine's physics step: systems run in order, physics at -100,
-// after every FixedUpdate. `before` also runs at the start mark; its time is kept apart, for
-// the frame figures to leave out.
+// Marks the start or the end of the engine's physics step: systems run in order, physics at
+// -100, after every FixedUpdate. `look` runs beside the mark, before the start mark or after
+// the end mark, so that neither the physics time nor the frame holds it (its time is kept
+// apart for the frame figures to leave out).
 struct Probe final : engine::EngineSystem {
   int at;
   Clock::time_point* mark;
-  std::function<void()> before;
-  Clock::duration beforeTime{};
+  std::function<void()> look;
+  Clock::duration lookTime{};
   Probe(int order, Clock::time_point* m) : at(order), mark(m) {}
   int order() const override { return at; }
   void FixedStep(float) override {
     const auto t = Clock::now();
-    if (before) before();
-    *mark = Clock::now();
-    beforeTime = *mark - t;
+    if (at > -100) *mark = t;
+    if (look) look();
+    if (at < -100) *mark = Clock::now();
+    lookTime = Clock::now() - t;
   }
 };
 
@@ -150,6 +152,11 @@ struct RawWorld {
     engine::Rigidbody2D* body;   // dynamic: its velocity is copied instead
     b2Body* raw;
     engine::Vector2 velocity{};  // what the game asked of `body` for its last step
+    // Where the engine's last step left `follow`, and whether code moved it since (a dynamic
+    // body can be carried by a moving parent: the on-screen triggers under the camera).
+    engine::Vector2 placed{};
+    bool carried = false;
+    engine::Vector2 carriedTo{};
   };
   std::vector<Twin> moved;
   int bodies = 0;
@@ -209,14 +216,29 @@ struct RawWorld {
   // and the twins would push into the crowd far less than the engine's bodies do.
   void TakeVelocities() {
     for (Twin& t : moved) {
-      if (t.body) t.velocity = t.body->velocity();
+      if (!t.body) continue;
+      t.velocity = t.body->velocity();
+      const engine::Vector2 at(t.follow->position());
+      if (at != t.placed) {
+        t.carried = true;
+        t.carriedTo = at;
+      }
+    }
+  }
+
+  // Taken right after the engine's step: a later change of place was made by code.
+  void TakePlaces() {
+    for (Twin& t : moved) {
+      if (t.body) t.placed = engine::Vector2(t.follow->position());
     }
   }
 
   // What the engine's bodies were made to do in the last frame: code moves and walking.
   void Follow() {
-    for (const Twin& t : moved) {
+    for (Twin& t : moved) {
       if (t.body) {
+        if (t.carried) t.raw->SetTransform({t.carriedTo.x, t.carriedTo.y}, t.raw->GetAngle());
+        t.carried = false;
         t.raw->SetLinearVelocity({t.velocity.x, t.velocity.y});
         continue;
       }
@@ -329,8 +351,10 @@ void BM_RunFrame(benchmark::State& state) {
   RawWorld raw;
   std::map<engine::Rigidbody2D*, b2Body*> made;
   for (engine::Collider2D* c : AllColliders()) raw.Add(*c, made);
+  raw.TakePlaces();
   raw.TakeVelocities();
-  before.before = [&raw] { raw.TakeVelocities(); };
+  before.look = [&raw] { raw.TakeVelocities(); };
+  after.look = [&raw] { raw.TakePlaces(); };
   for (int i = 0; i < kWarmupFrames; ++i) {
     raw.Follow();
     raw.world.Step(kStep, 8, 3);
@@ -353,7 +377,7 @@ void BM_RunFrame(benchmark::State& state) {
     SpellQueries(scratch);
     const auto t3 = Clock::now();
     g_countAllocations = false;
-    const double f = Ms(t3 - t1 - before.beforeTime);
+    const double f = Ms(t3 - t1 - before.lookTime - after.lookTime);
     const double p = Ms(physicsEnd - physicsStart);
     frame.push_back(f);
     physics.push_back(p);
@@ -364,7 +388,8 @@ void BM_RunFrame(benchmark::State& state) {
     ++frames;
     state.SetIterationTime(f / 1000.0);
   }
-  before.before = nullptr;
+  before.look = nullptr;
+  after.look = nullptr;
   engine::Engine::RemoveSystem(&before);
   engine::Engine::RemoveSystem(&after);
 
