@@ -9,7 +9,7 @@
 namespace engine {
 
 void SpriteRenderer::SetSprite(std::string_view name) {
-  spriteName_ = std::string(name);
+  spriteName_.assign(name);  // keeps the buffer: animators change frames all the time
   sprite_ = name.empty() ? nullptr : &Sprite::Find(name);
   spriteGeneration_ = Resources::generation();
 }

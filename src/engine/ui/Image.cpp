@@ -90,7 +90,7 @@ std::optional<SpriteMetrics> SpriteMetricsSource::Find(std::string_view name) {
   return SpriteMetrics{pixels, Vector2::Scale(sprite.pivot, pixels), kPixelsPerUnit};
 }
 
-void Image::SetAnimatedSprite(std::string_view spriteName) { sprite = std::string(spriteName); }
+void Image::SetAnimatedSprite(std::string_view spriteName) { sprite.assign(spriteName); }
 
 void Image::SetAnimatedColor(Color c) { color = c; }
 
