@@ -213,7 +213,8 @@ struct RawWorld {
 
   // The velocities the game gave the engine's bodies for the step about to run, taken after
   // FixedUpdate: read after the step instead, they would be what the contacts left of them,
-  // and the twins would push into the crowd far less than the engine's bodies do.
+  // and the twins would push into the crowd far less than the engine's bodies do. A body no
+  // longer where the last step left it was carried there by code since.
   void TakeVelocities() {
     for (Twin& t : moved) {
       if (!t.body) continue;
