@@ -140,7 +140,7 @@ void PhysicsWorld::FindOwnOverlaps() {
   uint32_t present = 0;
   for (uint32_t bi : liveBodies_) {
     const BodyRec& b = bodies_[bi];
-    if (b.dynamic) continue;
+    if (b.type == b2_dynamicBody) continue;
     for (uint32_t ci : b.colliders) {
       present |= 1u << colliders_[ci].layer;
       for (b2Fixture* f : colliders_[ci].fixtures) stillFixtures_.push_back(f);
@@ -153,7 +153,7 @@ void PhysicsWorld::FindOwnOverlaps() {
   const auto& collides = PhysicsSettings::Get().collides;
   for (uint32_t bi : liveBodies_) {
     const BodyRec& b = bodies_[bi];
-    if (!b.rigidbody || b.dynamic) continue;
+    if (!b.rigidbody || b.type == b2_dynamicBody) continue;
     for (uint32_t ci : b.colliders) {
       const ColliderRec& own = colliders_[ci];
       if ((collides[static_cast<size_t>(own.layer)] & ~own.exclude & present) == 0) continue;

@@ -105,7 +105,6 @@ uint32_t PhysicsWorld::NewBody(Transform& follow, Rigidbody2D* rb, b2BodyType ty
   bodyPtrs_[index] = b.body;
   b.follow = &follow;
   b.rigidbody = rb;
-  b.dynamic = type == b2_dynamicBody;
   b.type = type;
   b.frozen = rb ? rb->constraints() & kFreezePosition : 0;
   b.written = false;
@@ -442,7 +441,6 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
   b2BodyType type = ToBox2D(rb.bodyType_);
   if (body->GetType() != type) body->SetType(type);
   BodyRec& rec = bodies_[rb.body_];
-  rec.dynamic = type == b2_dynamicBody;
   rec.type = type;
   rec.frozen = rb.constraints_ & kFreezePosition;
   body->SetLinearDamping(rb.drag_);

@@ -98,8 +98,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     float lastRot = 0.0f;
     std::vector<uint32_t> colliders;
     uint32_t live = kNone;
-    bool dynamic = false;  // the body's Box2D type, kept here for the per-step walks
-    b2BodyType type = b2_staticBody;
+    b2BodyType type = b2_staticBody;  // the body's Box2D type, kept here for the per-step walks
     uint32_t frozen = 0;   // the rigidbody's frozen position axes
     // Where the last write-back put the transform (valid while `written`).
     bool written = false;
