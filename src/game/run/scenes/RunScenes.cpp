@@ -53,7 +53,7 @@
 #include "game/run/startup/BaseGameModeManager.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/run/startup/OnGameLoadIn.h"
-#include "game/spells/SpellTemplates.h"
+#include "game/spells/missile/MissileTemplates.h"
 
 namespace RunScenes {
 
@@ -192,7 +192,8 @@ void Register() {
   PickupTemplates::Register();
   EffectTemplates::Register();
   BossTemplates::Register();
-  SpellTemplates::Register();
+  // One builder file per spell family: src/game/spells/<family>/<Family>Templates.cpp.
+  MissileTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);

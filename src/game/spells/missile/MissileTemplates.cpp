@@ -1,4 +1,4 @@
-#include "game/spells/SpellTemplates.h"
+#include "game/spells/missile/MissileTemplates.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 #include "game/run/layers/RunLayers.h"
 #include "game/spells/missile/Arrow.h"
 
-namespace SpellTemplates {
+namespace MissileTemplates {
 
 namespace {
 
@@ -35,4 +35,4 @@ void BuildArrow(engine::GameObject& go) {
 
 void Register() { engine::Prefabs::Register({std::string(kArrow), BuildArrow}); }
 
-}  // namespace SpellTemplates
+}  // namespace MissileTemplates
