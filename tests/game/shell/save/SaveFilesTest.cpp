@@ -246,4 +246,31 @@ TEST_F(Save_Files, TheWorldMapResetsTheWinStreakInTheStoredRecord) {
   EXPECT_EQ(SaveFileCollector::LoadLocal()->stateSaveFile.tutorialState, 10);
 }
 
+// A folder saved by an earlier build (every member away from its fresh value) is what a
+// player's device holds: it must load whole and save back to the same text.
+TEST_F(Save_Files, AFolderSavedByAnEarlierBuildLoadsAndSavesTheSameText) {
+  const std::filesystem::path stored = std::filesystem::path(EMBER_TEST_FIXTURES) / "saved-by-0.1.0";
+  for (const auto& f : kCurrentFiles) std::filesystem::copy_file(stored / f, PathOf(f));
+  auto record = SaveFileCollector::LoadLocal();
+  ASSERT_TRUE(record);
+  Base::SaveFile expected = FullRecord();
+  expected.miscSaveFile.saveVersion = 18;
+  expected.miscSaveFile.updateVersion = "0.1.0";
+  EXPECT_TRUE(*record == expected);
+  EXPECT_TRUE(FilesStartingWith("new").size() == kCurrentFiles.size()) << "nothing kept aside";
+
+  ASSERT_TRUE(SaveFileCollector::SaveData(*record));
+  for (const auto& f : kCurrentFiles) {
+    SCOPED_TRACE(f);
+    std::string before = savetest::FileText(stored / f);
+    std::string after = ReadFile(f);
+    if (f == "newMisc.json") {
+      const std::string from = "\"saveVersion\": 18", to = "\"saveVersion\": 19";
+      ASSERT_NE(before.find(from), std::string::npos);
+      before.replace(before.find(from), from.size(), to);
+    }
+    EXPECT_EQ(after, before);
+  }
+}
+
 }  // namespace

@@ -53,12 +53,14 @@ void SaveTest::TearDown() {
   fs::remove_all(dir_, ec);
 }
 
-std::string SaveTest::ReadFile(const std::string& name) const {
-  std::ifstream in(PathOf(name), std::ios::binary);
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
+
+std::string SaveTest::ReadFile(const std::string& name) const { return FileText(PathOf(name)); }
 
 void SaveTest::WriteFile(const std::string& name, const std::string& text) const {
   std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
@@ -96,11 +98,11 @@ Base::SaveFile FullRecord() {
   bob.talents.Set(0, 1, true);
   bob.talents.Set(6, 2, true);
   bob.hasBounty = true;
-  bob.equipedItems[1] = Item{"ring-fire", 2, {0.7f, 0.3f}};
+  bob.equipedItems[1] = Item{"ring_ember", 2, {0.7f, 0.3f}};
   c.characterData.Add("Bob", bob);
   c.characterData.Add("Bertha", CharacterSaveData("Bertha"));
 
-  s.itemSaveFile.allItems = {Item{"ring-frost", 1, {0.55f, 0.45f}}, std::nullopt, Item{"ring-storm", 3, {0.9f, 0.1f}}};
+  s.itemSaveFile.allItems = {Item{"ring_oak", 1, {0.55f, 0.45f}}, std::nullopt, Item{"ring_titan", 3, {0.9f, 0.1f}}};
   s.itemSaveFile.chests = {1, 0, 4};
 
   ArchiveData archive;

@@ -50,6 +50,9 @@ class SaveTest : public engine::testing::EngineTest {
   std::filesystem::path dir_;
 };
 
+// The whole text of a file; empty when it cannot be read.
+std::string FileText(const std::filesystem::path& path);
+
 // A record in which every member differs from its fresh value.
 Base::SaveFile FullRecord();
 
