@@ -182,7 +182,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"deaths\":" + std::to_string(deaths) + ",\"respawns\":" + std::to_string(respawns) +
                      ",\"skills\":" + SkillsJson(skills) +
                      ",\"frames\":" + std::to_string(frames);
-  if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3);
+  if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3) + ",\"speedup\":" + Fixed(speedup, 1);
   if (end) json += ",\"end\":\"" + *end + "\"";
   if (result) json += ",\"result\":" + result->ToJson();
   if (!error.empty()) json += ",\"error\":\"" + Escaped(error) + "\"";
@@ -236,6 +236,7 @@ Summary Run(const Options& options) {
   summary.result = ReadResult();
   engine::Engine::Reset();
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (summary.wallSeconds > 0.0) summary.speedup = summary.gameTime / summary.wallSeconds;
   return summary;
 }
 

@@ -59,12 +59,13 @@ struct Summary {
   std::vector<std::string> skills;
   int64_t frames = 0;
   double wallSeconds = 0.0;
+  double speedup = 0.0;  // game time over wall time
   std::optional<std::string> end;  // "won" or "lost" once the run has ended
   std::optional<Result> result;    // once the end screen handed the result over
   std::string error;                // why the run could not start
 
-  // One line of JSON; `withWallTime` false leaves the one value that differs between
-  // identical runs out.
+  // One line of JSON; `withWallTime` false leaves out the values that differ between
+  // identical runs (wall time and speed-up).
   std::string ToJson(bool withWallTime = true) const;
 };
 
