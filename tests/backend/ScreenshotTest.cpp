@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "backend/sdl/SdlPictures.h"
 #include "backend/sdl/SdlScreenshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
@@ -154,6 +155,71 @@ TEST_F(Backend_Screenshot, ImagesDrawWhereTheyLoadAndStandInsWhereTheyDoNot) {
   ExpectColor(At(img, 106, 90), Color(1, 1, 0), "the image file");
   ExpectColor(At(img, 214, 90), Color::red(), "the stand-in of a missing file");
   EXPECT_TRUE(log().Contains("cannot load 'Sprites/Images/none.png'", LogType::Warning));
+}
+
+// A flag of two halves, red left and green right, as an SVG twice as wide as high.
+constexpr const char* kFlagSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" width="200" height="100">
+<rect x="0" y="0" width="100" height="100" fill="#FF0000"/><rect x="100" y="0" width="100" height="100" fill="#00FF00"/></svg>)";
+
+TEST_F(Backend_Screenshot, SvgPicturesAreRasterisedOncePerSizeStepAndMirrored) {
+  backend::sdl::SdlPictures& pictures = backend::sdl::SdlPictures::Shared();
+  pictures.Clear();
+  assets_->Write("Sprites/Flag.svg", kFlagSvg);
+  assets_->Write("Sprites/Flag.json", R"({"size": [4, 2], "image": "Sprites/Flag.svg", "standIn": {"color": "#0000FF"}})");
+  SpriteRenderer& flag = Sprite("Flag", {-4, 0, 0});  // pixels 52..124 x 72..108
+  SpriteRenderer& mirrored = Sprite("Flag", {4, 0, 0});  // pixels 196..268
+  mirrored.SetFlipX(true);
+  backend::sdl::FrameReport report;
+  backend::sdl::Image img;
+  ASSERT_TRUE(backend::sdl::RenderFrameToImage(Graphics::BuildFrame(), img, nullptr, &report));
+  ExpectColor(At(img, 70, 90), Color::red(), "the picture's left half");
+  ExpectColor(At(img, 106, 90), Color::green(), "its right half");
+  ExpectColor(At(img, 214, 90), Color::green(), "mirrored: green on the left");
+  ExpectColor(At(img, 250, 90), Color::red(), "and red on the right");
+  EXPECT_TRUE(report.standIns.empty());
+  EXPECT_EQ(pictures.rasterised(), 1u) << "both copies share the one raster";
+
+  Shoot();
+  EXPECT_EQ(pictures.rasterised(), 1u) << "a second frame rasterises nothing";
+  flag.transform().SetLocalScale({3, 3, 1});  // 216 pixels wide: a larger step
+  Shoot();
+  EXPECT_EQ(pictures.rasterised(), 2u);
+  EXPECT_EQ(pictures.count(), 2);
+  EXPECT_GT(pictures.bytes(), 0u);
+}
+
+TEST_F(Backend_Screenshot, MissingAndBrokenPicturesFallBackToTheStandInWithAWarningNamingTheSprite) {
+  assets_->Write("Sprites/Broken.svg", "this is not a picture");
+  struct Case {
+    const char* sprite;
+    const char* json;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"Broken", R"({"size": [2, 2], "image": "Sprites/Broken.svg", "standIn": {"color": "#FF0000", "outlineWidth": 0}})",
+       "sprite 'Sprites/Broken': cannot load 'Sprites/Broken.svg'"},
+      {"Gone", R"({"size": [2, 2], "image": "Sprites/Gone.svg", "standIn": {"color": "#FF0000", "outlineWidth": 0}})",
+       "sprite 'Sprites/Gone': cannot load 'Sprites/Gone.svg'"},
+      {"Bare", R"({"size": [2, 2], "standIn": {"color": "#FF0000", "outlineWidth": 0}})",
+       "sprite 'Sprites/Bare' has no picture"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    assets_->Write(std::string("Sprites/") + c.sprite + ".json", c.json);
+    SpriteRenderer& sr = Sprite(c.sprite, {0, 0, 0});
+    Debug::SetEcho(false);
+    backend::sdl::FrameReport report;
+    backend::sdl::Image img;
+    ASSERT_TRUE(backend::sdl::RenderFrameToImage(Graphics::BuildFrame(), img, nullptr, &report));
+    Shoot();
+    Debug::SetEcho(true);
+    ExpectColor(At(img, 160, 90), Color::red(), "the stand-in");
+    EXPECT_EQ(report.standIns, std::set<std::string>{c.sprite});
+    int warnings = 0;
+    for (const auto& e : log().entries()) warnings += e.message.find(c.warning) != std::string::npos;
+    EXPECT_EQ(warnings, 1) << "warned once, however often drawn";
+    sr.gameObject().SetActive(false);
+  }
 }
 
 TEST_F(Backend_Screenshot, ScreenshotsAreWrittenAsPng) {

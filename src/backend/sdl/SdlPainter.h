@@ -17,6 +17,7 @@ class SdlPainter {
 
   // Clears to the frame's colour and draws its commands; the caller presents.
   void Draw(const engine::RenderFrame& frame);
+  const SdlTextures& textures() const { return textures_; }
 
  private:
   SDL_FPoint P(engine::Vector2 v) const { return {v.x, static_cast<float>(height_) - v.y}; }

@@ -40,7 +40,7 @@ engine::Color Image::At(int x, int y) const {
   return engine::Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
-bool RenderFrameToImage(const engine::RenderFrame& frame, Image& out, std::string* error) {
+bool RenderFrameToImage(const engine::RenderFrame& frame, Image& out, std::string* error, FrameReport* report) {
   if (frame.width <= 0 || frame.height <= 0) {
     if (error) *error = "the frame has no size (was a frame built?)";
     return false;
@@ -58,6 +58,10 @@ bool RenderFrameToImage(const engine::RenderFrame& frame, Image& out, std::strin
     SdlPainter painter(renderer, fonts);
     painter.Draw(frame);
     SDL_RenderFlush(renderer);
+    if (report) {
+      report->standIns = painter.textures().standInsLastFrame();
+      report->pictureTextures = painter.textures().pictureTextures();
+    }
     ok = CopyOut(surface, out);
   }
   SDL_DestroyRenderer(renderer);

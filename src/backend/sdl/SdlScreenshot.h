@@ -1,6 +1,7 @@
 #pragma once
 // Pictures of frames, drawn by SDL's software renderer: no window or display needed.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,15 @@ struct Image {
   engine::Color At(int x, int y) const;
 };
 
+// What drawing a frame took besides its pixels.
+struct FrameReport {
+  std::set<std::string> standIns;  // sprites drawn as their stand-ins, by name
+  int pictureTextures = 0;         // textures made from pictures
+};
+
 // Each returns false and says why in `error` (when given) on failure.
-bool RenderFrameToImage(const engine::RenderFrame& frame, Image& out, std::string* error = nullptr);
+bool RenderFrameToImage(const engine::RenderFrame& frame, Image& out, std::string* error = nullptr,
+                        FrameReport* report = nullptr);
 bool SavePng(const Image& image, const std::string& path, std::string* error = nullptr);
 // Any file SDL_image reads, as RGBA.
 bool LoadImageFile(const std::string& path, Image& out, std::string* error = nullptr);

@@ -1,12 +1,13 @@
 #include "backend/sdl/SdlTextures.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "backend/sdl/SdlFonts.h"
+#include "backend/sdl/SdlPictures.h"
 #include "backend/sdl/SdlStandIn.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
@@ -37,6 +38,8 @@ void SdlTextures::DropSprites() {
   }
   images_.clear();
   standIns_.clear();
+  pictureCount_ = 0;
+  pictureBytes_ = 0;
 }
 
 void SdlTextures::DropAll() {
@@ -57,16 +60,20 @@ SDL_Texture* SdlTextures::Sprite(const engine::Sprite& sprite, float pixels, boo
     generation_ = engine::Resources::generation();
   }
   const std::string& key = sprite.cacheKey();
-  if (!sprite.image.empty()) {
-    auto it = images_.find(key);
+  if (SdlPictures::Picture picture = SdlPictures::Shared().Get(sprite, pixels); picture.surface) {
+    auto it = images_.find({key, picture.step});
     if (it == images_.end()) {
-      SDL_Texture* t = IMG_LoadTexture(renderer_, sprite.imagePath().c_str());
-      if (!t) engine::Debug::LogWarning("sprite '" + key + "': cannot load '" + sprite.image + "' (" + IMG_GetError() + "); drawing its stand-in");
-      else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      it = images_.emplace(key, t).first;
+      SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, picture.surface);
+      if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        ++pictureCount_;
+        pictureBytes_ += static_cast<size_t>(picture.surface->w) * static_cast<size_t>(picture.surface->h) * 4;
+      }
+      it = images_.emplace(std::make_pair(key, picture.step), t).first;
     }
     if (it->second) return it->second;
   }
+  standInsThisFrame_.insert(sprite.spriteName());
   // The stand-in keeps the sprite's proportions; its longer side is the bucket.
   int bucket = Bucket(pixels);
   auto& slot = standIns_[{key, bucket, flipX, flipY}];
@@ -107,6 +114,16 @@ SdlTextures::Text SdlTextures::TextRun(const std::string& text, int px, bool bol
 
 void SdlTextures::EndFrame() {
   ++frame_;
+  standInsLastFrame_.swap(standInsThisFrame_);
+  standInsThisFrame_.clear();
+  static bool reported = false;
+  if (!reported && pictureCount_ > 0) {
+    reported = true;
+    char line[160];
+    std::snprintf(line, sizeof line, "pictures: %zu textures for the first frame, %.1f MB", pictureCount_,
+                  static_cast<double>(pictureBytes_) / (1024.0 * 1024.0));
+    engine::Debug::Log(line);
+  }
   if (texts_.size() < 64) return;
   for (auto it = texts_.begin(); it != texts_.end();) {
     bool old = frame_ - it->second.lastUsed > kTextFramesKept || texts_.size() > kTextEntriesKept;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -20,8 +21,9 @@ class SdlTextures {
   SdlTextures(const SdlTextures&) = delete;
   SdlTextures& operator=(const SdlTextures&) = delete;
 
-  // The picture of a sprite: its image file where it loads, else its stand-in drawn at a
-  // resolution fit for `pixels` (the longer side on screen). nullptr only if SDL fails.
+  // The picture of a sprite: its image file where it loads (an SVG rasterised for `pixels`,
+  // the longer side on screen), else its stand-in drawn at a resolution fit for it. nullptr
+  // only if SDL fails.
   SDL_Texture* Sprite(const engine::Sprite& sprite, float pixels);
   // The same for a sprite drawn mirrored. An image comes back as it is and the flips stay for
   // the caller to apply; a stand-in comes back with its shape mirrored and its letter upright,
@@ -35,8 +37,16 @@ class SdlTextures {
   };
   Text TextRun(const std::string& text, int pixelSize, bool bold, bool italic);
 
-  // Drops text not drawn for a while, so changing numbers do not pile up.
+  // Drops text not drawn for a while, so changing numbers do not pile up. After the first
+  // frame that drew pictures, logs once per process how many and how much memory they take.
   void EndFrame();
+
+  // Textures made from pictures (not stand-ins or text) and their bytes.
+  int pictureTextures() const { return static_cast<int>(pictureCount_); }
+  size_t pictureBytes() const { return pictureBytes_; }
+  // Sprite quads drawn from their stand-ins since the last EndFrame, by sprite name.
+  const std::set<std::string>& standInsThisFrame() const { return standInsThisFrame_; }
+  const std::set<std::string>& standInsLastFrame() const { return standInsLastFrame_; }
 
  private:
   struct CachedText {
@@ -50,7 +60,10 @@ class SdlTextures {
   SdlFonts& fonts_;
   uint64_t generation_ = ~0ull;
   uint64_t frame_ = 0;
-  std::map<std::string, SDL_Texture*> images_;  // by cache key; nullptr: no image
+  std::map<std::pair<std::string, int>, SDL_Texture*> images_;  // by cache key and size step
+  size_t pictureCount_ = 0;
+  size_t pictureBytes_ = 0;
+  std::set<std::string> standInsThisFrame_, standInsLastFrame_;
   std::map<std::tuple<std::string, int, bool, bool>, SDL_Texture*> standIns_;  // key, bucket, flips
   std::map<std::tuple<std::string, int, bool, bool>, CachedText> texts_;
 };
