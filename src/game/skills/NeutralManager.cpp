@@ -9,6 +9,7 @@
 #include "game/run/mods/Mod.h"
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerStaticData.h"
+#include "game/run/startup/RunReset.h"
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
 #include "game/skills/standins/SetBonusManager.h"
@@ -46,13 +47,6 @@ NeutralManager::NeutralManager()
       moveSpeed(NeutralMod("Neutral movespeed")),
       xpRange(NeutralMod("Neutral xprange")),
       xpRate(NeutralMod("Neutral xpRate")) {}
-
-void NeutralManager::Awake() {
-  Published::Awake();
-  OnGetCritChance.clear();
-  OnGetCritDamage.clear();
-  OnCrit.clear();
-}
 
 void NeutralManager::Start() {
   PlayerModManager* mm = PlayerStaticData::ModManager();
@@ -161,3 +155,9 @@ void NeutralManager::OnPick(const std::string& pickName) {
     });
   }
 }
+
+EMBER_RUN_RESET([] {
+  NeutralManager::OnGetCritChance.clear();
+  NeutralManager::OnGetCritDamage.clear();
+  NeutralManager::OnCrit.clear();
+})

@@ -26,7 +26,7 @@ class NeutralManager final : public Published<NeutralManager>, public ITalent {
   // Hooks take the hit, or null when asked outside a hit (answer the hit-independent part).
   using CritHook = std::function<float(const SpellHitData*)>;
   using CritAction = std::function<void(SpellHitData&)>;
-  // Emptied when a manager is created, so no hook of an earlier run survives.
+  // Emptied at every run start, so no hook of an earlier run survives.
   static inline std::vector<CritHook> OnGetCritChance;
   static inline std::vector<CritHook> OnGetCritDamage;
   static inline std::vector<CritAction> OnCrit;
@@ -58,7 +58,6 @@ class NeutralManager final : public Published<NeutralManager>, public ITalent {
   // A neutral pick by name (any case); an unknown name changes nothing.
   void OnPick(const std::string& name) override;
 
-  void Awake() override;
   void Start() override;
 
  private:

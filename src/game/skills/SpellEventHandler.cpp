@@ -1,5 +1,6 @@
 #include "game/skills/SpellEventHandler.h"
 
+#include "game/run/startup/RunReset.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellHitData.h"
 
@@ -46,3 +47,5 @@ void SpellEventHandler::OnKill(SpellHitData& hit) { Fire(onKill_, hit.skillData,
 void SpellEventHandler::OnHitAfter(SpellHitData& hit) { Fire(onHitAfter_, hit.skillData, hit); }
 void SpellEventHandler::OnEnable(const SkillData& skill, const std::string& id) { Fire(onEnable_, &skill, id); }
 void SpellEventHandler::OnDisable(const SkillData& skill, const std::string& id) { Fire(onDisable_, &skill, id); }
+
+EMBER_RUN_RESET(SpellEventHandler::Initialize)

@@ -13,8 +13,8 @@ class SpellHitData;
 // The run-wide hub of spell events: per SpellType, the handlers of hits, kills, hits that did
 // not kill, and hit objects being enabled or disabled. A skill's event runs the handlers of
 // each of its types in the order of its types; each list runs in registration order. Tables
-// live for one run: Initialize empties them when the player is created. Handlers are never
-// removed; one registered while its list runs waits for the next event.
+// live for one run: Initialize empties them at every run start. Handlers are never removed;
+// one registered while its list runs waits for the next event.
 class SpellEventHandler {
  public:
   using HitHandler = std::function<void(SpellHitData&)>;

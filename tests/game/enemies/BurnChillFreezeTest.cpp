@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "engine/scene/SceneManager.h"
 
 #include "StatusFixture.h"
 
@@ -202,6 +205,42 @@ TEST_F(Enemies_Chill, FrostbiteHurtsByStacksAndFourthDegreeKillsWithTheStacksSha
     e.OnSetActive([](const EnemyStatsData&, EnemyStats& x, bool) { x.gameObject().SetActive(false); });
   }
   EXPECT_NEAR(snapped / double(kTrials), 40 * ChillStatus::FROST_BITE_AMOUNT, 0.015);
+}
+
+TEST_F(Enemies_Chill, TheChilledListFollowsChillsAndLosesAnEnemyDestroyedWhileChilled) {
+  auto live = [] {
+    return std::count_if(FrostTalent::allChilledEnemies.begin(), FrostTalent::allChilledEnemies.end(),
+                         [](const engine::Ref<ChillStatus>& c) { return static_cast<bool>(c); });
+  };
+  EnemyStats& a = Enemy({3, 0, 0});
+  EnemyStats& b = Enemy({-3, 0, 0});
+  S(a).ApplyChill(5);
+  S(a).ApplyChill(5);
+  S(b).ApplyChill(5);
+  EXPECT_EQ(FrostTalent::allChilledEnemies.size(), 2u) << "once per chilled enemy";
+  S(a).RemoveChill();
+  ASSERT_EQ(live(), 1);
+  EXPECT_EQ(FrostTalent::allChilledEnemies[0].get(), S(b).chillS.get());
+
+  // An enemy of a scene that unloads goes without ending its chill (as at the end of a run).
+  const EnemyStatsData* grunt = this->grunt;
+  engine::SceneManager::RegisterScene("Doomed", [grunt](engine::Scene&) {
+    engine::Instantiate(grunt->Template(), engine::Vector3{0, 3, 0});
+  });
+  engine::SceneManager::LoadSceneAsync("Doomed", engine::LoadSceneMode::Additive);
+  Step(2);
+  engine::Scene* doomed = engine::SceneManager::GetSceneByName("Doomed");
+  ASSERT_NE(doomed, nullptr);
+  ASSERT_EQ(doomed->GetRootGameObjects().size(), 1u);
+  EnemyStats* c = doomed->GetRootGameObjects()[0]->GetComponent<EnemyStats>();
+  ASSERT_NE(c, nullptr);
+  S(*c).ApplyChill(5);
+  ASSERT_EQ(live(), 2);
+  engine::SceneManager::UnloadSceneAsync("Doomed");
+  Step(2);
+  EXPECT_EQ(live(), 1) << "the destroyed enemy's chill reads as gone";
+  S(a).ApplyChill(5);
+  EXPECT_EQ(FrostTalent::allChilledEnemies.size(), 2u) << "the next change drops it";
 }
 
 TEST_F(Enemies_Freeze, HoldsTheEnemyHeavyForTwoSecondsThenGivesBackItsStateAndMass) {

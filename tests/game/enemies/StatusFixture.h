@@ -32,40 +32,12 @@ class StatusTest : public spell_testing::SpellTest {
   void SetUp() override {
     SpellTest::SetUp();
     InGameSettings::speed100 = true;
-    ResetTalents();
     player->transform().SetPosition({0.0f, 500.0f, 0.0f});
   }
   void TearDown() override {
-    ClearHooks();
-    ResetTalents();
+    // Hooks may hold a test's locals: gone before the engine's reset ends the statuses.
+    RunReset::Run();
     SpellTest::TearDown();
-  }
-
-  static void ResetTalents() {
-    FireTalent::flashfire = false;
-    FireTalent::extraBurn = 0;
-    FireTalent::burnDamageMod = 1.0f;
-    SetBonusFire::pyromancer = false;
-    SetBonusFire::armageddon = 1;
-    FrostTalent::minusChillStacks = 0;
-    FrostTalent::permafrost = false;
-    FrostTalent::deepFreeze = false;
-    FrostTalent::allChilledEnemies.clear();
-    HolyTalent::extraBlessChance = 0.0f;
-    HolyTalent::soulsSpawned = 0;
-  }
-  static void ClearHooks() {
-    FireStatus::OnApply.Clear();
-    FireStatus::OnDeathAction.Clear();
-    FireStatus::OnRemove.Clear();
-    ChillStatus::OnUpdate.Clear();
-    FrozenStatus::OnDeathAction.Clear();
-    FrostTalent::OnFrozen.Clear();
-    FrostTalent::OnRemoveFrozen.Clear();
-    StunnedStatus::OnStunAction.Clear();
-    ArcaneStackStatus::OnCreate.Clear();
-    ArcaneStackStatus::OnApplyStacks.Clear();
-    ArcaneStackStatus::OnRemoveStacks.Clear();
   }
 
   // In-game seconds, a whole number of steps.

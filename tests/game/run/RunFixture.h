@@ -9,7 +9,6 @@
 #include "engine/render/Vignette.h"
 #include "engine/scene/Prefab.h"
 #include "engine/time/Time.h"
-#include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/clock/TimeScaleManager.h"
 #include "game/run/handoff/DefaultRun.h"
@@ -26,6 +25,7 @@
 #include "game/run/player/PlayerTemplate.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/scenes/RunScenes.h"
+#include "game/run/startup/RunReset.h"
 #include "game/run/effects/DamageText.h"
 #include "game/run/effects/DamageTextSpawner.h"
 #include "game/run/effects/EffectTemplates.h"
@@ -44,20 +44,20 @@
 namespace run_testing {
 
 // Every run test: a reset engine, fake services, the run's layers and templates, the
-// settings of a fresh process (game speed 1.25) and a 1920 x 1080 screen.
+// settings and run statics of a fresh process (game speed 1.25) and a 1920 x 1080 screen.
 class RunTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     fakes = platform::FakeServices::Install();
     InGameSettings::Reset();
-    HeroTalentCalls::Reset();
+    RunReset::Run();
     engine::Screen::Driver::SetSize(1920, 1080);
     RunScenes::Register();
   }
   void TearDown() override {
     EngineTest::TearDown();
-    HeroTalentCalls::Reset();
+    RunReset::Run();
     InGameSettings::Reset();
     platform::Services::Uninstall();
   }

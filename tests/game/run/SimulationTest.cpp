@@ -4,6 +4,10 @@
 #include "game/run/autoplay/AutoplayController.h"
 #include "game/run/autoplay/RunSimulation.h"
 #include "game/run/pickups/Experience.h"
+#include "game/skills/NeutralManager.h"
+#include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/standins/FireTalent.h"
+#include "game/skills/standins/FrostTalent.h"
 #include "RunFixture.h"
 
 namespace {
@@ -25,6 +29,33 @@ TEST_F(Run_Simulation, TheSameSeedPlaysTheSameRun) {
 
   options.seed = 4;
   EXPECT_NE(RunSimulation::Run(options).ToJson(false), first.ToJson(false));
+}
+
+TEST_F(Run_Simulation, ARunAfterOthersInTheSameProcessPlaysAsItWouldAlone) {
+  RunSimulation::Options bob;
+  bob.seed = 1;
+  bob.seconds = 200;  // past the first boss and the first neutral picks
+  const RunSimulation::Summary alone = RunSimulation::Run(bob);
+  ASSERT_TRUE(alone.error.empty()) << alone.error;
+
+  RunSimulation::Options other;
+  other.hero = "Brasse";
+  other.seed = 2;
+  other.seconds = 200;
+  const RunSimulation::Summary between = RunSimulation::Run(other);
+  ASSERT_TRUE(between.error.empty()) << between.error;
+  EXPECT_NE(between.skills, alone.skills);
+  // What that run's talents and set bonuses leave switched on when it ends.
+  MissileTalent::Acceleration = true;
+  SetBonusMissile::astronomer = true;
+  FireTalent::flashfire = true;
+  FireTalent::extraBurn = 2;
+  SetBonusFire::armageddon = 3;
+  FrostTalent::minusChillStacks = 20;
+  FrostTalent::permafrost = true;
+  NeutralManager::OnGetCritChance.push_back([](const SpellHitData*) { return 0.5f; });
+
+  EXPECT_EQ(RunSimulation::Run(bob).ToJson(false), alone.ToJson(false));
 }
 
 TEST_F(Run_Simulation, AnUnknownHeroIsReportedNotPlayed) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,32 @@
 #include "game/run/spawner/SpawnManager.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/run/startup/OnGameLoadIn.h"
+#include "game/run/startup/RunReset.h"
+#include "game/enemies/statuses/ChillStatus.h"
+#include "game/enemies/statuses/FireStatus.h"
+#include "game/heroes/talents/HeroTalentCalls.h"
+#include "game/run/endscreen/InGameArchiveManager.h"
+#include "game/run/standins/DPSManager.h"
+#include "game/skills/NeutralManager.h"
+#include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/standins/FireTalent.h"
+#include "game/skills/standins/FrostTalent.h"
 #include "platform/fakes/FakeCloud.h"
 #include "RunFixture.h"
 
 namespace {
 
 using Stat = EnemyGlobalStatManager::StatType;
+
+// Watches the run-start reset from inside: how often it ran, and whether any object of the
+// run scene was awake by then.
+int resetsSeen = 0;
+bool runSceneAwakeAtReset = false;
+void WatchReset() {
+  ++resetsSeen;
+  runSceneAwakeAtReset = runSceneAwakeAtReset || PlayerManager::inst || OnGameLoadIn::Instance || TimeManager::instance;
+}
+EMBER_RUN_RESET(WatchReset)
 
 // A run loaded the way the map loads one: the launcher scene, the mode scenes, then "Game".
 class Run_StartUp : public run_testing::RunTest {
@@ -171,6 +192,48 @@ TEST_F(Run_StartUp, AnEndlessRunDrawsAWorldAndTellsTheLevelsListeners) {
   EXPECT_TRUE(world == plains->worldNumber || world == desert->worldNumber);
 }
 
+TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWakes) {
+  // What an earlier run's talents, set bonuses, managers and stand-ins leave behind, one per
+  // owner, and how the fresh value reads.
+  struct Leftover {
+    const char* name;
+    std::function<void()> leave;
+    std::function<bool()> fresh;
+  };
+  const Leftover leftovers[] = {
+      {"family talent flag", [] { MissileTalent::Acceleration = true; }, [] { return !MissileTalent::Acceleration; }},
+      {"orbitals of a run gone by", [] { OrbitalTalent::orbitals.emplace_back(); },
+       [] { return OrbitalTalent::orbitals.empty(); }},
+      {"family set bonus", [] { SetBonusRebound::AddLevel("Boomerang"); }, [] { return SetBonusRebound::levels.empty(); }},
+      {"fire talent", [] { FireTalent::flashfire = true; }, [] { return !FireTalent::flashfire; }},
+      {"cauterize", [] { FireTalent::GetCauterizeMod()->SetAmount(0.5f); },
+       [] { return FireTalent::GetCauterizeMod()->amount() == 1.0f; }},
+      {"fire set bonus", [] { SetBonusFire::armageddon = 3; }, [] { return SetBonusFire::armageddon == 1; }},
+      {"frost talent", [] { FrostTalent::minusChillStacks = 10; }, [] { return FrostTalent::minusChillStacks == 0; }},
+      {"frost hook", [] { FrostTalent::OnFrozen += [](EnemyStats&, int) {}; }, [] { return FrostTalent::OnFrozen.Empty(); }},
+      {"chill hook", [] { ChillStatus::OnUpdate += [](ChillStatus&) {}; }, [] { return ChillStatus::OnUpdate.Empty(); }},
+      {"burn hook", [] { FireStatus::OnApply += [](FireStatus&, bool) {}; }, [] { return FireStatus::OnApply.Empty(); }},
+      {"critical hook", [] { NeutralManager::OnGetCritChance.push_back([](const SpellHitData*) { return 1.0f; }); },
+       [] { return NeutralManager::OnGetCritChance.empty(); }},
+      {"hero talent call", [] { HeroTalentCalls::FrostTalent.BerthaSetup.Set([](bool, bool, bool, bool) {}); },
+       [] { return !HeroTalentCalls::FrostTalent.BerthaSetup.connected(); }},
+      {"kill listener", [] { PlayerStaticData::OnGetKill += [](int) {}; }, [] { return PlayerStaticData::OnGetKill.Empty(); }},
+      {"archive", [] { InGameArchiveManager::archiveData["Old Spell"] = 1; },
+       [] { return InGameArchiveManager::ArchiveData().empty(); }},
+      {"research", [] { InGameMageTowerManager::TotalRerolls = 3; }, [] { return InGameMageTowerManager::TotalRerolls == 0; }},
+      {"damage meter", [] { DPSManager::perSkill["Old Spell"] = 5.0f; }, [] { return !DPSManager::perSkill.contains("Old Spell"); }},
+      {"magnets", [] { GlobalEntitiesManager::CantSpawnMagnets = true; }, [] { return !GlobalEntitiesManager::CantSpawnMagnets; }},
+  };
+  for (const Leftover& l : leftovers) l.leave();
+  resetsSeen = 0;
+  Load(Record());
+  EXPECT_EQ(resetsSeen, 1);
+  EXPECT_FALSE(runSceneAwakeAtReset);
+  for (const Leftover& l : leftovers) EXPECT_TRUE(l.fresh()) << l.name;
+  // The run's own owners connected after the reset, not before it.
+  EXPECT_TRUE(HeroTalentCalls::PlayerMods.SetHeroTalentMod.connected());
+}
+
 TEST_F(Run_StartUp, OnlyBiomeChangesTellTheListeners) {
   auto& go = engine::GameObject::Create("Level");
   go.AddComponent<InGameLevelData>();
@@ -183,8 +246,8 @@ TEST_F(Run_StartUp, OnlyBiomeChangesTellTheListeners) {
   InGameLevelData::SetDataEndless(engine::Resources::Load<WorldData>("WorldData/Fall"));
   EXPECT_EQ(heard, 2);
   EXPECT_FALSE(InGameLevelData::IsHardMode());
-  // A new run scene forgets the listeners of the last.
-  engine::GameObject::Create("Next").AddComponent<InGameLevelData>();
+  // The next run's start forgets the listeners of the last.
+  RunReset::Run();
   InGameLevelData::UpdateBiomeData(nullptr);
   EXPECT_EQ(heard, 2);
 }

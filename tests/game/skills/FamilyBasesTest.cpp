@@ -28,13 +28,7 @@ class TestBoomerang final : public ReboundBase {
   void OnFinal() override {}
 };
 
-class Skills_Families : public spell_testing::SpellTest {
- protected:
-  void TearDown() override {
-    ResetFamilyFlags();
-    SpellTest::TearDown();
-  }
-};
+class Skills_Families : public spell_testing::SpellTest {};
 
 TEST_F(Skills_Families, RagnarokRepeatsAThirdOfABurstPerCastAndDoomsayerAddsOne) {
   auto& caster = player->AddComponent<CountingRadial>();

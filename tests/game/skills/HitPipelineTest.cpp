@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/Prefab.h"
-#include "game/run/player/PlayerTemplate.h"
+#include "game/run/startup/RunReset.h"
 #include "game/skills/SpellEventHandler.h"
 #include "SpellFixture.h"
 
@@ -126,8 +125,8 @@ TEST_F(Skills_Events, HandlersRunInRegistrationOrderAndAreGoneAfterTheNextRunSta
   MakeSpell(&fire).DealDamage(&first);
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 
-  // A new run's player rebuilds the tables.
-  engine::Instantiate(engine::Prefabs::Get(PlayerTemplate::kPrefab), engine::Vector3{});
+  // The next run's start empties the tables.
+  RunReset::Run();
   order.clear();
   SpellHitData second(1, e.gameObject(), &fire, false, false);
   MakeSpell(&fire).DealDamage(&second);

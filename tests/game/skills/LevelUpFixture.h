@@ -20,18 +20,10 @@ class LevelUpTest : public spell_testing::SpellTest {
  protected:
   void SetUp() override {
     SpellTest::SetUp();
-    InGameMageTowerManager::TotalRerolls = 0;
-    InGameMageTowerManager::GuaranteedSynergyLeves.clear();
     manager = UpgradeManager::inst.get();
     ASSERT_TRUE(manager);
     ui = UpgradeManagerUI::inst.get();
     ASSERT_TRUE(ui);
-  }
-  void TearDown() override {
-    InGameMageTowerManager::TotalRerolls = 0;
-    InGameMageTowerManager::GuaranteedSynergyLeves.clear();
-    ResetFamilyFlags();
-    SpellTest::TearDown();
   }
   static const TalentSkill* Talent(const std::string& type, const std::string& name) {
     const auto* t = engine::Resources::Load<TalentSkill>("Skills/Talents/" + type + "/" + name);

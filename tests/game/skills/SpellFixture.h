@@ -35,8 +35,6 @@ class SpellTest : public run_testing::PlayerTest {
     grunt = engine::Resources::Load<EnemyStatsData>("Enemies/Grunt");
     ASSERT_TRUE(grunt);
     NeutralManager::inst->baseCritChance = -1.0f;
-    MissileTalent::Acceleration = false;
-    SetBonusMissile::astronomer = false;
   }
   void TearDown() override {
     // Handlers may hold a test's locals; the engine's reset disables objects after the body.
@@ -45,8 +43,6 @@ class SpellTest : public run_testing::PlayerTest {
     for (auto& s : spells_) {
       if (s) s->skillData = nullptr;
     }
-    MissileTalent::Acceleration = false;
-    SetBonusMissile::astronomer = false;
     PlayerTest::TearDown();
   }
 

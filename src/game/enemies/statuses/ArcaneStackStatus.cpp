@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyState.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
 #include "game/run/mods/Mod.h"
+#include "game/run/startup/RunReset.h"
 
 namespace {
 
@@ -95,3 +96,10 @@ void ArcaneStackStatus::Reset() {
   snareTimer = 0.0f;
   arcaneWeakness->SetAmount(1.0f);
 }
+
+// Talents fill these hooks anew in every run.
+EMBER_RUN_RESET([] {
+  ArcaneStackStatus::OnCreate.Clear();
+  ArcaneStackStatus::OnApplyStacks.Clear();
+  ArcaneStackStatus::OnRemoveStacks.Clear();
+})

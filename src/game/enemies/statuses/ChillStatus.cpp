@@ -11,6 +11,7 @@
 #include "game/enemies/statuses/FrozenStatus.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/helpers/ExtentionMethods.h"
+#include "game/run/startup/RunReset.h"
 #include "game/skills/standins/FrostTalent.h"
 
 namespace {
@@ -102,3 +103,6 @@ void ChillStatus::Reset() {
   Remove();
   chillTimer = FrostTalent::FrozenTime();
 }
+
+// Talents fill these hooks anew in every run.
+EMBER_RUN_RESET([] { ChillStatus::OnUpdate.Clear(); })

@@ -11,6 +11,7 @@
 #include "game/enemies/statuses/EnemyStatusManager.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/helpers/ExtentionMethods.h"
+#include "game/run/startup/RunReset.h"
 #include "game/shell/settings/InGameSettings.h"
 #include "game/skills/SpellHitData.h"
 #include "game/skills/standins/FireTalent.h"
@@ -95,3 +96,10 @@ void FireStatus::Reset() {
   Remove();
   fireTimer = BURN_TICK_TIME;
 }
+
+// Talents fill these hooks anew in every run.
+EMBER_RUN_RESET([] {
+  FireStatus::OnApply.Clear();
+  FireStatus::OnDeathAction.Clear();
+  FireStatus::OnRemove.Clear();
+})

@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/statuses/ChillStatus.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
+#include "game/run/startup/RunReset.h"
 #include "game/skills/standins/FrostTalent.h"
 
 void FrozenStatus::BecomeFrozen(bool needsStacks) {
@@ -48,3 +49,6 @@ void FrozenStatus::Reset() {
   timesFrozen = 0;
   frozenTimer = FREEZE_TIME;
 }
+
+// Talents fill these hooks anew in every run.
+EMBER_RUN_RESET([] { FrozenStatus::OnDeathAction.Clear(); })

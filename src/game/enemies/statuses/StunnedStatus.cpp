@@ -3,6 +3,7 @@
 #include "game/enemies/EnemyEffects.h"
 #include "game/enemies/EnemyState.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
+#include "game/run/startup/RunReset.h"
 
 namespace {
 
@@ -49,3 +50,6 @@ void StunnedStatus::Reset() {
   stunAmount = 0;
   stunTimer = 0.0f;
 }
+
+// Talents fill these hooks anew in every run.
+EMBER_RUN_RESET([] { StunnedStatus::OnStunAction.Clear(); })

@@ -100,7 +100,7 @@ inline UpgradeManagerCalls UpgradeManager;
 inline CharacterTalentInitializerCalls CharacterTalentInitializer;
 inline PlayerModCalls PlayerMods;
 
-// Disconnects every operation (tests, and a run's end).
+// Disconnects every operation; at every run start, before the new run's owners connect.
 inline void Reset() {
   FrostTalent = {};
   OrbitalTalent = {};

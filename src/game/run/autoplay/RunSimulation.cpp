@@ -21,6 +21,7 @@
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/spawner/SpawnManager.h"
 #include "game/run/standins/DPSManager.h"
+#include "game/run/startup/RunReset.h"
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/skills/SpellSkill.h"
 #include "game/skills/levelup/UpgradeManager.h"
@@ -197,7 +198,9 @@ Summary Run(const Options& options) {
 
   engine::Engine::Reset();
   engine::Random::InitState(options.seed);
-  DPSManager::Reset();
+  // The run scene resets these too, but a summary read before it is built must not show the
+  // run before.
+  RunReset::Run();
   DefaultRun::Options run;
   run.hero = options.hero;
   std::shared_ptr<BaseGameMode> record = DefaultRun::CreateRecord(run, summary.error);

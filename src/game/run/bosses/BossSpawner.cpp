@@ -8,6 +8,7 @@
 #include "game/enemies/bosses/BossStats.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/spawner/SpawnPositionGetter.h"
+#include "game/run/startup/RunReset.h"
 
 namespace {
 constexpr int kSmallBosses = 3;
@@ -87,3 +88,8 @@ engine::Vector3 BossSpawner::GetSpawnPoint() const {
 int BossSpawner::BossesKilled() const {
   return static_cast<int>(std::count_if(bosses.begin(), bosses.end(), [](const BossRecord& b) { return b.killedAt >= 0.0f; }));
 }
+
+EMBER_RUN_RESET([] {
+  BossSpawner::LevelIndex = 0;
+  BossSpawner::MiddleY = 0;
+})

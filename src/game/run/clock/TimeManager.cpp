@@ -5,6 +5,7 @@
 #include "game/enemies/bosses/BossHealthbar.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"
 #include "game/shell/settings/InGameSettings.h"
+#include "game/run/startup/RunReset.h"
 
 float TimeManager::IN_GAME_SPEED_MOD() { return InGameSettings::speed100 ? 1.0f : 1.25f; }
 float TimeManager::IN_GAME_DELTA_TIME() { return engine::Time::deltaTime() * IN_GAME_SPEED_MOD(); }
@@ -71,7 +72,6 @@ bool TimeManager::TryGetAvarageFrameRate(float& frameRate) {
 
 void TimeManager::Awake() {
   instance = this;
-  OnEnterColosseum.Clear();
   FirebaseEventLogger::InColosseum = [] { return InColosseum(); };
   FirebaseEventLogger::TryGetAvarageFrameRate = [](float& rate) { return TryGetAvarageFrameRate(rate); };
 }
@@ -98,3 +98,5 @@ void TimeManager::Update() {
 void TimeManager::SetBarWidth(float width) {
   if (progressAmount) progressAmount->SetSizeDelta({width, kBarHeight});
 }
+
+EMBER_RUN_RESET([] { TimeManager::OnEnterColosseum.Clear(); })

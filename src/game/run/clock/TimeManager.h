@@ -26,7 +26,7 @@ class TimeManager final : public engine::Component {
   static constexpr float kFrameRateFrom = 240.0f;
 
   static inline engine::Ref<TimeManager> instance;
-  // Run when the arena begins; emptied when a clock is created.
+  // Run when the arena begins; emptied at every run start.
   static inline engine::Event<> OnEnterColosseum;
 
   float gameTime = 0.0f;

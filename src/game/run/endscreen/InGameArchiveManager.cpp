@@ -1,5 +1,7 @@
 #include "game/run/endscreen/InGameArchiveManager.h"
 
+#include "game/run/startup/RunReset.h"
+
 void InGameArchiveManager::AddArchiveData(const ArchiveScriptableObjectData& data, int status) {
   auto it = archiveData.find(data.name());
   if (it == archiveData.end()) {
@@ -9,7 +11,4 @@ void InGameArchiveManager::AddArchiveData(const ArchiveScriptableObjectData& dat
   }
 }
 
-void InGameArchiveManager::Awake() {
-  Published::Awake();
-  archiveData.clear();
-}
+EMBER_RUN_RESET([] { InGameArchiveManager::archiveData.clear(); })

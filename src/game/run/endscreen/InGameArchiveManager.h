@@ -6,7 +6,7 @@
 #include "game/shell/save/OrderedMap.h"
 
 // The archive entries discovered in a run, by asset name, in order of discovery: status 0
-// discovered, 1 discovered in final form. A new run scene's manager starts empty.
+// discovered, 1 discovered in final form. Emptied at every run start.
 class InGameArchiveManager final : public Published<InGameArchiveManager> {
  public:
   static inline OrderedMap<std::string, int> archiveData;
@@ -14,6 +14,4 @@ class InGameArchiveManager final : public Published<InGameArchiveManager> {
   // A new name is added; a known one keeps the higher status.
   static void AddArchiveData(const ArchiveScriptableObjectData& data, int status);
   static const OrderedMap<std::string, int>& ArchiveData() { return archiveData; }
-
-  void Awake() override;
 };

@@ -12,6 +12,7 @@
 #include "game/run/player/PlayerManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/audio/InGameAudioManager.h"
+#include "game/run/startup/RunReset.h"
 
 void Experience::Awake() {
   if (!col) col = GetComponent<engine::CircleCollider2D>();
@@ -96,3 +97,5 @@ void Experience::Collect() {
   PlayerManager::GetExperience(amount);
   if (onRemove) onRemove(*this);
 }
+
+EMBER_RUN_RESET([] { Experience::Vacuum = false; })

@@ -23,6 +23,7 @@ class Experience final : public engine::Component {
   static constexpr float kFlightFactor = 7.5f;
 
   // Set by the endless augment "Vacuum": half of the new orbs fly to the player at once.
+  // False at every run start.
   static inline bool Vacuum = false;
 
   float amount = 0.0f;

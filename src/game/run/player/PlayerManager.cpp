@@ -20,7 +20,6 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/NeutralManager.h"
 #include "game/run/standins/SpellSystemQueries.h"
-#include "game/skills/SpellEventHandler.h"
 
 void PlayerManager::Awake() {
   Published::Awake();
@@ -28,7 +27,6 @@ void PlayerManager::Awake() {
   modManager = GetComponent<PlayerModManager>();
   health = GetComponent<PlayerHealth>();
   staticData = GetComponent<PlayerStaticData>();
-  SpellEventHandler::Initialize();
 }
 
 void PlayerManager::Initialize(const WTG_HeroData& h, float linXP) {

@@ -7,10 +7,10 @@
 #include "game/run/player/PlayerExperience.h"
 #include "game/run/player/PlayerHealth.h"
 #include "game/run/player/PlayerMovement.h"
+#include "game/run/startup/RunReset.h"
 
 void PlayerStaticData::Awake() {
   Published::Awake();
-  OnGetKill.Clear();
   experience = GetComponent<::PlayerExperience>();
   modManager = GetComponent<::PlayerModManager>();
   health = GetComponent<::PlayerHealth>();
@@ -79,3 +79,5 @@ void PlayerStaticData::ToggleCollision(bool active) {
   if (!inst || !inst->col) return;
   inst->col->SetExcludeLayers(active ? 0 : inst->enemyLayerMask);
 }
+
+EMBER_RUN_RESET([] { PlayerStaticData::OnGetKill.Clear(); })

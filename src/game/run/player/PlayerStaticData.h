@@ -21,8 +21,7 @@ class PlayerAnimator;
 // run. Every getter answers "none" (null, 0, the zero vector) while no player exists.
 class PlayerStaticData final : public Published<PlayerStaticData> {
  public:
-  // Called with the new kill total after every kill that counts; emptied when a player is
-  // created.
+  // Called with the new kill total after every kill that counts; emptied at every run start.
   static inline engine::Event<int> OnGetKill;
 
   int spellLayerMask = RunLayers::SpellLayerMask;

@@ -10,6 +10,7 @@
 #include "game/run/layers/RunLayers.h"
 #include "game/run/pickups/Experience.h"
 #include "game/run/pickups/PickupTemplates.h"
+#include "game/run/startup/RunReset.h"
 
 GlobalEntitiesManager& GlobalEntitiesManager::Create(engine::Transform* parent) {
   auto& go = engine::GameObject::Create("GlobalEntitiesManager", parent);
@@ -35,7 +36,6 @@ void GlobalEntitiesManager::Awake() {
     const float aspect = cam ? cam->aspect() : 16.0f / 9.0f;
     col->SetSize(AreaSize(aspect));
   }
-  CantSpawnMagnets = false;
   if (!magnetPrefab.valid()) {
     if (const engine::Prefab* p = engine::Prefabs::Find(PickupTemplates::kMagnet)) magnetPrefab = *p;
   }
@@ -160,3 +160,5 @@ void GlobalEntitiesManager::TryToSpawnMagnet(engine::Vector2 position) {
   g->magnetCounter = 0;
   if (g->magnetPrefab.valid()) engine::Instantiate(g->magnetPrefab, {position.x, position.y, 0.0f});
 }
+
+EMBER_RUN_RESET([] { GlobalEntitiesManager::CantSpawnMagnets = false; })

@@ -29,7 +29,7 @@ class GlobalEntitiesManager final : public Published<GlobalEntitiesManager> {
   static constexpr float kAreaHeight = 35.0f;  // world units; the width follows the screen
   static constexpr int kMagnetAt = 4000;       // counter value that drops a magnet
 
-  // When true no magnet ever drops; false at the creation of each registry.
+  // When true no magnet ever drops; false at every run start.
   static inline bool CantSpawnMagnets = false;
 
   engine::Ref<engine::CapsuleCollider2D> col;

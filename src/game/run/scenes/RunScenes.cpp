@@ -37,7 +37,6 @@
 #include "game/run/endscreen/EndscreenBaseGame.h"
 #include "game/run/standins/InGameCameraManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
-#include "game/run/standins/InterestArrow.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/endscreen/InGameArchiveManager.h"
 #include "game/run/endscreen/QuestChecker.h"
@@ -53,6 +52,7 @@
 #include "game/run/startup/BaseGameModeManager.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/run/startup/OnGameLoadIn.h"
+#include "game/run/startup/RunReset.h"
 #include "game/spells/missile/MissileTemplates.h"
 
 namespace RunScenes {
@@ -93,7 +93,8 @@ void BuildViewAreas(Camera& cam) {
 }
 
 void BuildGame(Scene&) {
-  InterestArrow::Reset();
+  // Before any object of the run scene wakes; an earlier run's scenes are unloaded by now.
+  RunReset::Run();
   Camera& cam = BuildCamera();
   BuildViewAreas(cam);
 

@@ -1,5 +1,6 @@
 #include "game/run/standins/DPSManager.h"
 
+#include "game/run/startup/RunReset.h"
 #include "game/skills/SkillData.h"
 
 void DPSManager::UpdateDps(const SkillData* data, float damage) {
@@ -7,3 +8,5 @@ void DPSManager::UpdateDps(const SkillData* data, float damage) {
   ++updates;
   perSkill[data ? data->name() : std::string()] += damage;
 }
+
+EMBER_RUN_RESET(DPSManager::Reset)

@@ -1,6 +1,7 @@
 #include "game/run/standins/ResearchStandIns.h"
 
 #include "game/run/clock/TimeScaleManager.h"
+#include "game/run/startup/RunReset.h"
 
 void InGameTempleBonus::Show(const std::function<void()>& onClose) {
   ++shows;
@@ -8,3 +9,5 @@ void InGameTempleBonus::Show(const std::function<void()>& onClose) {
   TimeScaleManager::SetTimeScale(1.0f, "MT");
   if (onClose) onClose();
 }
+
+EMBER_RUN_RESET(InGameMageTowerManager::ResetStatics)

@@ -27,6 +27,12 @@ class InGameMageTowerManager {
   static inline std::vector<int> GuaranteedSynergyLeves;
   static inline int shrineUpdates = 0;
   static void UpdateShrineStats() { ++shrineUpdates; }
+  static void ResetStatics() {
+    data.reset();
+    TotalRerolls = 0;
+    GuaranteedSynergyLeves.clear();
+    shrineUpdates = 0;
+  }
   // 1 when the help reaches the kind's step (Mono 1, Mix 2, Duo 3), else 0.
   static int GetSetBonusReduction(SetBonus::SetBonusType type) {
     const int help = data ? data->setBonusHelp : 0;

@@ -1,12 +1,8 @@
 #include "game/run/startup/InGameLevelData.h"
 
 #include "game/run/handoff/GameModeData.h"
+#include "game/run/startup/RunReset.h"
 #include "game/world/WorldData.h"
-
-void InGameLevelData::Awake() {
-  Published::Awake();
-  OnUpdateData.Clear();
-}
 
 const BiomeData* InGameLevelData::BiomeData() { return inst ? inst->biomeData : nullptr; }
 int InGameLevelData::WorldNumber() { return inst ? inst->worldNumber : 0; }
@@ -33,3 +29,5 @@ void InGameLevelData::SetDataBaseGameMode(const WTG_LevelData& levelData) {
   inst->worldNumber = world ? world->worldNumber : 0;
   inst->hardMode = levelData.isHardMode;
 }
+
+EMBER_RUN_RESET([] { InGameLevelData::OnUpdateData.Clear(); })

@@ -12,8 +12,8 @@ class WTG_LevelData;
 // scales with the level. One per run scene.
 class InGameLevelData final : public Published<InGameLevelData> {
  public:
-  // Run when the biome changes; emptied when a run scene starts, so no handler of an
-  // earlier run survives.
+  // Run when the biome changes; emptied at every run start, so no handler of an earlier run
+  // survives.
   static inline engine::Event<> OnUpdateData;
 
   const ::BiomeData* biomeData = nullptr;
@@ -29,6 +29,4 @@ class InGameLevelData final : public Published<InGameLevelData> {
   static void SetDataEndless(const WorldData* world);
   // The level's world and hard-mode flag, at start-up, telling nobody (nobody listens yet).
   static void SetDataBaseGameMode(const WTG_LevelData& levelData);
-
-  void Awake() override;
 };

@@ -12,11 +12,13 @@ class Summon;
 // Stand-ins for the family talents and the family set bonuses until they are built: the
 // statics the family bases read, at their neutral values unless something switches them
 // on. The talents are components of the player's talent object, so their picks land
-// somewhere; each records the names it was given.
+// somewhere; each records the names it was given. Every run start puts the statics back
+// (ResetStatics, on the run-start reset).
 
 class MissileTalent final : public StandInTalent {
  public:
   static inline bool Acceleration = false;
+  static void ResetStatics() { Acceleration = false; }
   void SetData() override { Setup(SpellType::Missile); }
 };
 
@@ -26,6 +28,13 @@ class OrbitalTalent final : public StandInTalent {
   static inline bool CracedCore = false;
   static inline bool wreckingBalls = false;
   static inline std::vector<engine::Ref<OrbitalBase>> orbitals;
+
+  static void ResetStatics() {
+    FrozenPlanets = false;
+    CracedCore = false;
+    wreckingBalls = false;
+    orbitals.clear();
+  }
 
   // Bodies per cast are multiplied by this.
   static int GetAmount() { return 1; }
@@ -38,6 +47,7 @@ class OrbitalTalent final : public StandInTalent {
 class RadialTalent final : public StandInTalent {
  public:
   static inline bool Ragnarok = false;
+  static void ResetStatics() { Ragnarok = false; }
   void SetData() override { Setup(SpellType::Radial); }
 };
 
@@ -48,6 +58,12 @@ class ReboundTalent final : public StandInTalent {
   static inline bool DualWield = false;
   static constexpr float kSnowballStep = 0.05f;
   static constexpr float kSnowballMax = 2.0f;
+
+  static void ResetStatics() {
+    snowball = false;
+    whiplash = false;
+    DualWield = false;
+  }
 
   // Snowball: each hit grows the object by 0.05 of its size, to at most twice it.
   static void OnHit(float& sizeMod);
@@ -63,6 +79,11 @@ class SummonTalent final : public StandInTalent {
   static inline bool bloodlust = false;
   static inline int secondWindLives = 0;
 
+  static void ResetStatics() {
+    bloodlust = false;
+    secondWindLives = 0;
+  }
+
   static int GetLives() { return secondWindLives; }
   // Bloodlust: each attack adds 0.05, within [1, 2].
   static void OnAttack(float& attackSpeedMod);
@@ -76,12 +97,14 @@ class SummonTalent final : public StandInTalent {
 class SetBonusMissile {
  public:
   static inline bool astronomer = false;
+  static void ResetStatics() { astronomer = false; }
   static bool AstronomerSetBonus() { return astronomer; }
 };
 
 class SetBonusRadial {
  public:
   static inline bool Doomsayer = false;
+  static void ResetStatics() { Doomsayer = false; }
 };
 
 class SetBonusRebound {
@@ -89,12 +112,10 @@ class SetBonusRebound {
   // Names of the rebound skills whose levels the bonus was told about.
   static inline std::vector<std::string> levels;
   static void AddLevel(const std::string& skill) { levels.push_back(skill); }
+  static void ResetStatics() { levels.clear(); }
 };
 
 class SetBonusSummon {
  public:
   static int GodKingAmount(int n) { return n; }
 };
-
-// Every flag above back to its neutral value (run start, tests).
-void ResetFamilyFlags();

@@ -1,9 +1,9 @@
 #pragma once
 #include "game/skills/standins/StandInTalent.h"
-#include <algorithm>
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/standins/SetBonusFire.h"
@@ -25,8 +25,10 @@ class FrostTalent final : public StandInTalent {
   static inline int minusChillStacks = 0;
   static inline bool permafrost = false;
   static inline bool deepFreeze = false;
-  // Not owned: each chill takes itself off when it ends.
-  static inline std::vector<const ChillStatus*> allChilledEnemies;
+  // The chills running now. Each chill takes itself off when it ends; one whose enemy is
+  // destroyed while chilled (its scene unloading) reads as dead and is dropped at the next
+  // change.
+  static inline std::vector<engine::Ref<ChillStatus>> allChilledEnemies;
 
   static float ChillTickTime() { return 1.0f; }
   static float FrozenTime() { return 2.0f; }
@@ -39,8 +41,14 @@ class FrostTalent final : public StandInTalent {
     return engine::Resources::Load<SkillData>("Skills/Data/Fourth Degree Hit");
   }
 
-  static void AddToChilledList(const ChillStatus& status, bool remove) {
-    std::erase(allChilledEnemies, &status);
-    if (!remove) allChilledEnemies.push_back(&status);
+  static void AddToChilledList(ChillStatus& status, bool remove);
+
+  static void ResetStatics() {
+    OnFrozen.Clear();
+    OnRemoveFrozen.Clear();
+    minusChillStacks = 0;
+    permafrost = false;
+    deepFreeze = false;
+    allChilledEnemies.clear();
   }
 };

@@ -12,6 +12,12 @@ class HolyTalent final : public StandInTalent {
   static inline int soulsSpawned = 0;
   static inline engine::Vector3 lastSoulAt;
 
+  static void ResetStatics() {
+    extraBlessChance = 0.0f;
+    soulsSpawned = 0;
+    lastSoulAt = {};
+  }
+
   // Damage that every heal request sets off.
   static void BlessedDamage() {}
   // The drop chance of one blessing stack.

@@ -6,6 +6,10 @@ class SetBonusFire {
  public:
   static inline bool pyromancer = false;
   static inline int armageddon = 1;
+  static void ResetStatics() {
+    pyromancer = false;
+    armageddon = 1;
+  }
   // Burns never decay while it holds.
   static bool Pyromancer() { return pyromancer; }
   // The factor on every burn and chill application.

@@ -9,6 +9,7 @@ class BaseSkill;
 class SetBonusManager {
  public:
   static inline int skillValues = 0;
+  static void ResetStatics() { skillValues = 0; }
   static void AddSkillValues(const BaseSkill&) { ++skillValues; }
   // The set points of a type: none yet.
   static int GetSetAmount(SpellType) { return 0; }

@@ -6,8 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "game/enemies/EnemyStats.h"
+#include "game/enemies/statuses/ChillStatus.h"
+#include "game/enemies/statuses/EnemyStatusManager.h"
+#include "game/run/startup/RunReset.h"
 #include "game/skills/Summon.h"
 #include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/standins/SetBonusManager.h"
 
 EMBER_REGISTER_COMPONENT(ArcaneTalent, "ArcaneTalent")
 EMBER_REGISTER_COMPONENT(HolyTalent, "HolyTalent")
@@ -56,19 +60,23 @@ bool SummonTalent::OnDeath(int& lives, Summon&, float& health, float maxHealth, 
 
 int SummonTalent::GetSummonAmount(int n) { return SetBonusSummon::GodKingAmount(n); }
 
-void ResetFamilyFlags() {
-  MissileTalent::Acceleration = false;
-  OrbitalTalent::FrozenPlanets = false;
-  OrbitalTalent::CracedCore = false;
-  OrbitalTalent::wreckingBalls = false;
-  OrbitalTalent::orbitals.clear();
-  RadialTalent::Ragnarok = false;
-  ReboundTalent::snowball = false;
-  ReboundTalent::whiplash = false;
-  ReboundTalent::DualWield = false;
-  SummonTalent::bloodlust = false;
-  SummonTalent::secondWindLives = 0;
-  SetBonusMissile::astronomer = false;
-  SetBonusRadial::Doomsayer = false;
-  SetBonusRebound::levels.clear();
+void FrostTalent::AddToChilledList(ChillStatus& status, bool remove) {
+  std::erase_if(allChilledEnemies, [&](const engine::Ref<ChillStatus>& c) { return !c || c.get() == &status; });
+  // A chill lives inside its enemy: the enemy object's handle tells whether it still exists.
+  const engine::GameObject* enemy = status.Manager().enemy.get();
+  if (!remove && enemy) allChilledEnemies.emplace_back(&status, *enemy);
 }
+
+EMBER_RUN_RESET(FireTalent::ResetStatics)
+EMBER_RUN_RESET(FrostTalent::ResetStatics)
+EMBER_RUN_RESET(HolyTalent::ResetStatics)
+EMBER_RUN_RESET(SetBonusFire::ResetStatics)
+EMBER_RUN_RESET(SetBonusManager::ResetStatics)
+EMBER_RUN_RESET(MissileTalent::ResetStatics)
+EMBER_RUN_RESET(OrbitalTalent::ResetStatics)
+EMBER_RUN_RESET(RadialTalent::ResetStatics)
+EMBER_RUN_RESET(ReboundTalent::ResetStatics)
+EMBER_RUN_RESET(SummonTalent::ResetStatics)
+EMBER_RUN_RESET(SetBonusMissile::ResetStatics)
+EMBER_RUN_RESET(SetBonusRadial::ResetStatics)
+EMBER_RUN_RESET(SetBonusRebound::ResetStatics)
