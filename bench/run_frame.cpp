@@ -13,6 +13,7 @@
 // the targeting queries' share and allocations per frame.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -23,10 +24,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <new>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
@@ -39,6 +42,7 @@
 #include "engine/assets/Resources.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
 #include "game/enemies/EnemyStatsData.h"
+#include "game/run/autoplay/AutoplayController.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/player/PlayerHealth.h"
 #include "game/run/handoff/DefaultRun.h"
@@ -417,6 +421,10 @@ void BM_RunFrame(benchmark::State& state) {
 
 BENCHMARK(BM_RunFrame)->Arg(250)->Arg(1000)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+#include "support/RealPlay.h"
+
+void BM_RealPlay(benchmark::State& state) { realplay::Run(state); }
+BENCHMARK(BM_RealPlay)->Arg(250)->Arg(1000)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -437,6 +445,7 @@ int main(int argc, char** argv) {
   }
   std::printf("medians over the measured frames (one fixed step each); ratio = run frame / raw Box2D step, per frame.\n"
               "Targets at 2000: ratio <= 1.5, logic outside physics <= 1 ms, queries < 5 %% of the frame.\n");
+  realplay::Print();
   benchmark::Shutdown();
   return 0;
 }

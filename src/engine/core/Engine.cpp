@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/MainThread.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -40,6 +42,7 @@ void ForSystems(Fn&& fn) {
   for (size_t i = 0; i < s.snapshot.size(); ++i) {
     EngineSystem* sys = s.snapshot[i];
     if (s.version != version && std::find(s.systems.begin(), s.systems.end(), sys) == s.systems.end()) continue;
+    FrameProfile::Section section(typeid(*sys).name());
     Lifecycle::Guard([&] { fn(*sys); });
   }
 }
@@ -58,7 +61,10 @@ void RunFixedSteps() {
     Lifecycle::RunStarts();
     Lifecycle::RunFixedUpdate();
     ForSystems([&](EngineSystem& sys) { sys.FixedStep(static_cast<float>(step)); });
-    RoutineScheduler::RunFixed();
+    {
+      FrameProfile::Section section("routines");
+      RoutineScheduler::RunFixed();
+    }
     Time::Driver::EndFixedStep();
   }
   if (steps == maxSteps) s.fixedAccumulator = std::min(s.fixedAccumulator, step);
@@ -73,13 +79,22 @@ void Engine::Tick(double unscaledDeltaSeconds) {
   RunFixedSteps();
   Lifecycle::RunStarts();
   Lifecycle::RunUpdate();
-  RoutineScheduler::RunFrame();
+  {
+    FrameProfile::Section section("routines");
+    RoutineScheduler::RunFrame();
+  }
   ForSystems([](EngineSystem& sys) { sys.Update(); });
   Lifecycle::RunLateUpdate();
   ForSystems([](EngineSystem& sys) { sys.Render(); });
-  RoutineScheduler::RunEndOfFrame();
-  Lifecycle::FlushTimedDestroys();
-  Lifecycle::FlushDestroys();
+  {
+    FrameProfile::Section section("routines");
+    RoutineScheduler::RunEndOfFrame();
+  }
+  {
+    FrameProfile::Section section("destroys");
+    Lifecycle::FlushTimedDestroys();
+    Lifecycle::FlushDestroys();
+  }
   ForSystems([](EngineSystem& sys) { sys.EndFrame(); });
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -74,7 +76,14 @@ void ForEachLive(uint8_t phase, Fn&& fn) {
       next->PrefetchFor(phase);
     }
     const UpdateEntry e = s.updateList[i];
-    if ((e.phases & phase) && e.runnable && e.component && e.component->isActiveAndEnabled()) fn(*e.component);
+    if (!((e.phases & phase) && e.runnable && e.component && e.component->isActiveAndEnabled())) continue;
+    if (FrameProfile::enabled()) {
+      FrameProfile::Begin(typeid(*e.component).name());
+      fn(*e.component);
+      FrameProfile::End();
+    } else {
+      fn(*e.component);
+    }
   }
   --s.iterating;
   Lifecycle::CompactUpdateList();

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
@@ -32,11 +33,24 @@ template <typename Records>
 // then the overlaps Box2D does not track, then every event, outside Box2D.
 void PhysicsWorld::FixedStep(float dt) {
   if (!(dt > 0.0f)) return;
-  SyncTransforms();
-  PrepareBodies(dt);
-  world_->Step(dt, kVelocityIterations, kPositionIterations);
-  WriteBack();
-  FindOwnOverlaps();
+  {
+    FrameProfile::Section section("physics sync");
+    SyncTransforms();
+    PrepareBodies(dt);
+  }
+  {
+    FrameProfile::Section section("Box2D step");
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+  }
+  {
+    FrameProfile::Section section("physics write-back");
+    WriteBack();
+  }
+  {
+    FrameProfile::Section section("physics own overlaps");
+    FindOwnOverlaps();
+  }
+  FrameProfile::Section section("physics events");
   DispatchEvents();
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -39,6 +40,7 @@ void AutoplayController::Update() {
 }
 
 Vector2 AutoplayController::Steer() {
+  engine::FrameProfile::Section section("autoplay");
   engine::Transform* player = PlayerStaticData::Player();
   if (!player) return Vector2::zero();
   const Vector2 at = player->position();

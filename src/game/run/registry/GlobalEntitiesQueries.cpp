@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/random/Random.h"
 #include "game/enemies/bosses/BossStats.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
@@ -58,6 +59,7 @@ bool GlobalEntitiesManager::ShouldTargetBoss(EnemyList& candidates, engine::Ref<
 }
 
 bool GlobalEntitiesManager::GetRandomEnemyInRange(engine::Ref<engine::GameObject>& enemy, const EnemyList* remove) {
+  engine::FrameProfile::Section section("targeting");
   enemy.reset();
   GlobalEntitiesManager* g = inst.get();
   if (!g) return false;
@@ -78,6 +80,7 @@ bool GlobalEntitiesManager::GetRandomEnemyInRange(engine::Ref<engine::GameObject
 
 bool GlobalEntitiesManager::GetClosestEnemy(engine::Ref<engine::GameObject>& closestEnemy, engine::Vector3 position,
                                             const EnemyList* remove) {
+  engine::FrameProfile::Section section("targeting");
   closestEnemy.reset();
   GlobalEntitiesManager* g = inst.get();
   if (!g) return false;
@@ -113,6 +116,7 @@ bool GlobalEntitiesManager::GetClosestEnemy(engine::Ref<engine::GameObject>& clo
 }
 
 bool GlobalEntitiesManager::GetXNumberOfClosestEnemies(EnemyList& closestEnemies, int amount, engine::Vector3 position) {
+  engine::FrameProfile::Section section("targeting");
   closestEnemies.clear();
   GlobalEntitiesManager* g = inst.get();
   if (!g || amount < 1) return false;
