@@ -84,6 +84,12 @@ class Physics2D {
                              std::span<Collider2D*> results);
   static std::vector<Collider2D*> OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter);
 
+  // Whether `collider`, as the world holds it, overlaps the circle: the test the circle
+  // queries make (triggers as they take them), for one collider known beforehand. False
+  // while it is out of the simulation.
+  static bool OverlapsCircle(const Collider2D& collider, Vector2 center, float radius,
+                             QueryTriggers triggers = QueryTriggers::UseGlobal);
+
   // --- rays ---------------------------------------------------------------------------------
   // The nearest hit along `direction` (any length but zero) within `distance`. A ray that
   // starts inside a shape does not hit that shape.

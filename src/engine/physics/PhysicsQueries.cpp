@@ -193,4 +193,23 @@ std::vector<Collider2D*> Physics2D::OverlapCollider(const Collider2D& collider, 
   return All(shapes, xf, mask);
 }
 
+bool Physics2D::OverlapsCircle(const Collider2D& collider, Vector2 center, float radius, QueryTriggers triggers) {
+  if (!Finite(center)) return false;
+  if (collider.isTrigger() && !Mask(kAllLayers, triggers).triggers) return false;
+  return PhysicsWorld::Get().OverlapsCircle(collider, center, radius);
+}
+
+bool PhysicsWorld::OverlapsCircle(const Collider2D& c, Vector2 center, float radius) const {
+  if (c.record_ == Collider2D::kNoRecord) return false;
+  const ColliderRec& r = colliders_[c.record_];
+  if (r.body == kNone) return false;
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  const b2Transform xf(b2Vec2(center.x, center.y), b2Rot(0.0f));
+  for (const b2Fixture* f : r.fixtures) {
+    if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) return true;
+  }
+  return false;
+}
+
 }  // namespace engine

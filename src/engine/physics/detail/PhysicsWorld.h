@@ -74,6 +74,14 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   void Overlap(const ShapeSet& shapes, const b2Transform& xf, const QueryMask& mask, Sink&& sink);
   template <typename Sink>
   void OverlapPoint(Vector2 p, const QueryMask& mask, Sink&& sink);
+  // Calls `sink(fixture, collider, layer)` for each fixture whose shape overlaps the circle
+  // (OverlapRegion): one call per fixture, in the broad phase's order.
+  template <typename Sink>
+  void GatherCircle(Vector2 center, float radius, const QueryMask& mask, Sink&& sink);
+  // A collider's layer as queries see it.
+  int QueryLayer(uint32_t record) const;
+  // Physics2D::OverlapsCircle.
+  bool OverlapsCircle(const Collider2D& c, Vector2 center, float radius) const;
   // Calls `sink(collider, point, normal, fraction)` for each fixture the segment p1-p2 hits;
   // `sink` returns what b2RayCastCallback::ReportFixture would (-1 skip, 0 stop, f clip, 1 go on).
   template <typename Sink>

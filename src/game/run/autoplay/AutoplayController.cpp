@@ -3,6 +3,7 @@
 #include "game/run/autoplay/AutoplayPicker.h"
 #include "game/skills/levelup/UpgradeManagerUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +45,8 @@ Vector2 AutoplayController::Steer() {
   engine::Transform* player = PlayerStaticData::Player();
   if (!player) return Vector2::zero();
   const Vector2 at = player->position();
+  // The region reaches just past the farthest circle a heading looks at.
+  around_.Gather(at, kLookAhead + kCrowdRadius + 0.05f, RunLayers::DangerMask | RunLayers::ChunkLayerMask);
   Vector2 target;
   Vector2 want;
   if (Seek(at, target)) {
@@ -84,12 +87,11 @@ Vector2 AutoplayController::Unstick(Vector2 at, Vector2 want) {
 
 float AutoplayController::Cost(Vector2 at, Vector2 heading) {
   const Vector2 ahead = at + heading * kLookAhead;
-  const int solids = engine::Physics2D::OverlapCircleNonAlloc(ahead, kCrowdRadius * 0.6f, hits_, RunLayers::ChunkLayerMask);
-  return kCrowdWeight * static_cast<float>(Crowd(ahead, kCrowdRadius)) + kSolidWeight * static_cast<float>(solids);
-}
-
-int AutoplayController::Crowd(Vector2 point, float radius) {
-  return engine::Physics2D::OverlapCircleNonAlloc(point, radius, hits_, RunLayers::DangerMask);
+  // Counted as far as a hit buffer would hold.
+  const int cap = static_cast<int>(kBuffer);
+  const int solids = around_.CountCircle(ahead, kCrowdRadius * 0.6f, RunLayers::ChunkLayerMask, cap);
+  const int crowd = around_.CountCircle(ahead, kCrowdRadius, RunLayers::DangerMask, cap);
+  return kCrowdWeight * static_cast<float>(crowd) + kSolidWeight * static_cast<float>(solids);
 }
 
 Vector2 AutoplayController::ClearHeading(Vector2 at, Vector2 want) {
@@ -111,7 +113,7 @@ Vector2 AutoplayController::ClearHeading(Vector2 at, Vector2 want) {
 
 Vector2 AutoplayController::Avoid(Vector2 at) {
   Vector2 away;
-  const int n = Crowd(at, kDangerRadius);
+  const int n = around_.OverlapCircle(at, kDangerRadius, hits_, RunLayers::DangerMask);
   for (int i = 0; i < n; ++i) {
     const Vector2 from = at - Vector2(hits_[static_cast<size_t>(i)]->transform().position());
     const float d2 = std::max(from.sqrMagnitude(), 0.01f);
@@ -146,13 +148,24 @@ bool AutoplayController::Seek(Vector2 at, Vector2& target) const {
       target = p;
     }
   };
-  const std::vector<engine::Ref<Experience>> orbs = GlobalEntitiesManager::GetAllExperience();
+  const std::vector<engine::Ref<Experience>>& orbs = GlobalEntitiesManager::Experiences();
+  // A pickup counts once its trigger reaches into the pickup radius.
+  auto inReach = [&](const engine::Component& pickup) {
+    const auto* c = pickup.GetComponent<engine::Collider2D>();
+    return c && pickup.gameObject().layer() == RunLayers::PickUp && engine::Physics2D::OverlapsCircle(*c, at, kPickupRadius);
+  };
   const PlayerHealth* health = PlayerStaticData::PlayerHealth();
-  const bool hurt = health && health->HealthPercentage() < kHurt;
-  for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(at, kPickupRadius, RunLayers::Bit(RunLayers::PickUp))) {
-    const bool chicken = c->GetComponent<WallChicken>() != nullptr;
-    const bool magnet = c->GetComponent<Magnet>() != nullptr;
-    if ((chicken && hurt) || (magnet && orbs.size() >= kMagnetWorth)) consider(c->transform().position());
+  if (health && health->HealthPercentage() < kHurt) {
+    for (const auto& chicken : GlobalEntitiesManager::WallChickens()) {
+      if (chicken && inReach(*chicken)) consider(chicken->transform().position());
+    }
+  }
+  const auto& magnets = GlobalEntitiesManager::Magnets();
+  if (!magnets.empty() && std::count_if(orbs.begin(), orbs.end(), [](const auto& o) { return static_cast<bool>(o); }) >=
+                              static_cast<std::ptrdiff_t>(kMagnetWorth)) {
+    for (const auto& magnet : magnets) {
+      if (magnet && inReach(*magnet)) consider(magnet->transform().position());
+    }
   }
   if (best < std::numeric_limits<float>::max()) return true;
   for (const auto& orb : orbs) {

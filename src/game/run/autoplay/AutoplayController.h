@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/OverlapRegion.h"
 
 namespace engine {
 class Collider2D;
@@ -55,7 +56,6 @@ class AutoplayController final : public engine::Component {
   // Of the headings around `want`, the one whose way ahead is least crowded, weighed
   // against how far it turns from `want`.
   engine::Vector2 ClearHeading(engine::Vector2 at, engine::Vector2 want);
-  int Crowd(engine::Vector2 point, float radius);
   float Cost(engine::Vector2 at, engine::Vector2 heading);
   // Turns the goal aside for a while when the hero has hardly moved (a wall in the way).
   engine::Vector2 Unstick(engine::Vector2 at, engine::Vector2 want);
@@ -67,4 +67,7 @@ class AutoplayController final : public engine::Component {
   float detour_ = 0.0f;  // in-game seconds left of walking round an obstacle
   int detourSide_ = 1;
   std::array<engine::Collider2D*, kBuffer> hits_{};
+  // What stands around the hero this frame: every heading's crowd and walls, and the danger
+  // close by, are counted from this one search.
+  engine::OverlapRegion around_;
 };

@@ -20,6 +20,10 @@ void Magnet::Awake() {
   PickupRules::ShowArrowInTutorial(tutorialArrow);
 }
 
+// Listed while on the field, for the autoplay to find.
+void Magnet::OnEnable() { GlobalEntitiesManager::AddPickup(*this); }
+void Magnet::OnDisable() { GlobalEntitiesManager::RemovePickup(*this); }
+
 void Magnet::OnTriggerEnter2D(engine::Collider2D* other) {
   if (used_ || !PickupRules::IsPlayer(other)) return;
   used_ = true;

@@ -14,6 +14,8 @@ class Magnet final : public engine::Component {
   static float InstantShare(size_t orbs);
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "game/run/pickups/PickupRules.h"
+#include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/player/PlayerManager.h"
 #include "game/run/audio/InGameAudioManager.h"
 #include "game/run/standins/InterestArrow.h"
@@ -10,6 +11,10 @@ void WallChicken::Awake() {
   InterestArrow::AddToList(transform(), false);
   PickupRules::ShowArrowInTutorial(tutorialArrow);
 }
+
+// Listed while on the field, for the autoplay to find.
+void WallChicken::OnEnable() { GlobalEntitiesManager::AddPickup(*this); }
+void WallChicken::OnDisable() { GlobalEntitiesManager::RemovePickup(*this); }
 
 void WallChicken::OnTriggerEnter2D(engine::Collider2D* other) {
   if (used_ || !PickupRules::IsPlayer(other)) return;

@@ -11,6 +11,8 @@ class WallChicken final : public engine::Component {
   engine::Ref<engine::GameObject> tutorialArrow;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
  private:

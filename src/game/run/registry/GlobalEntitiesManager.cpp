@@ -9,7 +9,9 @@
 #include "game/enemies/bosses/BossStats.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/pickups/Experience.h"
+#include "game/run/pickups/Magnet.h"
 #include "game/run/pickups/PickupTemplates.h"
+#include "game/run/pickups/WallChicken.h"
 #include "game/run/startup/RunReset.h"
 
 GlobalEntitiesManager& GlobalEntitiesManager::Create(engine::Transform* parent) {
@@ -145,6 +147,35 @@ std::vector<engine::Ref<Experience>> GlobalEntitiesManager::GetAllExperience() {
     if (orb) out.push_back(orb);
   }
   return out;
+}
+
+const std::vector<engine::Ref<Experience>>& GlobalEntitiesManager::Experiences() {
+  GlobalEntitiesManager* g = inst.get();
+  static const std::vector<engine::Ref<Experience>> none;
+  return g ? g->allExperience_.items() : none;
+}
+
+void GlobalEntitiesManager::AddPickup(WallChicken& chicken) {
+  if (GlobalEntitiesManager* g = inst.get()) g->chickens_.Add(&chicken);
+}
+void GlobalEntitiesManager::RemovePickup(WallChicken& chicken) {
+  if (GlobalEntitiesManager* g = inst.get()) g->chickens_.Remove(&chicken);
+}
+void GlobalEntitiesManager::AddPickup(Magnet& magnet) {
+  if (GlobalEntitiesManager* g = inst.get()) g->magnets_.Add(&magnet);
+}
+void GlobalEntitiesManager::RemovePickup(Magnet& magnet) {
+  if (GlobalEntitiesManager* g = inst.get()) g->magnets_.Remove(&magnet);
+}
+const std::vector<engine::Ref<WallChicken>>& GlobalEntitiesManager::WallChickens() {
+  GlobalEntitiesManager* g = inst.get();
+  static const std::vector<engine::Ref<WallChicken>> none;
+  return g ? g->chickens_.items() : none;
+}
+const std::vector<engine::Ref<Magnet>>& GlobalEntitiesManager::Magnets() {
+  GlobalEntitiesManager* g = inst.get();
+  static const std::vector<engine::Ref<Magnet>> none;
+  return g ? g->magnets_.items() : none;
 }
 
 size_t GlobalEntitiesManager::ExperienceCount() {

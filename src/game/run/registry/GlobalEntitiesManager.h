@@ -12,6 +12,8 @@
 
 class BossStats;
 class Experience;
+class Magnet;
+class WallChicken;
 
 // The run's registry of live things: every enabled enemy (bosses too), the enemies inside
 // the on-screen area (a capsule trigger on this object, kept over the visible field), the
@@ -83,7 +85,20 @@ class GlobalEntitiesManager final : public Published<GlobalEntitiesManager> {
   static void ClearExperience();
   // A fresh copy of the live orbs.
   static std::vector<engine::Ref<Experience>> GetAllExperience();
+  // The orbs without a copy: live ones and entries of destroyed ones (which test false).
+  // Add or remove none while walking it.
+  static const std::vector<engine::Ref<Experience>>& Experiences();
   static size_t ExperienceCount();
+
+  // --- pickups --------------------------------------------------------------------------------
+  // The wall chickens and magnets on the field, while enabled (they add and remove themselves).
+  static void AddPickup(WallChicken& chicken);
+  static void RemovePickup(WallChicken& chicken);
+  static void AddPickup(Magnet& magnet);
+  static void RemovePickup(Magnet& magnet);
+  // Without copies, like Experiences.
+  static const std::vector<engine::Ref<WallChicken>>& WallChickens();
+  static const std::vector<engine::Ref<Magnet>>& Magnets();
 
   // One more step towards a magnet where an enemy died: 0 to 4 on the counter, a magnet at
   // 4000 (about one in 2000 kills).
@@ -101,6 +116,8 @@ class GlobalEntitiesManager final : public Published<GlobalEntitiesManager> {
   RefSet<engine::GameObject> allEnemiesInRange_;
   RefSet<engine::GameObject> enemyProjectiles_;
   RefSet<Experience> allExperience_;
+  RefSet<WallChicken> chickens_;
+  RefSet<Magnet> magnets_;
   engine::Ref<BossStats> boss_;
   // Reused by the queries, so that targeting allocates nothing once warmed up.
   EnemyList scratch_;
