@@ -29,8 +29,10 @@ float Sum(const std::vector<NeutralManager::CritHook>& hooks, const SpellHitData
   return sum;
 }
 
+// On every skill's hits: no spell carries the Neutral type, and giving them all it would
+// weigh the neutral picks twice in the level-up draw.
 void OnHitAfter(float chance, std::function<void(SpellHitData&)> effect) {
-  SpellEventHandler::AddOnHitAfterData(SpellType::Neutral, [chance, effect = std::move(effect)](SpellHitData& hit) {
+  SpellEventHandler::AddOnHitAfterForEverySkill([chance, effect = std::move(effect)](SpellHitData& hit) {
     if (ExtentionMethods::PercentCheck(chance)) effect(hit);
   });
 }

@@ -12,9 +12,11 @@ class SpellHitData;
 
 // The run-wide hub of spell events: per SpellType, the handlers of hits, kills, hits that did
 // not kill, and hit objects being enabled or disabled. A skill's event runs the handlers of
-// each of its types in the order of its types; each list runs in registration order. Tables
-// live for one run: Initialize empties them at every run start. Handlers are never removed;
-// one registered while its list runs waits for the next event.
+// each of its types in the order of its types; each list runs in registration order. One more
+// list of hit-after handlers runs for every skill, whatever its types, after the typed ones:
+// the neutral picks' on-hit effects, which no spell's types name. Tables live for one run:
+// Initialize empties them at every run start. Handlers are never removed; one registered
+// while its list runs waits for the next event.
 class SpellEventHandler {
  public:
   using HitHandler = std::function<void(SpellHitData&)>;
@@ -25,6 +27,8 @@ class SpellEventHandler {
   static void AddOnHitData(SpellType type, HitHandler handler);
   static void AddOnKillData(SpellType type, HitHandler handler);
   static void AddOnHitAfterData(SpellType type, HitHandler handler);
+  // Runs on every hit that did not kill, by any skill (or none).
+  static void AddOnHitAfterForEverySkill(HitHandler handler);
   static void AddOnEnableData(SpellType type, IdHandler handler);
   static void AddOnDisableData(SpellType type, IdHandler handler);
 
@@ -49,6 +53,7 @@ class SpellEventHandler {
   static Table<HitHandler> onHit_;
   static Table<HitHandler> onKill_;
   static Table<HitHandler> onHitAfter_;
+  static std::deque<HitHandler> onHitAfterEverySkill_;
   static Table<IdHandler> onEnable_;
   static Table<IdHandler> onDisable_;
 };

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/random/Random.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
@@ -6,7 +8,11 @@
 #include "game/enemies/statuses/StunnedStatus.h"
 #include "game/run/mods/Mod.h"
 #include "game/run/mods/PlayerModManager.h"
+#include "engine/physics/Collider2D.h"
+#include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/standins/FrostTalent.h"
+#include "game/spells/missile/Arrow.h"
+#include "game/spells/missile/ArrowBase.h"
 #include "SpellFixture.h"
 
 namespace {
@@ -127,26 +133,82 @@ TEST_F(Skills_NeutralPicks, PicksRaiseTheirModifiersInAnyCaseAndStack) {
   EXPECT_NEAR(NeutralManager::CritDamageMod(), 2.25f, 1e-5f);
 }
 
-TEST_F(Skills_NeutralPicks, OnHitPicksActOnlyOnNeutralHitsThatDidNotKill) {
-  engine::Random::InitState(3);
-  NeutralManager::inst->OnPick("ignition");
-  NeutralManager::inst->OnPick("a very cool hat");
-  const SkillData neutral = SkillData::Make({SpellType::Neutral});
-  const SkillData other = SkillData::Make({SpellType::Fire});
-  EnemyStats& e = Enemy({3, 0, 0}, 1e9f);
-  auto& spell = MakeSpell(&neutral);
-  constexpr int kHits = 4000;
-  // No freeze: every chill stack stays countable.
-  FrostTalent::minusChillStacks = -kHits;
-  for (int i = 0; i < kHits; ++i) {
-    SpellHitData hit(0.01f, e.gameObject(), i % 2 ? &neutral : &other, false, false);
-    spell.DealDamage(&hit);
+// The on-hit picks with the real Arrow, whose skill carries no Neutral type.
+class Skills_NeutralOnHitPicks : public spell_testing::SpellTest {
+ protected:
+  void SetUp() override {
+    SpellTest::SetUp();
+    UpgradeManager::OnGameStart("Skills/Spells/Arrow", {});
+    caster = player->GetComponent<ArrowBase>();
+    ASSERT_TRUE(caster);
+    caster->projectiles = 1;
+    caster->piercing = 1;
+    Step(1);  // the caster makes its pool
+    caster->timer = 1e9f;  // the test fires every arrow itself
   }
-  EnemyStatusManager& status = *e.components->status;
-  EXPECT_NEAR(status.fireS->fireStacks / (kHits / 2.0), 0.5, 0.05);
-  EXPECT_NEAR(status.GetChillStacks() / (kHits / 2.0), 0.5, 0.05);
-  EXPECT_EQ(status.stunS->stunAmount, 0);
-  FrostTalent::minusChillStacks = 0;
+  // One arrow aimed at and touching `target`; true when it hit.
+  bool Shoot(EnemyStats& target) {
+    const float before = target.health;
+    const std::vector<Arrow*> flying = caster->container->gameObject().GetComponentsInChildren<Arrow>(false);
+    if (!caster->SpawnArrow()) return false;
+    for (Arrow* arrow : caster->container->gameObject().GetComponentsInChildren<Arrow>(false)) {
+      if (std::find(flying.begin(), flying.end(), arrow) == flying.end()) {
+        arrow->OnTriggerEnter2D(target.GetComponent<engine::Collider2D>());
+      }
+    }
+    return target.health < before || !target.gameObject().activeSelf();
+  }
+  ArrowBase* caster = nullptr;
+};
+
+TEST_F(Skills_NeutralOnHitPicks, EachPickRollsItsChanceOnEveryArrowHitThatDidNotKill) {
+  using Shows = bool (*)(EnemyStatusManager&);
+  const Shows burning = [](EnemyStatusManager& s) { return s.IsBurning(); };
+  const Shows chilled = [](EnemyStatusManager& s) { return s.GetChillStacks() > 0; };
+  const Shows stunned = [](EnemyStatusManager& s) { return s.IsStunned(); };
+  struct Case {
+    const char* pick;
+    double burn, chill, stun;  // the share of hits that shows each effect
+  };
+  const Case cases[] = {
+      {"Ignition", 0.5, 0, 0},
+      {"A Very Cool Hat", 0, 0.5, 0},
+      {"Blunt Weapons", 0, 0, 0.05},
+  };
+  constexpr int kHits = 2000;
+  engine::Random::InitState(3);
+  for (const Case& c : cases) {
+    SpellEventHandler::Initialize();  // only this pick's handler
+    NeutralManager::inst->OnPick(c.pick);
+    EnemyStats& e = Enemy({0, 5, 0}, 1e6f);
+    Step(2);  // a physics step for the registry to see it
+    EnemyStatusManager& status = *e.components->status;
+    int burns = 0, chills = 0, stuns = 0;
+    for (int i = 0; i < kHits; ++i) {
+      ASSERT_TRUE(Shoot(e)) << c.pick;
+      burns += burning(status), chills += chilled(status), stuns += stunned(status);
+      status.Reset();  // each hit starts from a fresh enemy's statuses
+    }
+    EXPECT_NEAR(double(burns) / kHits, c.burn, 0.03) << c.pick;
+    EXPECT_NEAR(double(chills) / kHits, c.chill, 0.03) << c.pick;
+    EXPECT_NEAR(double(stuns) / kHits, c.stun, 0.015) << c.pick;
+    e.gameObject().SetActive(false);
+  }
+
+  // An arrow that kills rolls none of them.
+  SpellEventHandler::Initialize();
+  for (const Case& c : cases) NeutralManager::inst->OnPick(c.pick);
+  int applied = 0;
+  FireStatus::OnApply += [&](FireStatus&, bool) { ++applied; };
+  StunnedStatus::OnStunAction += [&](StunnedStatus&, float) { ++applied; };
+  for (int i = 0; i < 50; ++i) {
+    EnemyStats& weak = Enemy({0, 5, 0}, 0.001f);
+    Step(2);  // a physics step for the registry to see it
+    ASSERT_TRUE(Shoot(weak));
+    EXPECT_FALSE(weak.gameObject().activeSelf());
+    EXPECT_EQ(weak.components->status->GetChillStacks(), 0);
+  }
+  EXPECT_EQ(applied, 0);
 }
 
 }  // namespace

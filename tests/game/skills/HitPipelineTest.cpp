@@ -25,12 +25,13 @@ class Skills_HitPipeline : public SpellTest {
       SpellEventHandler::AddOnKillData(t, [this, n](SpellHitData&) { calls.push_back("kill " + n); });
       SpellEventHandler::AddOnHitAfterData(t, [this, n](SpellHitData&) { calls.push_back("after " + n); });
     }
+    SpellEventHandler::AddOnHitAfterForEverySkill([this](SpellHitData&) { calls.push_back("after any"); });
   }
   SkillData fireMissile;
   std::vector<std::string> calls;
 };
 
-TEST_F(Skills_HitPipeline, HitHandlersRunBeforeTheDamageThenKillOrHitAfterInTypeOrder) {
+TEST_F(Skills_HitPipeline, HitHandlersRunBeforeTheDamageThenKillOrHitAfterInTypeOrderThenForEverySkill) {
   struct Case {
     float health;
     bool dead;
@@ -39,9 +40,9 @@ TEST_F(Skills_HitPipeline, HitHandlersRunBeforeTheDamageThenKillOrHitAfterInType
   };
   const Case cases[] = {
       {5, false, true, {"hit Fire 5", "hit Missile 5", "kill Fire", "kill Missile"}},
-      {500, false, false, {"hit Fire 500", "hit Missile 500", "after Fire", "after Missile"}},
+      {500, false, false, {"hit Fire 500", "hit Missile 500", "after Fire", "after Missile", "after any"}},
       // A hit on a dead enemy is no kill.
-      {5, true, false, {"hit Fire 5", "hit Missile 5", "after Fire", "after Missile"}},
+      {5, true, false, {"hit Fire 5", "hit Missile 5", "after Fire", "after Missile", "after any"}},
   };
   TestSpell& spell = MakeSpell(&fireMissile);
   for (const Case& c : cases) {
@@ -55,17 +56,18 @@ TEST_F(Skills_HitPipeline, HitHandlersRunBeforeTheDamageThenKillOrHitAfterInType
   }
 }
 
-TEST_F(Skills_HitPipeline, ATypeListedTwiceFiresTwiceAndNeutralOnlyForNeutralSkills) {
+TEST_F(Skills_HitPipeline, ATypeListedTwiceFiresTwiceAndNeutralOnlyForNeutralSkillsButEverySkillOnce) {
   const SkillData twice = SkillData::Make({SpellType::Missile, SpellType::Missile});
   const SkillData neutral = SkillData::Make({SpellType::Neutral});
   EnemyStats& e = Enemy({3, 0, 0});
   SpellHitData a(1, e.gameObject(), &twice, false, false);
   MakeSpell(&twice).DealDamage(&a);
-  EXPECT_EQ(calls, (std::vector<std::string>{"hit Missile 1000", "hit Missile 1000", "after Missile", "after Missile"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"hit Missile 1000", "hit Missile 1000", "after Missile", "after Missile",
+                                             "after any"}));
   calls.clear();
   SpellHitData b(1, e.gameObject(), &neutral, false, false);
   MakeSpell(&neutral).DealDamage(&b);
-  EXPECT_EQ(calls, (std::vector<std::string>{"hit Neutral 999", "after Neutral"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"hit Neutral 999", "after Neutral", "after any"}));
 }
 
 TEST_F(Skills_HitPipeline, WithoutHandlersAHitStillHurts) {
@@ -120,10 +122,11 @@ TEST_F(Skills_Events, HandlersRunInRegistrationOrderAndAreGoneAfterTheNextRunSta
     // Registered while the list runs: it waits for the next hit.
     SpellEventHandler::AddOnHitData(SpellType::Fire, [&](SpellHitData&) { order.push_back(3); });
   });
+  SpellEventHandler::AddOnHitAfterForEverySkill([&](SpellHitData&) { order.push_back(4); });
   EnemyStats& e = Enemy({3, 0, 0});
   SpellHitData first(1, e.gameObject(), &fire, false, false);
   MakeSpell(&fire).DealDamage(&first);
-  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 4}));
 
   // The next run's start empties the tables.
   RunReset::Run();
