@@ -36,10 +36,8 @@ TEST_F(Content_Pictures, EveryPictureLoadsAtItsSpritesProportions) {
     backend::sdl::SdlPictures::Picture p = backend::sdl::SdlPictures::Shared().Get(*s, 128.0f);
     ASSERT_NE(p.surface, nullptr);
     const float aspect = s->size.x / s->size.y;
-    const int w = aspect >= 1.0f ? 128 : static_cast<int>(128.0f * aspect + 0.5f);
-    const int h = aspect >= 1.0f ? static_cast<int>(128.0f / aspect + 0.5f) : 128;
-    EXPECT_NEAR(p.surface->w, w, 1);
-    EXPECT_NEAR(p.surface->h, h, 1);
+    EXPECT_NEAR(p.surface->w, aspect >= 1.0f ? 128.0f : 128.0f * aspect, 1.0f);
+    EXPECT_NEAR(p.surface->h, aspect >= 1.0f ? 128.0f / aspect : 128.0f, 1.0f);
     int opaque = 0;
     SDL_LockSurface(p.surface);
     for (int y = 0; y < p.surface->h; ++y) {

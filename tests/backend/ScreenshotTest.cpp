@@ -166,7 +166,7 @@ TEST_F(Backend_Screenshot, SvgPicturesAreRasterisedOncePerSizeStepAndMirrored) {
   pictures.Clear();
   assets_->Write("Sprites/Flag.svg", kFlagSvg);
   assets_->Write("Sprites/Flag.json", R"({"size": [4, 2], "image": "Sprites/Flag.svg", "standIn": {"color": "#0000FF"}})");
-  SpriteRenderer& flag = Sprite("Flag", {-4, 0, 0});  // pixels 52..124 x 72..108
+  SpriteRenderer& flag = Sprite("Flag", {-4, 0, 0});  // pixels 52..124 x 72..108, from a 96 x 48 raster
   SpriteRenderer& mirrored = Sprite("Flag", {4, 0, 0});  // pixels 196..268
   mirrored.SetFlipX(true);
   backend::sdl::FrameReport report;
@@ -185,7 +185,14 @@ TEST_F(Backend_Screenshot, SvgPicturesAreRasterisedOncePerSizeStepAndMirrored) {
   Shoot();
   EXPECT_EQ(pictures.rasterised(), 2u);
   EXPECT_EQ(pictures.count(), 2);
-  EXPECT_GT(pictures.bytes(), 0u);
+  EXPECT_EQ(pictures.bytes(), (96u * 48u + 256u * 128u) * 4u);
+
+  // A cap holds however large the picture is drawn.
+  assets_->Write("Sprites/Soft.json", R"({"size": [4, 2], "image": "Sprites/Flag.svg", "maxPixels": 40})");
+  Sprite("Soft", {0, 0, 0}).transform().SetLocalScale({3, 3, 1});
+  Shoot();
+  EXPECT_EQ(pictures.rasterised(), 3u);
+  EXPECT_EQ(pictures.bytes(), (96u * 48u + 256u * 128u + 40u * 20u) * 4u);
 }
 
 TEST_F(Backend_Screenshot, MissingAndBrokenPicturesFallBackToTheStandInWithAWarningNamingTheSprite) {

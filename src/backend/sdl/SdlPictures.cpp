@@ -78,7 +78,8 @@ SdlPictures::Picture SdlPictures::Get(const engine::Sprite& sprite, float pixels
     }
     return {};
   }
-  const int step = IsSvgFile(sprite.image) ? SizeStep(pixels) : 0;
+  int step = IsSvgFile(sprite.image) ? SizeStep(pixels) : 0;
+  if (step > 0 && sprite.maxPixels > 0) step = std::min(step, sprite.maxPixels);
   auto key = std::make_pair(sprite.cacheKey(), step);
   auto it = surfaces_.find(key);
   if (it == surfaces_.end()) it = surfaces_.emplace(std::move(key), Load(sprite, step)).first;
@@ -89,12 +90,11 @@ SDL_Surface* SdlPictures::Load(const engine::Sprite& sprite, int step) {
   const std::string path = sprite.imagePath();
   SDL_Surface* s = nullptr;
   if (step > 0) {
-    // The picture keeps the sprite's proportions, its longer side the step.
-    const float aspect = sprite.size.x / sprite.size.y;
-    const int w = aspect >= 1.0f ? step : std::max(1, static_cast<int>(std::lround(static_cast<float>(step) * aspect)));
-    const int h = aspect >= 1.0f ? std::max(1, static_cast<int>(std::lround(static_cast<float>(step) / aspect))) : step;
+    // The step is the longer side; the other follows from the picture's own proportions (two
+    // rounded sides would shrink a long thin picture to fit the shorter one).
+    const bool wide = sprite.size.x >= sprite.size.y;
     if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-      s = AsRgba(IMG_LoadSizedSVG_RW(rw, w, h));
+      s = AsRgba(IMG_LoadSizedSVG_RW(rw, wide ? step : 0, wide ? 0 : step));
       SDL_RWclose(rw);
     }
   } else {

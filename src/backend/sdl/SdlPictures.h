@@ -14,7 +14,7 @@
 namespace backend::sdl {
 
 // The pixels of sprites' `image` files. An SVG is rasterised at the size it is drawn, rounded
-// up to a size step, so a picture is rasterised once per step it is ever drawn at (a growing
+// up to a size step (and no larger than the sprite's `maxPixels`), so a picture is rasterised once per step it is ever drawn at (a growing
 // effect a few times, a still one once) and never each frame; any other image file is read
 // once at its own size. The window and the screenshot path both take their pixels from here,
 // so they draw the same picture. A picture that cannot be read is warned about once, naming

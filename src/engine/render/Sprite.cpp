@@ -67,7 +67,8 @@ void StandIn::Read(AssetReader& r) {
 }
 
 void Sprite::Read(AssetReader& r) {
-  r.Read("image", image).Read("size", size).Read("pivot", pivot).Read("standIn", standIn);
+  r.Read("image", image).Read("size", size).Read("pivot", pivot).Read("maxPixels", maxPixels).Read("standIn", standIn);
+  r.Range("maxPixels", maxPixels, 0, 16384);
   r.Check(image.empty() || IsInsideFolderPath(image), "image", "must be a path inside the asset folder");
   r.Positive("size.x", size.x);
   r.Positive("size.y", size.y);

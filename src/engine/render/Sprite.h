@@ -33,6 +33,9 @@ class Sprite : public Asset {
   std::string image;
   Vector2 size{1.0f, 1.0f};    // native size in world units
   Vector2 pivot{0.5f, 0.5f};   // the point that sits on the transform, in [0, 1] of the size
+  // The longest side, in pixels, its picture is ever rasterised at (0: as large as it is
+  // drawn). A large soft picture (a whole chunk's ground) looks the same from fewer pixels.
+  int maxPixels = 0;
   StandIn standIn;
 
   void Read(AssetReader& r) override;
