@@ -9,10 +9,8 @@
 #include "game/run/mods/Mod.h"
 #include "game/run/mods/PlayerModManager.h"
 #include "engine/physics/Collider2D.h"
-#include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/standins/FrostTalent.h"
-#include "game/spells/missile/Arrow.h"
-#include "game/spells/missile/ArrowBase.h"
+#include "game/spells/ArrowFixture.h"
 #include "SpellFixture.h"
 
 namespace {
@@ -134,31 +132,26 @@ TEST_F(Skills_NeutralPicks, PicksRaiseTheirModifiersInAnyCaseAndStack) {
 }
 
 // The on-hit picks with the real Arrow, whose skill carries no Neutral type.
-class Skills_NeutralOnHitPicks : public spell_testing::SpellTest {
+class Skills_NeutralOnHitPicks : public spell_testing::ArrowTest {
  protected:
   void SetUp() override {
-    SpellTest::SetUp();
-    UpgradeManager::OnGameStart("Skills/Spells/Arrow", {});
-    caster = player->GetComponent<ArrowBase>();
-    ASSERT_TRUE(caster);
+    ArrowTest::SetUp();
     caster->projectiles = 1;
     caster->piercing = 1;
-    Step(1);  // the caster makes its pool
     caster->timer = 1e9f;  // the test fires every arrow itself
   }
   // One arrow aimed at and touching `target`; true when it hit.
   bool Shoot(EnemyStats& target) {
     const float before = target.health;
-    const std::vector<Arrow*> flying = caster->container->gameObject().GetComponentsInChildren<Arrow>(false);
+    const std::vector<Arrow*> flying = Live();
     if (!caster->SpawnArrow()) return false;
-    for (Arrow* arrow : caster->container->gameObject().GetComponentsInChildren<Arrow>(false)) {
+    for (Arrow* arrow : Live()) {
       if (std::find(flying.begin(), flying.end(), arrow) == flying.end()) {
         arrow->OnTriggerEnter2D(target.GetComponent<engine::Collider2D>());
       }
     }
     return target.health < before || !target.gameObject().activeSelf();
   }
-  ArrowBase* caster = nullptr;
 };
 
 TEST_F(Skills_NeutralOnHitPicks, EachPickRollsItsChanceOnEveryArrowHitThatDidNotKill) {

@@ -13,25 +13,12 @@
 #include "game/skills/SpellSkill.h"
 #include "game/spells/missile/Arrow.h"
 #include "game/spells/missile/ArrowBase.h"
-#include "game/skills/SpellFixture.h"
+#include "game/spells/ArrowFixture.h"
 
 namespace {
 
-// The Arrow as the run's start spell, on the player at the origin.
-class Spells_Arrow : public spell_testing::SpellTest {
+class Spells_Arrow : public spell_testing::ArrowTest {
  protected:
-  void SetUp() override {
-    SpellTest::SetUp();
-    UpgradeManager::OnGameStart("Skills/Spells/Arrow", {});
-    caster = player->GetComponent<ArrowBase>();
-    ASSERT_TRUE(caster);
-    Step(1);  // the caster starts and makes its pool
-  }
-  std::vector<Arrow*> Live() const {
-    std::vector<Arrow*> out;
-    for (Arrow* a : caster->container->gameObject().GetComponentsInChildren<Arrow>(false)) out.push_back(a);
-    return out;
-  }
   // Degrees from `a` to `b`, in (-180, 180].
   static float Turn(float a, float b) {
     float d = std::fmod(b - a, 360.0f);
@@ -39,7 +26,6 @@ class Spells_Arrow : public spell_testing::SpellTest {
     if (d <= -180.0f) d += 360.0f;
     return d;
   }
-  ArrowBase* caster = nullptr;
 };
 
 TEST_F(Spells_Arrow, TheStartSpellIsTakenThroughItsPick) {
