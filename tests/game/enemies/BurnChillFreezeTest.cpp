@@ -15,10 +15,11 @@ class Enemies_Burn : public StatusTest {};
 class Enemies_Chill : public StatusTest {};
 class Enemies_Freeze : public StatusTest {};
 
-// Every change of health while the burn runs: when, and how many stacks dealt it.
+// Every change of health while the burn runs: when, and the damage before the enemy's intake
+// (0.35 a stack, times the talent's factor).
 struct Tick {
   double at;
-  float stacks;
+  float damage;
 };
 
 TEST_F(Enemies_Burn, StacksDecayAsTheTalentSaysAndEachTickHitsForItsStacks) {
@@ -34,13 +35,15 @@ TEST_F(Enemies_Burn, StacksDecayAsTheTalentSaysAndEachTickHitsForItsStacks) {
     bool burningAtEnd;
   };
   const Case cases[] = {
+      // stacks 10, 8, 7, 6, 5, 4, 3, 2, 1
       {"ten stacks", 10, false, 1, false, 0, 12,
-       {{1, 10}, {2, 8}, {3, 7}, {4, 6}, {5, 5}, {6, 4}, {7, 3}, {8, 2}, {9, 1}}, false},
+       {{1, 3.5f}, {2, 2.8f}, {3, 2.45f}, {4, 2.1f}, {5, 1.75f}, {6, 1.4f}, {7, 1.05f}, {8, 0.7f}, {9, 0.35f}}, false},
       {"flashfire", 10, true, 1, false, 0, 12,
-       {{1, 10}, {1.5, 8}, {2, 7}, {2.5, 6}, {3, 5}, {3.5, 4}, {4, 3}, {4.5, 2}, {5, 1}}, false},
-      {"damage factor", 3, false, 2, false, 0, 12, {{1, 6}, {2, 4}, {3, 2}}, false},
-      {"extra burn", 1, false, 1, false, 2, 12, {{1, 3}, {2, 2}, {3, 1}}, false},
-      {"pyromancer", 10, false, 1, true, 0, 4, {{1, 10}, {2, 10}, {3, 10}, {4, 10}}, true},
+       {{1, 3.5f}, {1.5, 2.8f}, {2, 2.45f}, {2.5, 2.1f}, {3, 1.75f}, {3.5, 1.4f}, {4, 1.05f}, {4.5, 0.7f}, {5, 0.35f}},
+       false},
+      {"damage factor", 3, false, 2, false, 0, 12, {{1, 2.1f}, {2, 1.4f}, {3, 0.7f}}, false},
+      {"extra burn", 1, false, 1, false, 2, 12, {{1, 1.05f}, {2, 0.7f}, {3, 0.35f}}, false},
+      {"pyromancer", 10, false, 1, true, 0, 4, {{1, 3.5f}, {2, 3.5f}, {3, 3.5f}, {4, 3.5f}}, true},
   };
   for (const Case& c : cases) {
     FireTalent::flashfire = c.flashfire;
@@ -48,19 +51,19 @@ TEST_F(Enemies_Burn, StacksDecayAsTheTalentSaysAndEachTickHitsForItsStacks) {
     FireTalent::extraBurn = c.extraBurn;
     SetBonusFire::pyromancer = c.pyromancer;
     EnemyStats& e = Enemy({3, 0, 0}, 1e4f);
-    const float perStack = FireStatus::BURN_DAMAGE_PER_STACK * e.GetDamageTaken();
+    const float intake = e.GetDamageTaken();
     S(e).ApplyBurn(c.amount);
     std::vector<Tick> seen;
     float h = e.health;
     for (double t = kStep; t <= c.limit + 1e-9; t += kStep) {
       Run(kStep);
-      if (e.health != h) seen.push_back({t, (h - e.health) / perStack});
+      if (e.health != h) seen.push_back({t, (h - e.health) / intake});
       h = e.health;
     }
     ASSERT_EQ(seen.size(), c.ticks.size()) << c.name;
     for (size_t i = 0; i < seen.size(); ++i) {
       EXPECT_DOUBLE_EQ(seen[i].at, c.ticks[i].at) << c.name << " tick " << i;
-      EXPECT_NEAR(seen[i].stacks, c.ticks[i].stacks, 0.01f) << c.name << " tick " << i;
+      EXPECT_NEAR(seen[i].damage, c.ticks[i].damage, 1e-3f) << c.name << " tick " << i;
     }
     EXPECT_EQ(S(e).IsBurning(), c.burningAtEnd) << c.name;
     if (!c.burningAtEnd) {
@@ -186,7 +189,7 @@ TEST_F(Enemies_Chill, FrostbiteHurtsByStacksAndFourthDegreeKillsWithTheStacksSha
   S(e).ApplyChill(40);
   const float before = e.health;
   Run(2);
-  EXPECT_NEAR(before - e.health, e.GetMaxHealth() * 40 * ChillStatus::FROST_BITE_AMOUNT, 1e-2f);
+  EXPECT_NEAR(before - e.health, e.GetMaxHealth() * 40 * 0.002f, 1e-2f);  // 0.2 % of maximum health a stack
   ChillStatus::OnUpdate.Clear();
   S(e).RemoveChill();
 
@@ -204,7 +207,7 @@ TEST_F(Enemies_Chill, FrostbiteHurtsByStacksAndFourthDegreeKillsWithTheStacksSha
     e.gameObject().SetActive(true);
     e.OnSetActive([](const EnemyStatsData&, EnemyStats& x, bool) { x.gameObject().SetActive(false); });
   }
-  EXPECT_NEAR(snapped / double(kTrials), 40 * ChillStatus::FROST_BITE_AMOUNT, 0.015);
+  EXPECT_NEAR(snapped / double(kTrials), 40 * 0.002, 0.015);
 }
 
 TEST_F(Enemies_Chill, TheChilledListFollowsChillsAndLosesAnEnemyDestroyedWhileChilled) {
@@ -257,7 +260,7 @@ TEST_F(Enemies_Freeze, HoldsTheEnemyHeavyForTwoSecondsThenGivesBackItsStateAndMa
     EXPECT_FALSE(CanMove(e));
     EXPECT_FALSE(State(e).CanAttack());
     EXPECT_TRUE(S(e).IsStunned()) << "frozen without a stun";
-    EXPECT_FLOAT_EQ(e.rb->mass(), FrozenStatus::FROZEN_MASS);
+    EXPECT_FLOAT_EQ(e.rb->mass(), 100.0f);
     S(e).ApplyChill(10);
     EXPECT_EQ(S(e).GetChillStacks(), 0) << "no chill while frozen";
     Run(2 - kStep);
@@ -289,7 +292,7 @@ TEST_F(Enemies_Freeze, ASnareAndAFreezeTogetherLeaveTheMassAsItWas) {
     S(e).BecomeFrozen(false);
     if (!c.snareFirst) snare();
     EXPECT_TRUE(S(e).arcaneStackS->isSnared) << c.name;
-    EXPECT_FLOAT_EQ(e.rb->mass(), FrozenStatus::FROZEN_MASS) << c.name;
+    EXPECT_FLOAT_EQ(e.rb->mass(), 100.0f) << c.name;
     Run(2);
     EXPECT_FALSE(S(e).IsFrozen()) << c.name;
     EXPECT_EQ(State(e).currentState, EnemyState::State::Snared) << c.name;

@@ -216,7 +216,7 @@ TEST_F(Enemy_Movement, AReusedEnemyStartsItsLifeFresh) {
   EXPECT_EQ(walker.knockbackAmount, 0);
   EXPECT_LE(walker.knockBackTimer, 0.0f);
   EXPECT_FALSE(walker.externalForce);
-  EXPECT_FLOAT_EQ(walker.initialMoveSpeedTimer, BasicEnemyMovement::kRushTime);
+  EXPECT_FLOAT_EQ(walker.initialMoveSpeedTimer, 2.5f);  // a fresh spawn rush
   EXPECT_FLOAT_EQ(walker.initialMoveSpeedMod, 3.0f);
   EXPECT_FALSE(swing.Swinging());
   EXPECT_FALSE(archer.inShot);

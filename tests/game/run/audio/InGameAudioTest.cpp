@@ -238,7 +238,7 @@ TEST_F(Run_Audio, TheLowPassHoldsWhileAnyKeyIsOpen) {
   Step(6);  // u = 0.5: halfway between 12000 and 1000
   EXPECT_NEAR(filter.cutoffFrequency(), 6500.0f, 1.0f);
   Step(6);
-  EXPECT_EQ(filter.cutoffFrequency(), InGameMusicManager::LOWPASS_AMOUNT);
+  EXPECT_EQ(filter.cutoffFrequency(), 1000.0f);
 
   // The pause menu opens over the level-up screen, which then closes.
   InGameMusicManager::LowpassMusic(true, "pause");
