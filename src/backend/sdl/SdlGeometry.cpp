@@ -37,7 +37,17 @@ void Triangles::Draw(SDL_Renderer* r, SDL_Texture* texture) const {
   const SDL_FRect bounds{0.0f, 0.0f, static_cast<float>(ow), static_cast<float>(oh)};
   std::vector<SDL_Vertex> safe = SplitForRasteriser(v_, std::max(tw, th), bounds);
   if (safe.empty()) return;
-  SDL_RenderGeometry(r, texture, safe.data(), static_cast<int>(safe.size()), nullptr, 0);
+  // Without indices the software renderer merges neighbouring triangles that share two
+  // corners into a rectangle, and it also merges pairs that are no rectangle at all (two of
+  // the quartered halves of a full-screen shade), dropping one of them. An index per vertex
+  // shares no corner, so every triangle is drawn as given.
+  static std::vector<int> indices;
+  if (indices.size() < safe.size()) {
+    const size_t from = indices.size();
+    indices.resize(safe.size());
+    for (size_t i = from; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
+  }
+  SDL_RenderGeometry(r, texture, safe.data(), static_cast<int>(safe.size()), indices.data(), static_cast<int>(safe.size()));
 }
 
 namespace {
