@@ -1,6 +1,7 @@
-// The boss display's objects on the run screen: under the run clock, a big bar with the
-// boss's name above it and its health inside, a row of minion bars in its place while
-// minions shield the boss, and a full-screen flash image above everything.
+// The boss display's objects on the run screen: in the place of the run clock at the top (it
+// hides the clock while a boss lives), a big bar with the boss's name above it and its
+// health inside, a row of minion bars in its place while minions shield the boss, and a
+// full-screen flash image above everything.
 #include <string>
 
 #include "engine/ui/Image.h"
@@ -14,7 +15,12 @@ namespace {
 using namespace engine;
 
 constexpr float kBarWidth = 420.0f;
-constexpr float kBarHeight = 16.0f;
+constexpr float kBarHeight = 14.0f;
+constexpr float kNameHeight = 20.0f;  // room for a line of its font
+// The display's top edge, below the screen's, and its height: the name, then the bar, above
+// the experience bar.
+constexpr float kTop = -2.0f;
+constexpr float kDisplayHeight = kNameHeight + kBarHeight + 6.0f;
 constexpr float kMinionWidth = 96.0f;
 constexpr float kMinionGap = 8.0f;
 const Color kBack(0.06f, 0.07f, 0.09f, 0.8f);
@@ -40,10 +46,12 @@ Text& Label(const char* name, Transform& parent, Vector2 at, Vector2 size, int f
 }
 
 void BuildBigBar(BossHealthbar& bar, Transform& display) {
-  RectTransform& group = Area("BigHealthBar", display, kMiddle, kMiddle, {}, {kBarWidth + 6.0f, kBarHeight + 6.0f});
+  RectTransform& group = Area("BigHealthBar", display, kMiddle, kMiddle, {0.0f, -kNameHeight / 2.0f},
+                              {kBarWidth + 6.0f, kBarHeight + 6.0f});
   Image& back = Block("Back", group.transform(), kMiddle, kMiddle, {}, {kBarWidth + 6.0f, kBarHeight + 6.0f}, kBack);
   Image& fill = Block("Mask", back.transform(), kLeft, kLeft, {3.0f, 0.0f}, {kBarWidth, kBarHeight}, kFill);
-  Text& name = Label("BossName", group.transform(), {0.0f, kBarHeight + 6.0f}, {kBarWidth, 24.0f}, 18);
+  const float nameAt = (kBarHeight + 6.0f + kNameHeight) / 2.0f;
+  Text& name = Label("BossName", group.transform(), {0.0f, nameAt}, {kBarWidth, kNameHeight}, 14);
   Text& health = Label("HealthText", group.transform(), {}, {kBarWidth, kBarHeight}, 12);
   bar.bigHealthBar = &group.gameObject();
   bar.mask = &fill.rectTransform();
@@ -53,7 +61,8 @@ void BuildBigBar(BossHealthbar& bar, Transform& display) {
 
 void BuildMinionBars(BossHealthbar& bar, Transform& display) {
   const float rowWidth = BossHealthbar::kMinionSlots * (kMinionWidth + kMinionGap) - kMinionGap;
-  RectTransform& group = Area("SmallHealthBars", display, kMiddle, kMiddle, {}, {rowWidth, kBarHeight + 6.0f});
+  RectTransform& group = Area("SmallHealthBars", display, kMiddle, kMiddle, {0.0f, -kNameHeight / 2.0f},
+                              {rowWidth, kBarHeight + 6.0f});
   for (int i = 0; i < BossHealthbar::kMinionSlots; ++i) {
     const float at = -rowWidth / 2.0f + (kMinionWidth + kMinionGap) * static_cast<float>(i) + kMinionWidth / 2.0f;
     const std::string name = "Minion " + std::to_string(i);
@@ -71,11 +80,15 @@ void BuildMinionBars(BossHealthbar& bar, Transform& display) {
 
 BossHealthbar& BossHealthbar::Build(Transform& canvas, GameObject* runTimer) {
   GameObject& holder = GameObject::Create("BossHealthbar", &canvas);
-  RectTransform::Of(holder);
+  // The whole canvas: the display hangs from its top edge and the flash covers it.
+  RectTransform& whole = RectTransform::Of(holder);
+  whole.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  whole.SetSizeDelta({0.0f, 0.0f});
+  whole.SetAnchoredPosition({0.0f, 0.0f});
   holder.SetActive(false);  // its creation step reads the sizes built below
   BossHealthbar& bar = holder.AddComponent<BossHealthbar>();
-  RectTransform& display = Area("Health", holder.transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -44.0f},
-                                {kBarWidth + 6.0f, kBarHeight + 6.0f});
+  RectTransform& display = Area("Health", holder.transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, kTop},
+                                {kBarWidth + 6.0f, kDisplayHeight});
   bar.health = &display.gameObject();
   bar.time = runTimer;
   BuildBigBar(bar, display.transform());

@@ -1,8 +1,5 @@
 #include "game/run/autoplay/AutoplayController.h"
 
-#include "game/run/autoplay/AutoplayPicker.h"
-#include "game/skills/levelup/UpgradeManagerUI.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -32,7 +29,6 @@ AutoplayController& AutoplayController::Attach() {
 }
 
 void AutoplayController::Update() {
-  if (UpgradeManagerUI* screen = UpgradeManagerUI::inst.get()) AutoplayPicker::Pick(*screen);
   PlayerMovement* movement = PlayerStaticData::Movement();
   if (!movement || driven_.get() == movement) return;
   driven_ = movement;

@@ -18,8 +18,8 @@ class PlayerMovement;
 // prefers the heading towards the goal with the fewest enemies and no wall ahead), turns
 // aside for a moment when it finds itself stuck, and steers away from what is dangerous
 // close by. It takes over the player's input as soon as a player exists (and
-// again for a later run's player). It also takes the level-up choices (AutoplayPicker).
-// Deterministic: the same run steers the same way, and it
+// again for a later run's player). The screens are AutoplayScreens'; Autoplay::Attach
+// puts both on one object. Deterministic: the same run steers the same way, and it
 // draws nothing from the shared random generator.
 class AutoplayController final : public engine::Component {
  public:
@@ -39,7 +39,8 @@ class AutoplayController final : public engine::Component {
   static constexpr float kStuckTime = 0.75f;    // in-game seconds of hardly moving
   static constexpr float kStuckDistance = 0.5f;
 
-  // A pilot on an object of its own that survives scene loads.
+  // A pilot alone on an object of its own that survives scene loads (the executables take
+  // the whole autoplay, Autoplay::Attach).
   static AutoplayController& Attach();
 
   // The direction it wants to walk now (unnormalised; zero to stand).

@@ -2,39 +2,61 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/run/autoplay/Autoplay.h"
+#include "game/run/autoplay/AutoplayController.h"
+#include "game/run/autoplay/AutoplayPicker.h"
 #include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/endscreen/EndscreenManager.h"
+#include "game/run/endscreen/EndscreenUI.h"
 #include "game/run/popups/RespawnScreen.h"
+#include "game/skills/levelup/UpgradeManagerUI.h"
 
-AutoplayScreens& AutoplayScreens::Attach() {
-  engine::GameObject& go = engine::GameObject::Create("Autoplay screens");
+namespace Autoplay {
+
+Parts Attach() {
+  engine::GameObject& go = engine::GameObject::Create("Autoplay");
   engine::SceneManager::DontDestroyOnLoad(go);
-  return go.AddComponent<AutoplayScreens>();
+  AutoplayController& pilot = go.AddComponent<AutoplayController>();
+  return {pilot, go.AddComponent<AutoplayScreens>()};
 }
 
+}  // namespace Autoplay
+
+namespace {
+
+// A button presses only while it is shown and takes input, as under a finger.
+void Press(const engine::Ref<engine::Button>& button) {
+  if (engine::Button* b = button.get()) b->Press();
+}
+
+engine::Ref<engine::Button> ContinueButton(const EndscreenManager& end) {
+  const EndscreenComponents::UI* ui = end.base_ui.get();
+  const engine::RectTransform* rt = ui ? ui->animations.button.get() : nullptr;
+  return engine::Ref<engine::Button>(rt ? rt->GetComponent<engine::Button>() : nullptr);
+}
+
+}  // namespace
+
 void AutoplayScreens::Update() {
-  // A tap a frame: hurries the reels, then takes each card (an upgrade's lines are the
-  // level-up picker's, while the roll's screen is closed).
-  if (BossDropScreen* drop = BossDropScreen::inst.get(); drop && drop->inBossDrop) {
-    if (drop->bossDropScreen && drop->bossDropScreen->activeSelf()) drop->ClickAnyWhere();
-  }
+  if (UpgradeManagerUI* levelUp = UpgradeManagerUI::inst.get()) AutoplayPicker::Pick(*levelUp);
+  // An upgrade won on the roll is chosen on the level-up screen while the roll is hidden.
+  if (BossDropScreen* drop = BossDropScreen::inst.get(); drop && drop->inBossDrop) Press(drop->tapButton);
   if (RespawnScreen* r = RespawnScreen::inst.get()) {
-    if (r->adRespawnContinue && r->adRespawnContinue->activeSelf()) {
-      r->Respawn();
-    } else if (r->all && r->all->activeSelf() && !r->adRespawn) {
-      r->UseRespawn();
-    }
+    Press(r->continueButton);
+    if (!r->adRespawn) Press(r->respawnButton);
   }
   EndscreenManager* end = EndscreenManager::inst.get();
   if (!end || !end->isGameOver) return;
-  if (end->canClickButton && !end->isBackingToBase) end->ContinueToChest();
+  if (end->canClickButton && !end->isBackingToBase) Press(ContinueButton(*end));
   if (InGameChestManager* chests = InGameChestManager::inst.get(); chests && end->isBackingToBase) {
     if (chests->canClick || chests->allItemsAreShown) {
-      chests->ClickToOpen();
+      Press(chests->openButton);
     } else if (chests->slotGroup && chests->slotGroup->gameObject().activeSelf()) {
-      chests->BackToBase();
+      Press(chests->backButton);
     }
   }
 }

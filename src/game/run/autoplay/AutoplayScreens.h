@@ -1,11 +1,12 @@
 #pragma once
 #include "engine/core/Component.h"
 
-// Answers the run's screens for the autoplay, in real time: it takes the boss rewards and
-// the respawn, and at the end of the run presses continue once the count-up runs, then taps
-// through the chests and leaves with the rings. On an object of its own that survives scene loads.
+// Answers the run's screens for the autoplay, in real time, by pressing their buttons as a
+// player's tap does: the level-up cards (AutoplayPicker), a tap a frame on the boss roll
+// (hurrying the reels, then taking each card), the respawn, and at the end of the run
+// continue once the count-up runs, then taps through the chests and leaves with the rings.
+// Part of the autoplay (Autoplay::Attach).
 class AutoplayScreens final : public engine::Component {
  public:
-  static AutoplayScreens& Attach();
   void Update() override;
 };

@@ -8,8 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
-#include "game/run/autoplay/AutoplayController.h"
-#include "game/run/autoplay/AutoplayScreens.h"
+#include "game/run/autoplay/Autoplay.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/handoff/GameToBaseData.h"
 #include "game/run/bosses/BossSpawner.h"
@@ -206,8 +205,7 @@ Summary Run(const Options& options) {
   std::shared_ptr<BaseGameMode> record = DefaultRun::CreateRecord(run, summary.error);
   if (!record) return summary;
   DefaultRun::Start(record);
-  AutoplayController::Attach();
-  AutoplayScreens::Attach();
+  Autoplay::Attach();
 
   HealthLog healthLog(summary);
   const int64_t budget = FrameBudget(options);

@@ -14,8 +14,12 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (engine::GameObject* g = go.get()) g->SetActive(shown);
 }
 
+// A slot without an icon stays clear rather than showing a blank block.
 void SetIcon(const engine::Ref<engine::Image>& image, const std::string& sprite) {
-  if (engine::Image* i = image.get()) i->sprite = sprite;
+  if (engine::Image* i = image.get()) {
+    i->sprite = sprite;
+    i->color.a = sprite.empty() ? 0.0f : 1.0f;
+  }
 }
 
 }  // namespace

@@ -114,11 +114,15 @@ void BossDropScreen::Show() {
 
   s->StartCoroutine(s->PlayMusic());
   const int n = GetNumberOfRollers();
+  s->rolledReels = n;
   for (size_t i = 0; i < s->rollers.size(); ++i) {
     BossDropRoller* roller = s->rollers[i].get();
     if (!roller) continue;
     roller->isCompleted = false;
     roller->scrollIndex = 0;
+    if (auto* rt = roller->GetComponent<engine::RectTransform>()) {
+      rt->SetAnchoredPosition({ReelX(static_cast<int>(i), n), rt->anchoredPosition().y});
+    }
     if (static_cast<int>(i) < n) {
       roller->StartCoroutine(roller->ActiveTimer(static_cast<int>(i)));
     } else {
@@ -150,9 +154,10 @@ void BossDropScreen::AddToQueue(const BaseSkill& skill) {
 }
 
 bool BossDropScreen::AllShownStopped() const {
-  for (const auto& r : rollers) {
-    bool completed = false;
-    if (const BossDropRoller* roller = r.get(); roller && roller->IsCompleted(completed) && !completed) return false;
+  // A started reel shows only after its beam: until then a tap must not take an empty roll
+  // for a finished one.
+  for (size_t i = 0; i < rollers.size() && static_cast<int>(i) < rolledReels; ++i) {
+    if (const BossDropRoller* roller = rollers[i].get(); roller && !roller->isCompleted) return false;
   }
   return true;
 }

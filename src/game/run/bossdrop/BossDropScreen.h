@@ -10,6 +10,7 @@
 
 namespace engine {
 class AudioSource;
+class Button;
 class CanvasGroup;
 class Image;
 class RectTransform;
@@ -36,6 +37,7 @@ class BossDropScreen : public Published<BossDropScreen> {
   static constexpr float kBannerStartY = -31.0f;
   static constexpr float kBannerY = 500.0f;
   static constexpr float kHiddenY = -600.0f;         // reels below, the card above (mirrored)
+  static constexpr float kReelGap = 220.0f;          // between the middles of two reels
 
   struct TypeRow {
     engine::Ref<engine::Text> text;
@@ -68,6 +70,7 @@ class BossDropScreen : public Published<BossDropScreen> {
   engine::Ref<engine::Image> legendaryIcon;
   std::vector<TypeRow> legendaryTypeRows;  // final-form card: text and bar
   engine::Ref<engine::GameObject> particle;
+  engine::Ref<engine::Button> tapButton;  // the full-screen button
 
   SkillList queue;  // won rewards not yet shown, in order of winning
   const BaseSkill* chosenSkill = nullptr;
@@ -75,6 +78,7 @@ class BossDropScreen : public Published<BossDropScreen> {
   bool hasAnimatedChosenSkill = false;
   bool hasPlayedEnd = true;
   bool inBossDrop = false;
+  int rolledReels = 0;  // the reels started by this roll: the first ones
 
   // A boss other than the last died: the roll opens, unless nothing is left to upgrade.
   static void Show();
@@ -84,12 +88,14 @@ class BossDropScreen : public Published<BossDropScreen> {
   // 1 + a 10% second reel + the research's extra chance, at most the candidates.
   static int GetNumberOfRollers();
   static bool InBossDrop() { return inst && inst->inBossDrop; }
+  // Where reel `i` of `shown` stands: the shown reels side by side around the middle.
+  static float ReelX(int i, int shown) { return (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.0f) * kReelGap; }
 
   // The full-screen button.
   void ClickAnyWhere();
   // Applies the shown card.
   void Continue();
-  // Every shown reel has stopped.
+  // Every reel of this roll has stopped (a reel counts from its start, before it shows).
   bool AllShownStopped() const;
 
  private:

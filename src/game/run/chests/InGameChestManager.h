@@ -8,6 +8,7 @@
 #include "game/run/helpers/Published.h"
 
 namespace engine {
+class Button;
 class CanvasGroup;
 class Transform;
 }  // namespace engine
@@ -29,6 +30,7 @@ class InGameChestManager final : public Published<InGameChestManager> {
   std::vector<engine::Ref<EndscreenComponents::ChestItem>> chests;  // scene views; 0 for a single chest
   engine::Ref<engine::Transform> itemParent, slotParent;
   engine::Ref<engine::CanvasGroup> slotGroup;
+  engine::Ref<engine::Button> openButton, backButton;  // the full-screen tap; the list's continue
   std::vector<ItemChest> allChests;  // in order of winning
   std::vector<ItemChest> topChests;
   std::vector<engine::Ref<EndScreenChestItem>> createdItems;  // tiles not yet shown

@@ -5,6 +5,7 @@
 
 namespace engine {
 class AudioSource;
+class Button;
 }
 
 // The death panel: one free respawn per run (renewed when the arena starts). While it shows
@@ -15,6 +16,7 @@ class RespawnScreen final : public Published<RespawnScreen> {
   engine::Ref<engine::GameObject> all;                // the death panel: respawn and give up
   engine::Ref<engine::GameObject> adRespawnContinue;  // after the respawn was granted: continue
   engine::Ref<engine::AudioSource> respawnAudio;
+  engine::Ref<engine::Button> respawnButton, continueButton;
   bool adRespawn = false;  // the respawn of this run (or arena) has been used
 
   // Called 0.8 real seconds after the hero died.

@@ -94,7 +94,7 @@ void BuildRespawn(Transform& canvas, RespawnScreen& screen) {
   GameObject& all = FullScreen("Death Panel", canvas);
   all.AddComponent<Image>().color = kShade;
   Label("Title", all.transform(), {0.0f, 200.0f}, {1000.0f, 120.0f}, 80, "You Died");
-  ButtonBlock("Respawn", all.transform(), {0.0f, 0.0f}, {420.0f, 100.0f}, kGreen, "Respawn", [ref] {
+  Image& respawn = ButtonBlock("Respawn", all.transform(), {0.0f, 0.0f}, {420.0f, 100.0f}, kGreen, "Respawn", [ref] {
     if (RespawnScreen* s = ref.get()) s->UseRespawn();
   });
   ButtonBlock("Give Up", all.transform(), {0.0f, -140.0f}, {420.0f, 100.0f}, kRed, "Give Up", [ref] {
@@ -104,12 +104,14 @@ void BuildRespawn(Transform& canvas, RespawnScreen& screen) {
   GameObject& cont = FullScreen("Respawn Continue", canvas);
   cont.AddComponent<Image>().color = kShade;
   Label("Title", cont.transform(), {0.0f, 200.0f}, {1000.0f, 120.0f}, 72, "Back on your feet");
-  ButtonBlock("Continue", cont.transform(), {0.0f, 0.0f}, {420.0f, 100.0f}, kGreen, "Continue", [ref] {
+  Image& proceed = ButtonBlock("Continue", cont.transform(), {0.0f, 0.0f}, {420.0f, 100.0f}, kGreen, "Continue", [ref] {
     if (RespawnScreen* s = ref.get()) s->Respawn();
   });
   cont.SetActive(false);
   screen.all = &all;
   screen.adRespawnContinue = &cont;
+  screen.respawnButton = respawn.GetComponent<Button>();
+  screen.continueButton = proceed.GetComponent<Button>();
   screen.respawnAudio = &Sound(screen.gameObject(), "Run/Respawn");
 }
 
@@ -199,9 +201,11 @@ void BuildChests(Transform& canvas, InGameChestManager& chests) {
   Ref<InGameChestManager> ref(&chests);
   GameObject& all = FullScreen("Chests", canvas);
   all.AddComponent<Image>().color = kShade;
-  all.AddComponent<Button>().onClick.AddListener([ref] {
+  Button& tapToOpen = all.AddComponent<Button>();
+  tapToOpen.onClick.AddListener([ref] {
     if (InGameChestManager* m = ref.get()) m->ClickToOpen();
   });
+  chests.openButton = &tapToOpen;
   chests.all = &all.AddComponent<CanvasGroup>();
   const Color kinds[3] = {Color(0.55f, 0.40f, 0.25f, 1.0f), Color(0.35f, 0.55f, 0.85f, 1.0f), Color(0.65f, 0.35f, 0.85f, 1.0f)};
   for (int i = 0; i < InGameChestManager::kShownChests; ++i) {
@@ -222,9 +226,10 @@ void BuildChests(Transform& canvas, InGameChestManager& chests) {
   list.AddComponent<Image>().color = kPanel;
   chests.slotGroup = &list.AddComponent<CanvasGroup>();
   chests.slotParent = &RunHud::Rect("Rows", list.transform(), kMid, kMid, {0.0f, 60.0f}, {600.0f, 700.0f}).transform();
-  ButtonBlock("Back To Base", list.transform(), {0.0f, -440.0f}, {420.0f, 100.0f}, kGreen, "Continue", [ref] {
+  Image& back = ButtonBlock("Back To Base", list.transform(), {0.0f, -440.0f}, {420.0f, 100.0f}, kGreen, "Continue", [ref] {
     if (InGameChestManager* m = ref.get()) m->BackToBase();
   });
+  chests.backButton = back.GetComponent<Button>();
   list.SetActive(false);
   all.SetActive(false);
 }
@@ -249,13 +254,13 @@ void BuildReel(Transform& parent, float x, BossDropScreen& screen) {
   reel.all = &all.gameObject();
   for (int i = 0; i < 2 * kRowIcons; ++i) {
     const float y = 300.0f - 120.0f * static_cast<float>(i);
-    Image& icon = RunHud::Block("Icon", all.transform(), kMid, kMid, {0.0f, y}, {kIcon, kIcon}, Color::white());
+    Image& icon = RunHud::Block("Icon", all.transform(), kMid, kMid, {0.0f, y}, {kIcon, kIcon}, Color::clear());
     (i < kRowIcons ? reel.firstRowIcons : reel.secondRowIcons).push_back(&icon);
   }
   const float wonY = 300.0f - 120.0f * static_cast<float>(kRowIcons + BossDropRoller::kRewardSlot);
   Image& frame = RunHud::Block("Selected", all.transform(), kMid, kMid, {0.0f, wonY}, {kIcon + 30.0f, kIcon + 30.0f}, kGold);
   reel.selectedGameObject = &frame.gameObject();
-  reel.selected = &RunHud::Block("Won", frame.transform(), kMid, kMid, {}, {kIcon, kIcon}, Color::white());
+  reel.selected = &RunHud::Block("Won", frame.transform(), kMid, kMid, {}, {kIcon, kIcon}, Color::clear());
   frame.gameObject().SetActive(false);
   all.gameObject().SetActive(false);
 
@@ -294,17 +299,20 @@ void BuildBossDrop(Transform& canvas, BossDropScreen& screen) {
   GameObject& black = FullScreen("Black", all.transform());
   black.AddComponent<Image>().color = kShade;
   screen.black = &black.AddComponent<CanvasGroup>();
-  Image& light = RunHud::Block("Light", all.transform(), kMid, kMid, {}, {1400.0f, 1080.0f}, Color(1.0f, 0.9f, 0.6f, 0.25f));
+  // Rays behind the reels: a picture that is mostly clear, faded in to full.
+  Image& light = RunHud::Block("Light", all.transform(), kMid, kMid, {}, {1400.0f, 1080.0f}, Color(1.0f, 1.0f, 1.0f, 0.0f));
+  light.sprite = "Run/BossDropLight";
   screen.backgroundLight = &light;
 
-  Image& banner = RunHud::Block("Boss Defeated", all.transform(), kMid, kMid, {0.0f, BossDropScreen::kBannerStartY},
+  // Hung from its top edge, so that it rises to just below the screen's top.
+  Image& banner = RunHud::Block("Boss Defeated", all.transform(), kMid, {0.5f, 1.0f}, {0.0f, BossDropScreen::kBannerStartY},
                                 {1100.0f, 120.0f}, kRed);
   Label("Text", banner.transform(), {}, {1100.0f, 120.0f}, 64, "BOSS DEFEATED");
   screen.bossDefeated = &RectTransform::Of(banner.gameObject());
 
   RectTransform& reels = RunHud::Rect("Reels", all.transform(), kMid, kMid, {0.0f, BossDropScreen::kHiddenY}, {800.0f, 800.0f});
   screen.objects = &reels;
-  for (int i = 0; i < 3; ++i) BuildReel(reels.transform(), (static_cast<float>(i) - 1.0f) * 220.0f, screen);
+  for (int i = 0; i < 3; ++i) BuildReel(reels.transform(), BossDropScreen::ReelX(i, 3), screen);
 
   RectTransform& holder = RunHud::Rect("Chosen", all.transform(), kMid, kMid, {0.0f, -BossDropScreen::kHiddenY}, {460.0f, 640.0f});
   screen.chosenSkillRT = &holder;
@@ -333,9 +341,11 @@ void BuildBossDrop(Transform& canvas, BossDropScreen& screen) {
   Image& tap = FullScreen("Tap", all.transform()).AddComponent<Image>();
   tap.color = Color(0.0f, 0.0f, 0.0f, 0.0f);
   tap.raycastTarget = true;
-  tap.gameObject().AddComponent<Button>().onClick.AddListener([ref] {
+  Button& tapButton = tap.gameObject().AddComponent<Button>();
+  tapButton.onClick.AddListener([ref] {
     if (BossDropScreen* s = ref.get()) s->ClickAnyWhere();
   });
+  screen.tapButton = &tapButton;
   all.SetActive(false);
 }
 

@@ -71,6 +71,9 @@ Button& MakeButton(Image& face) {
   face.raycastTarget = true;
   Button& b = face.gameObject().AddComponent<Button>();
   b.targetGraphic = &face;
+  // The screen takes no input while its cards slide in; they must not turn see-through
+  // meanwhile (the field would show through them).
+  b.colors.disabledColor = b.colors.normalColor;
   return b;
 }
 
@@ -133,15 +136,16 @@ void BuildTalentBar(UpgradeButton& card) {
   card.typeText = &Label("TypeText", card.type->transform(), {0.0f, 0.0f}, {96.0f, 24.0f}, 15, kLight);
   card.tier = &Block("Tier", t, {52.0f, -10.0f}, {96.0f, 24.0f}, kInk);
   card.tierText = &Label("TierText", card.tier->transform(), {0.0f, 0.0f}, {96.0f, 24.0f}, 15, kLight);
-  constexpr float kLine = 22.0f;
+  // Four lines below the type and tier row; each shadow strip is moved onto its line once
+  // the description is laid out.
+  constexpr float kLine = 22.0f, kTop = -32.0f;
   for (int i = 0; i < UpgradeButton::kShadows; ++i) {
-    const float y = -40.0f - kLine * static_cast<float>(i);
+    const float y = kTop - kLine * (static_cast<float>(i) + 0.5f);
     Image& strip = Block("Shadow" + std::to_string(i), t, {0.0f, y}, {kCardWidth - 24.0f, kLine - 2.0f}, kShadow);
     card.shadows[static_cast<size_t>(i)] = &strip.gameObject();
   }
-  Text& description = Label("Description", t, {0.0f, -40.0f - kLine * 1.5f}, {kCardWidth - 28.0f, kLine * 4.0f}, 16,
+  Text& description = Label("Description", t, {0.0f, kTop - kLine * 2.0f}, {kCardWidth - 28.0f, kLine * 4.0f}, 16,
                             kLight, TextAnchor::UpperCenter);
-  description.rectTransform().SetAnchoredPosition({0.0f, -29.0f - kLine * 1.5f});
   card.talentDescription = &description;
   card.particleEffect = &t.gameObject().AddComponent<UIParticleEmitter>();
 }

@@ -1,6 +1,10 @@
 #include "game/skills/levelup/UpgradeButton.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
 
 #include "engine/assets/Resources.h"
 #include "game/run/audio/InGameAudioManager.h"
@@ -101,8 +105,7 @@ void UpgradeButton::SetTalentData(const TalentSkill& talent) {
   SetSprite(talentIcon, data.icon);
   SetSprite(talentIconBorder, talent.iconBorder);
   SetSprite(talentTierBorder, talent.iconTierBorder);
-  const int lines = talentDescription ? talentDescription->lineCount() : 0;
-  for (int i = 0; i < kShadows; ++i) Show(shadows[static_cast<size_t>(i)], i < lines);
+  LayShadows();
   SetText(typeText, first ? first->name() : std::string());
   SetText(tierText, "Tier " + std::to_string(talent.tier + 1));
   SetSprite(background, talent.background);
@@ -112,6 +115,24 @@ void UpgradeButton::SetTalentData(const TalentSkill& talent) {
   }
   SetSprite(talentBorder, talent.frame);
   if (first && !first->particleColor.empty() && type) type->color = first->particleColor.front();
+}
+
+void UpgradeButton::LayShadows() {
+  const engine::Text* text = talentDescription.get();
+  const std::vector<engine::TextLayoutLine> none;
+  const auto& lines = text ? text->layout().lines : none;
+  for (size_t i = 0; i < shadows.size(); ++i) {
+    engine::GameObject* strip = shadows[i].get();
+    if (!strip) continue;
+    strip->SetActive(i < lines.size());
+    if (i >= lines.size()) continue;
+    // Strip and description share a parent: the strip's middle goes to the line's middle.
+    const engine::RectTransform& box = text->rectTransform();
+    const float top = box.anchoredPosition().y + box.rect().height * (1.0f - box.pivot().y);
+    engine::RectTransform& rt = engine::RectTransform::Of(*strip);
+    rt.SetAnchoredPosition({rt.anchoredPosition().x, top - lines[i].top - lines[i].height * 0.5f});
+    rt.SetSizeDelta({rt.sizeDelta().x, std::max(lines[i].height - 2.0f, 1.0f)});
+  }
 }
 
 void UpgradeButton::ShowUpgradeInfo(const SpellSkill& spell, int i) {

@@ -76,5 +76,7 @@ class UpgradeButton final : public engine::Component {
 
  private:
   void ShowBar(engine::Button* bar);
+  // One shadow strip behind each laid-out line of the talent description, the rest hidden.
+  void LayShadows();
   std::vector<std::pair<engine::Ref<engine::Button>, engine::EventToken>> added_;
 };

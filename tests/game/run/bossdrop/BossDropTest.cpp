@@ -151,6 +151,18 @@ TEST_F(Run_BossDrop, EarlyTapsHurryEveryReelAndPlayTheCymbalOnce) {
   EXPECT_EQ(screen->state, 0);
 }
 
+TEST_F(Run_BossDrop, ATapBeforeTheReelsShowKeepsTheRollOpen) {
+  BossDropScreen::Show();
+  ASSERT_FALSE(Shown(0)) << "the reel waits for its beam";
+  screen->ClickAnyWhere();
+  Step(1);
+  screen->ClickAnyWhere();
+  EXPECT_TRUE(BossDropScreen::InBossDrop());
+  EXPECT_EQ(screen->state, 0);
+  EXPECT_TRUE(ScreenShown());
+  ASSERT_TRUE(StepUntil([&] { return !screen->queue.empty(); })) << "the reel still wins its reward";
+}
+
 TEST_F(Run_BossDrop, TapsWaitUntilEveryShownReelHasStopped) {
   SetCandidates(2);
   research->extraBossDropChance = 1.0f;
