@@ -15,9 +15,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/TextMeasure.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/time/Time.h"
-#include "game/run/autoplay/AutoplayController.h"
+#include "game/run/autoplay/Autoplay.h"
+#include "game/run/clock/TimeManager.h"
+#include "game/run/endscreen/EndscreenManager.h"
 #include "game/run/handoff/DefaultRun.h"
+#include "game/run/handoff/GameToBaseData.h"
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/scenes/RunScenes.h"
 
@@ -76,14 +78,17 @@ int main(int argc, char** argv) {
         WindowSize size;
         return ParseSize(s, size) ? std::string() : std::string("must be WIDTHxHEIGHT, each 64 to 16384");
       });
-  if (auto code = app::Parse(cli, argc, argv)) return *code;
-  options.seedGiven = cli.count("--seed") > 0;
+  if (auto code = app::Parse(cli, argc, argv, options)) return *code;
+  if (std::string why = screenshot.empty() ? "" : app::CheckOutputFile(screenshot); !why.empty()) {
+    return app::BadOption(cli, "--screenshot", why);
+  }
   app::ApplyCommonOptions(options);
 
   app::RegisterDemoScene();
   RunScenes::Register();
   std::shared_ptr<BaseGameMode> record;
   if (options.scene.empty()) {
+    if (std::string why = DefaultRun::CheckHero(hero); !why.empty()) return app::BadOption(cli, "--hero", why);
     DefaultRun::Options run;
     run.hero = hero;
     std::string error;
@@ -93,8 +98,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   } else if (!engine::SceneManager::IsRegistered(options.scene)) {
-    std::fprintf(stderr, "emberwake: unknown scene '%s'\n", options.scene.c_str());
-    return 2;
+    return app::BadOption(cli, "--scene", "no scene '" + options.scene + "'");
   }
 
   std::unique_ptr<backend::sdl::Backend> window;
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
     }
     std::string error;
     window = backend::sdl::Backend::Open(wo, &error);
-    if (!window) std::fprintf(stderr, "emberwake: %s; running headless\n", error.c_str());
+    if (!window) std::fprintf(stderr, "emberwake: %s; running headless with the autoplay\n", error.c_str());
     else if (!window->soundError().empty()) std::fprintf(stderr, "emberwake: %s; playing silently\n", window->soundError().c_str());
   }
   std::unique_ptr<backend::headless::Backend> headless;
@@ -131,7 +135,7 @@ int main(int argc, char** argv) {
 
   if (record) {
     DefaultRun::Start(record);
-    if (autoplay || !window) AutoplayController::Attach();
+    if (autoplay || !window) Autoplay::Attach();
   } else {
     engine::SceneManager::LoadSceneAsync(options.scene);
   }
@@ -149,9 +153,12 @@ int main(int argc, char** argv) {
     ++frame;
     // Some drivers claim vsync and do not wait; the frame-rate cap holds either way.
     if (window && engine::Application::targetFrameRate() > 0) pacer.WaitForNextFrame(engine::Application::targetFrameRate());
-    if (!window && frame % 60 == 0) std::printf("frame %d  time %.2f s\n", frame, engine::Time::time());
+    if (!window && frame % 600 == 0) std::printf("frame %d  game time %.1f s\n", frame, TimeManager::GetGameTime());
+    // Headless, nothing is left to play once the run has handed its result on.
+    if (!window && GameToBaseData::inst) break;
   }
-  std::printf("frames %d  time %.2f s\n", frame, engine::Time::time());
+  const char* end = !EndscreenManager::IsGameOver() ? "" : EndscreenManager::inst->won ? "  end won" : "  end lost";
+  std::printf("frames %d  game time %.2f s%s\n", frame, TimeManager::GetGameTime(), end);
 
   int status = 0;
   if (!screenshot.empty()) {

@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
 #include "game/run/autoplay/RunSimulation.h"
+#include "game/run/handoff/DefaultRun.h"
 #include "game/run/scenes/RunScenes.h"
 
 int main(int argc, char** argv) {
@@ -13,17 +14,13 @@ int main(int argc, char** argv) {
   cli.name("emberwake-sim");
   app::CommonOptions options;
   options.headless = true;
-  app::AddCommonOptions(cli, options);
+  app::AddCommonOptions(cli, options, false);
   RunSimulation::Options run;
   cli.add_option("--hero", run.hero, "Hero who runs (default Bob)");
-  cli.add_option("--seconds", run.seconds, "Game time to play, in seconds (default 480)")->check(CLI::PositiveNumber);
-  if (auto code = app::Parse(cli, argc, argv)) return *code;
-  if (!options.scene.empty()) {
-    std::fprintf(stderr, "emberwake-sim: --scene: the simulation always plays a normal level\n");
-    return 2;
-  }
-  options.seedGiven = cli.count("--seed") > 0;
+  cli.add_option("--seconds", run.seconds, "Game time to play, in seconds (default 480)")->check(app::SecondsAboveZero());
+  if (auto code = app::Parse(cli, argc, argv, options)) return *code;
   app::ApplyCommonOptions(options);
+  if (std::string why = DefaultRun::CheckHero(run.hero); !why.empty()) return app::BadOption(cli, "--hero", why);
   // Warnings of a long run would drown the summary.
   engine::Debug::SetEchoLevel(engine::LogType::Error);
 

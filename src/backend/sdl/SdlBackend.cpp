@@ -26,6 +26,30 @@ class WindowPresenter final : public engine::RenderBackend {
   SdlPainter painter_;
 };
 
+// SDL falls back to drivers that show nothing when there is no display; they only count when
+// asked for by name (SDL_VIDEODRIVER).
+bool ShowsNothing(const char* driver) {
+  return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+bool VideoDriverRequested() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && *asked;
+}
+
+// Where windows are made by a display server, one must be named: without, SDL would only
+// find the drivers that show nothing (after noisy attempts at the others).
+bool DisplayServerNamed() {
+#if defined(__linux__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* v = SDL_getenv(name); v && *v) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
 struct Backend::Impl {
@@ -64,8 +88,17 @@ std::unique_ptr<Backend> Backend::Open(const WindowOptions& o, std::string* erro
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (!VideoDriverRequested() && !DisplayServerNamed()) {
+    if (error) *error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     return fail("cannot start SDL video");
+  }
+  if (!VideoDriverRequested() && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    if (error) *error = std::string("no display (SDL found only its '") + SDL_GetCurrentVideoDriver() + "' driver)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    return nullptr;
   }
   auto impl = std::make_unique<Impl>();
   impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,

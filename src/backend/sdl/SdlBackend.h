@@ -22,7 +22,9 @@ struct WindowOptions {
 // size and quit. Destroying it uninstalls everything.
 class Backend {
  public:
-  // nullptr with the reason in `error` when no window can be opened (no display). A missing
+  // nullptr with the reason in `error` when no window can be opened: no display, which SDL's
+  // drivers that draw nowhere (offscreen, dummy) do not make up for unless SDL_VIDEODRIVER
+  // names them. A missing
   // sound device is not fatal: the sound state then advances silently (see soundError).
   static std::unique_ptr<Backend> Open(const WindowOptions& options, std::string* error);
   ~Backend();

@@ -1,6 +1,7 @@
 #include "game/run/handoff/DefaultRun.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
@@ -23,11 +24,20 @@ class RunLauncher final : public engine::Component {
 
 }  // namespace
 
+std::string CheckHero(const std::string& hero) {
+  try {
+    if (Character::Instantiate(hero)) return {};
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "no hero '" + hero + "' in '" + (std::filesystem::path(engine::Resources::Root()) / Character::kFolder).string() + "'";
+}
+
 std::shared_ptr<BaseGameMode> CreateRecord(const Options& options, std::string& error) {
   try {
     std::shared_ptr<Character> hero = Character::Instantiate(options.hero);
     if (!hero) {
-      error = "no hero '" + options.hero + "' in \"" + std::string(Character::kFolder) + "\"";
+      error = CheckHero(options.hero);
       return nullptr;
     }
     hero->SetCharacterSaveData(std::make_shared<CharacterSaveData>(hero->name()), true);

@@ -16,6 +16,9 @@ struct Options {
   int level = 0;
 };
 
+// The reason `hero` cannot run (no such hero in the asset folder, a broken asset), or empty.
+std::string CheckHero(const std::string& hero);
+
 // The record, or null with the reason in `error` (an unknown hero or zone, a broken asset).
 std::shared_ptr<BaseGameMode> CreateRecord(const Options& options, std::string& error);
 

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs an executable with `args` (shell words), standard output and error kept apart.
+Outcome Launch(const fs::path& dir, const std::string& exe, const std::string& args) {
+  const fs::path out = dir / "out.txt", err = dir / "err.txt";
+  const std::string command = "'" + exe + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
+  const int raw = std::system(command.c_str());
+  Outcome o;
+  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  o.out = Slurp(out);
+  o.err = Slurp(err);
+  return o;
+}
+
+int Lines(const std::string& text) {
+  int n = 0;
+  for (char c : text) n += c == '\n';
+  return n + (!text.empty() && text.back() != '\n');
+}
+
+// Each bad value is refused before any work: status 2, nothing played (nothing on standard
+// output), and one line on standard error that names the option and says what is wrong.
+TEST(App_BadOptions, EachIsRefusedWithOneLineNamingTheOptionAndTheReason) {
+  const fs::path dir = engine::testing::UniqueTempDir("bad-options");
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string file = (dir / "a-file").string();
+  std::ofstream(file) << "not a folder";
+  const std::string game = EMBER_GAME_EXE, sim = EMBER_SIM_EXE;
+  const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+
+  struct Case {
+    const std::string& exe;
+    std::string args;
+    const char* option;
+    const char* reason;  // a piece of the message
+  };
+  const Case cases[] = {
+      {sim, "--seconds nan", "--seconds", "not a number of seconds"},
+      {sim, "--seconds abc", "--seconds", "not a number of seconds"},
+      {sim, "--seconds -1", "--seconds", "above 0"},
+      {sim, "--seconds 0", "--seconds", "above 0"},
+      {sim, "--seconds inf", "--seconds", "not a number of seconds"},
+      {sim, "--seconds 1e300", "--seconds", "at most"},
+      {sim, "--frames abc", "--frames", "not a whole number"},
+      {sim, "--frames 1.5", "--frames", "not a whole number"},
+      {game, "--headless --frames 99999999999", "--frames", "more than"},
+      {sim, "--seed -1", "--seed", "not a whole number"},
+      {sim, "--hero Nobody", "--hero", "no hero 'Nobody'"},
+      {game, "--headless --hero Nobody", "--hero", "no hero 'Nobody'"},
+      {sim, "--asset-dir /nonexistent", "--asset-dir", "no folder '/nonexistent'"},
+      {game, "--headless --asset-dir /nonexistent", "--asset-dir", "no folder '/nonexistent'"},
+      {sim, "--data-dir '" + file + "'", "--data-dir", "is a file"},
+      {game, "--headless --data-dir '" + file + "'", "--data-dir", "is a file"},
+      {game, "--headless --screenshot /nonexistent/shot.png", "--screenshot", "no folder '/nonexistent'"},
+      {game, "--headless --screenshot '" + dir.string() + "'", "--screenshot", "is a folder"},
+      {game, "--headless --scene Nowhere", "--scene", "no scene 'Nowhere'"},
+      {game, "--headless --size 10x10", "--size", "WIDTHxHEIGHT"},
+      {sim, "--scene Demo", "--scene", "not expected"},
+  };
+  for (const Case& c : cases) {
+    const bool usesData = c.args.find("--data-dir") != std::string::npos;
+    const std::string args = c.args + (usesData ? "" : data);
+    SCOPED_TRACE(fs::path(c.exe).filename().string() + " " + args);
+    const Outcome o = Launch(dir, c.exe, args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(Lines(o.err), 1) << o.err;
+    EXPECT_NE(o.err.find(c.option), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(c.reason), std::string::npos) << o.err;
+    EXPECT_EQ(o.out, "") << "nothing is played";
+  }
+  fs::remove_all(dir);
+}
+
+TEST(App_BadOptions, HelpListsOnlyWhatTheSimulationTakes) {
+  const fs::path dir = engine::testing::UniqueTempDir("sim-help");
+  fs::create_directories(dir);
+  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--help");
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.out.find("--scene"), std::string::npos) << o.out;
+  for (const char* option : {"--seconds", "--hero", "--seed", "--frames"}) EXPECT_NE(o.out.find(option), std::string::npos) << option;
+  fs::remove_all(dir);
+}
+
+}  // namespace
