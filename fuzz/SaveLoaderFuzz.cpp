@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the save loader. The first byte picks the file they become (a
 // current part file, an older part file or the beta record); the rest is its text. Whatever
-// the bytes, loading must neither crash nor throw, and whatever it loads must save and load
-// back unchanged. The text is also read as a whole record, the form of the cloud copy.
+// the bytes, loading must neither crash nor throw, whatever it loads must keep every rule of
+// its members, and it must save and load back unchanged. The text is also read as a whole
+// record, the form of the cloud copy.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +14,8 @@
 #include "engine/log/Debug.h"
 #include "game/shell/save/SaveClock.h"
 #include "game/shell/save/SaveFile.h"
+#include "engine/serial/Record.h"
 #include "game/shell/save/SaveFileCollector.h"
-#include "game/shell/save/SaveJson.h"
 
 namespace fs = std::filesystem;
 
@@ -50,9 +51,15 @@ void CheckRoundTrip(Base::SaveFile& record) {
     (void)record.IsNewDay();
   } catch (const Base::LastLoginError&) {
   }
+  for (const std::string& problem : engine::CheckRecord(record)) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    Fail("a loaded record breaks a rule of its members");
+  }
   Base::SaveFile back;
   try {
-    savejson::FromText(savejson::ToText(record, true), back);
+    const auto read = engine::ReadRecord(engine::WriteRecord(record), back, engine::Archive::Policy::Repair);
+    for (const auto& r : read.repairs) std::fprintf(stderr, "%s\n", engine::Describe(r).c_str());
+    if (!read.repairs.empty()) Fail("a loaded record is mended again on its way through its text");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     Fail("a loaded record does not read back from its own text");
@@ -107,8 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Base::SaveFile whole;
   bool parsed = true;
   try {
-    savejson::FromText(text, whole);
-  } catch (const savejson::SaveFormatError&) {
+    engine::ReadRecord(engine::ParseJson(text, Base::FileDataHandler::Limits()), whole, engine::Archive::Policy::Repair);
+  } catch (const engine::JsonTextError&) {
+    parsed = false;
+  } catch (const engine::RecordError&) {
     parsed = false;
   }
   if (parsed) CheckRoundTrip(whole);

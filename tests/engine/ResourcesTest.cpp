@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/serial/Archive.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -24,10 +24,7 @@ namespace {
 struct Drop {
   std::string item;
   float chance = 0.5f;
-  void Read(AssetReader& r) {
-    r.Require("item", item).Read("chance", chance);
-    r.Range("chance", chance, 0.0f, 1.0f);
-  }
+  void Visit(Archive& a) { a.Required("item", item).Member("chance", chance, rule::Range(0, 1)); }
 };
 
 struct TestEnemy : Asset {
@@ -37,23 +34,23 @@ struct TestEnemy : Asset {
   Color tint = Color::white();
   std::vector<Drop> drops;
   AssetRef<TestEnemy> upgrade;
-  void Read(AssetReader& r) override {
-    r.Read("health", health).Read("kind", kind).Read("size", size).Read("tint", tint);
-    r.Read("drops", drops).Read("upgrade", upgrade);
-    r.Positive("health", health);
+  void Visit(Archive& a) override {
+    a.Member("health", health).Member("kind", kind).Member("size", size).Member("tint", tint);
+    a.Member("drops", drops).Member("upgrade", upgrade);
+    a.Positive("health", health);
   }
 };
 struct TestBoss : TestEnemy {
   int phases = 1;
-  void Read(AssetReader& r) override {
-    TestEnemy::Read(r);
-    r.Read("phases", phases);
+  void Visit(Archive& a) override {
+    TestEnemy::Visit(a);
+    a.Member("phases", phases);
   }
 };
 // Its data has a "type" of its own, as quest and archive entries do.
 struct TestWave : Asset {
   Kind type = Kind::Walker;
-  void Read(AssetReader& r) override { r.Require("type", type); }
+  void Visit(Archive& a) override { a.Required("type", type); }
 };
 EMBER_REGISTER_ASSET(TestEnemy, "TestEnemy")
 EMBER_REGISTER_ASSET(TestBoss, "TestBoss")

@@ -3,6 +3,7 @@
 
 namespace engine {
 
+class Archive;
 class AssetReader;
 
 // A data asset: one JSON file `assets/<folder>/<Name>.json`, read once and shared read-only.
@@ -15,9 +16,11 @@ class Asset {
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }
 
-  // Reads the members (each with a default kept when absent) and validates them; reports
-  // problems through the reader, which names file and member.
-  virtual void Read(AssetReader& reader) = 0;
+  // Describes the members (each with a default kept when absent) and their checks; a
+  // content fault throws AssetError naming file and member. The default reads through the
+  // older Read below, for classes not yet described.
+  virtual void Visit(Archive& a);
+  virtual void Read(AssetReader&) {}
 
  private:
   friend class Resources;

@@ -18,6 +18,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/serial/Archive.h"
 #include "engine/util/EnumNames.h"
 
 namespace engine {
@@ -81,12 +82,7 @@ class AssetReader {
   std::vector<std::string> UnknownMembers() const;
 
   // References found while reading, checked by the loader once the file is read.
-  struct PendingRef {
-    std::string where;
-    std::string path;
-    std::function<bool(const Asset*)> typeOk;
-    const std::type_info* type;
-  };
+  using PendingRef = engine::PendingRef;
   const std::vector<PendingRef>& references() const { return *refs_; }
 
   // --- value conversion (public for nested readers and tests) ---------------------------

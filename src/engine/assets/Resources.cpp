@@ -10,6 +10,7 @@
 
 #include "engine/assets/AssetReader.h"
 #include "engine/log/Debug.h"
+#include "engine/serial/Record.h"
 
 namespace engine {
 
@@ -58,18 +59,26 @@ bool SafeRelative(const std::string& p) {
   return true;
 }
 
+// Far beyond any asset we author; a file past them is a content fault, not a reason to run
+// out of memory or stack.
+JsonLimits AssetLimits() {
+  JsonLimits limits;
+  limits.comments = true;
+  return limits;
+}
+
 std::unique_ptr<Asset> ReadFile(const fs::path& file, const std::string& assetPath, const std::string& defaultType,
-                                std::vector<AssetReader::PendingRef>& refs) {
+                                std::vector<PendingRef>& refs) {
   ResourceState& s = S();
   const std::string fileName = (fs::path(assetPath).string() + ".json");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw AssetError(fileName + ": cannot be opened");
   std::stringstream buf;
   buf << in.rdbuf();
-  nlohmann::json j;
+  Json j;
   try {
-    j = nlohmann::json::parse(buf.str(), nullptr, true, true);
-  } catch (const nlohmann::json::parse_error& e) {
+    j = ParseJson(buf.str(), AssetLimits());
+  } catch (const JsonTextError& e) {
     throw AssetError(fileName + ": malformed JSON: " + e.what());
   }
   if (!j.is_object()) throw AssetError(fileName + ": the top level must be a JSON object");
@@ -84,10 +93,9 @@ std::unique_ptr<Asset> ReadFile(const fs::path& file, const std::string& assetPa
   auto t = s.types.find(type);
   if (t == s.types.end()) throw AssetError(fileName + ": type: unknown asset type '" + type + "'");
   std::unique_ptr<Asset> asset = t->second.factory();
-  AssetReader reader(j, fileName);
-  asset->Read(reader);
-  for (const auto& m : reader.TakeUnknown()) Debug::LogWarning(fileName + ": " + m + ": unknown member (ignored)");
-  refs = reader.references();
+  ReadResult read = ReadRecord(j, *asset, Archive::Policy::Strict, fileName);
+  for (const auto& m : read.unknown) Debug::LogWarning(fileName + ": " + m + ": unknown member (ignored)");
+  refs = std::move(read.refs);
   return asset;
 }
 }  // namespace
@@ -158,7 +166,7 @@ const Asset* Resources::LoadPath(std::string_view pathIn, const std::string& def
     s.missing[path] = true;
     return nullptr;
   }
-  std::vector<AssetReader::PendingRef> refs;
+  std::vector<PendingRef> refs;
   std::unique_ptr<Asset> asset = ReadFile(file, path, defaultType, refs);
   asset->name_ = fs::path(path).filename().string();
   asset->path_ = path;
@@ -199,5 +207,13 @@ const Asset* ResolveAssetPath(const std::string& path) {
 }
 
 uint64_t AssetCacheGeneration() { return Resources::generation(); }
+
+void Asset::Visit(Archive& a) {
+  // Not yet described: read through the older reader, on a copy it can hold on to.
+  const nlohmann::json copy(a.node());
+  AssetReader reader(copy, a.file(), a.path());
+  Read(reader);
+  a.AdoptOlderReader(reader.TakeUnknown(), reader.references());
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "game/base/ArchiveData.h"
 
-void ArchiveData::Update(const OrderedMap<std::string, int>& discovered) {
+#include "engine/serial/Archive.h"
+
+void ArchiveData::Update(const engine::OrderedMap<std::string, int>& discovered) {
   for (const auto& [name, status] : discovered) {
     auto it = unlockedData.find(name);
     if (it == unlockedData.end()) {
@@ -11,9 +13,7 @@ void ArchiveData::Update(const OrderedMap<std::string, int>& discovered) {
   }
 }
 
-void ArchiveData::Read(savejson::Reader& r) {
-  r.Read("unlockedData", unlockedData);
-  for (const auto& [name, status] : unlockedData) r.Range("unlockedData." + name, status, 0, 1);
+void ArchiveData::Visit(engine::Archive& a) {
+  // 0 discovered, 1 legendary; any other status names nothing the archive can show.
+  a.Member("unlockedData", unlockedData, engine::rule::Each(engine::rule::Index(0, 1)));
 }
-
-void ArchiveData::Write(savejson::Writer& w) const { w.Write("unlockedData", unlockedData); }

@@ -1,36 +1,23 @@
 #include "game/base/B_SaveData.h"
 
+#include "engine/serial/Archive.h"
+
 namespace Base {
 
-void B_SaveData::Read(savejson::Reader& r) {
-  r.Read("staticDataName", staticDataName)
-      .Read("level", level)
-      .Read("startLevel", startLevel)
-      .Read("positionIndex", positionIndex)
-      .Read("extraTier", extraTier)
-      .Read("constructionTime", constructionTime)
-      .Read("constructionPhase", constructionPhase)
-      .Read("hasUsedAdReduction", hasUsedAdReduction)
-      .Read("storedResources", storedResources);
+void B_SaveData::Visit(engine::Archive& a) {
+  using namespace engine::rule;
   // Level, start level and extra tier pick rows of the cost and time tables; the position
-  // picks a tile. The upper bounds belong to the building kinds and the grid.
-  r.Min("level", level, -1);
-  r.Min("startLevel", startLevel, -1);
-  r.Min("positionIndex", positionIndex, 0);
-  r.Min("extraTier", extraTier, 0);
-  r.Range("constructionPhase", constructionPhase, UnderConstruction, Done);
-}
-
-void B_SaveData::Write(savejson::Writer& w) const {
-  w.Write("staticDataName", staticDataName)
-      .Write("level", level)
-      .Write("startLevel", startLevel)
-      .Write("positionIndex", positionIndex)
-      .Write("extraTier", extraTier)
-      .Write("constructionTime", constructionTime)
-      .Write("constructionPhase", constructionPhase)
-      .Write("hasUsedAdReduction", hasUsedAdReduction)
-      .Write("storedResources", storedResources);
+  // picks a tile, the phase a step of the construction. The upper bounds belong to the
+  // building kinds and the grid.
+  a.Member("staticDataName", staticDataName)
+      .Member("level", level, AtLeast(-1))
+      .Member("startLevel", startLevel, AtLeast(-1))
+      .Member("positionIndex", positionIndex, IndexFrom(0))
+      .Member("extraTier", extraTier, AtLeast(0))
+      .Member("constructionTime", constructionTime, AtLeast(0))
+      .Member("constructionPhase", constructionPhase, Index(UnderConstruction, Done))
+      .Member("hasUsedAdReduction", hasUsedAdReduction)
+      .Member("storedResources", storedResources, AtLeast(0));
 }
 
 }  // namespace Base

@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
-#include "game/shell/save/SaveJson.h"
+namespace engine {
+class Archive;
+}  // namespace engine
+
 
 namespace Base {
 
@@ -32,8 +35,7 @@ class B_SaveData {
     return level + extraTier;
   }
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const B_SaveData&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "game/base/MageTowerTalentData.h"
 
+#include "engine/serial/Archive.h"
+
 const std::array<std::array<const char*, MageTowerTalentData::kCols>, MageTowerTalentData::kRows>
     MageTowerTalentData::kBuildingNames = {{
         {"Seer's Lodge", "Dojo", "Tree of Wisdom"},
@@ -34,20 +36,11 @@ int MageTowerTalentData::GetMaxLevel(const std::string& name) const {
   return GetIndexes(name, x, y) ? talentLevels.Get(x, y) - 1 : -1;
 }
 
-void MageTowerTalentData::Read(savejson::Reader& r) {
-  r.Read("boost", boost).Read("talentPoints", talentPoints).Read("talentLevels", talentLevels);
-  if (talentLevels.rows() != kRows || talentLevels.cols() != kCols) {
-    r.Fail("talentLevels", "must be 5 rows of 3");
-  }
+void MageTowerTalentData::Visit(engine::Archive& a) {
+  using namespace engine::rule;
   // A picked level selects the node's effect by level.
-  for (int row = 0; row < kRows; ++row) {
-    for (int col = 0; col < kCols; ++col) {
-      r.Range("talentLevels[" + std::to_string(row) + "][" + std::to_string(col) + "]", talentLevels.Get(row, col), 0,
-              MaxNodeLevel(col));
-    }
-  }
-}
-
-void MageTowerTalentData::Write(savejson::Writer& w) const {
-  w.Write("boost", boost).Write("talentPoints", talentPoints).Write("talentLevels", talentLevels);
+  a.Member("boost", boost)
+      .Member("talentPoints", talentPoints, AtLeast(0))
+      .Member("talentLevels", talentLevels,
+              Shape(kRows, kCols).Cells([](int, int col) { return Range(0, MaxNodeLevel(col)); }));
 }

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "game/base/ResearchBoost.h"
-#include "game/shell/save/Grid2D.h"
-#include "game/shell/save/SaveJson.h"
+#include "engine/util/Grid2D.h"
+
+namespace engine {
+class Archive;
+}  // namespace engine
 
 // The research record: research points earned, the levels picked per node of the 5 x 3
 // research grid, and the research speed boost. Stored in the research part.
@@ -21,7 +24,7 @@ class MageTowerTalentData {
 
   std::optional<ResearchBoost> boost;  // none in a new record; the research handler attaches one
   int talentPoints = 1;
-  Grid2D<int> talentLevels{kRows, kCols, 0};
+  engine::Grid2D<int> talentLevels{kRows, kCols, 0};
 
   // The node named after a research building; false (and 0, 0) when no node has that name.
   bool GetIndexes(const std::string& name, int& xCord, int& yCord) const;
@@ -29,7 +32,6 @@ class MageTowerTalentData {
   // Picked levels - 1; -1 for a name that is not in the grid.
   int GetMaxLevel(const std::string& name) const;
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const MageTowerTalentData&) const = default;
 };

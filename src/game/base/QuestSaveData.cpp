@@ -1,18 +1,17 @@
 #include "game/base/QuestSaveData.h"
 
+#include "engine/serial/Archive.h"
+
 #include "engine/random/Random.h"
 
 QuestSaveData::QuestSaveData(int index, std::string id)
     : index(index), id(std::move(id)), isCoinReward(engine::Random::Range(0, 2) == 0) {}
 
-void QuestSaveData::Read(savejson::Reader& r) {
-  r.Read("index", index).Read("progress", progress).Read("id", id).Read("hasBeenSeen", hasBeenSeen).Read(
-      "isCoinReward", isCoinReward);
+void QuestSaveData::Visit(engine::Archive& a) {
   // The index picks a quest definition; the quest manager checks it against the loaded ones.
-  r.Min("index", index, 0);
-}
-
-void QuestSaveData::Write(savejson::Writer& w) const {
-  w.Write("index", index).Write("progress", progress).Write("id", id).Write("hasBeenSeen", hasBeenSeen).Write(
-      "isCoinReward", isCoinReward);
+  a.Member("index", index, engine::rule::IndexFrom(0))
+      .Member("progress", progress, engine::rule::AtLeast(0))
+      .Member("id", id)
+      .Member("hasBeenSeen", hasBeenSeen)
+      .Member("isCoinReward", isCoinReward);
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
-#include "game/shell/save/SaveJson.h"
+namespace engine {
+class Archive;
+}  // namespace engine
+
 
 // The stored form of one active quest, an element of the misc part's `activeQuests`.
 class QuestSaveData {
@@ -17,7 +20,6 @@ class QuestSaveData {
   bool hasBeenSeen = false;
   bool isCoinReward = false;
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const QuestSaveData&) const = default;
 };

@@ -1,9 +1,9 @@
 #include "game/base/ResearchBoost.h"
 
-void ResearchBoost::Read(savejson::Reader& r) {
-  r.Read("timeRemaining", timeRemaining).Read("boostModDoNotGet", boostModDoNotGet);
-}
+#include "engine/serial/Archive.h"
 
-void ResearchBoost::Write(savejson::Writer& w) const {
-  w.Write("timeRemaining", timeRemaining).Write("boostModDoNotGet", boostModDoNotGet).Write("BoostMod", BoostMod());
+void ResearchBoost::Visit(engine::Archive& a) {
+  a.Member("timeRemaining", timeRemaining)
+      .Member("boostModDoNotGet", boostModDoNotGet, engine::rule::AtLeast(0))
+      .WrittenOnly("BoostMod", BoostMod());
 }

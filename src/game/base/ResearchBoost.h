@@ -1,5 +1,8 @@
 #pragma once
-#include "game/shell/save/SaveJson.h"
+
+namespace engine {
+class Archive;
+}  // namespace engine
 
 // The research speed boost bought with hero tokens. Its time runs down only when the
 // research record is loaded, by the real seconds since the last save.
@@ -15,7 +18,6 @@ class ResearchBoost {
   // The factor while active, else 1. Written to files for readers of the text; skipped on reading.
   float BoostMod() const { return IsActive() ? boostModDoNotGet : 1.0f; }
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const ResearchBoost&) const = default;
 };

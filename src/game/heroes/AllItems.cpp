@@ -1,5 +1,7 @@
 #include "game/heroes/AllItems.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
 #include "engine/random/Random.h"
@@ -32,6 +34,23 @@ const StaticItem* AllItems::GetItem(std::string_view id) {
     if (item->Id == id) return item;
   }
   return nullptr;
+}
+
+bool AllItems::IsKnownId(std::string_view id) {
+  if (GetItem(id)) return true;
+  static uint64_t read = 0;
+  static std::vector<std::string> ids;
+  if (read != engine::Resources::generation()) {
+    ids.clear();
+    try {
+      for (const StaticItem* item : engine::Resources::LoadAll<StaticItem>("Items")) ids.push_back(item->Id);
+    } catch (const engine::AssetError&) {
+      // Broken ring content is reported where the rings are used; judge nothing here.
+      ids.clear();
+    }
+    read = engine::Resources::generation();
+  }
+  return ids.empty() || std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 const StaticItem* AllItems::GetRandomItem() {

@@ -15,6 +15,9 @@ class AllItems {
   static void Initialize();
   // The ring type with that Id; nullptr when none is registered.
   static const StaticItem* GetItem(std::string_view id);
+  // Whether a ring type has this Id, registered or in the content (saves load before the
+  // registry is filled); true for every Id while no ring content exists.
+  static bool IsKnownId(std::string_view id);
   // A uniform pick among the registered types (shared generator); nullptr when empty.
   static const StaticItem* GetRandomItem();
   static const std::vector<const StaticItem*>& allItems();

@@ -1,5 +1,7 @@
 #include "game/heroes/Boost.h"
 
+#include "engine/serial/Archive.h"
+
 Boost::Boost(BoostManager::BoostType type, int days, int powerIndex)
     : amount(AmountFor(type, powerIndex)), powerIndex(powerIndex) {
   // Whole days in integers first, as the shop counts them.
@@ -25,20 +27,12 @@ BoostManager::BoostType Boost::GetBoostType() const {
   return T::Research;
 }
 
-void Boost::Read(savejson::Reader& r) {
-  r.Read("amount", amount)
-      .Read("timeLeft", timeLeft)
-      .Read("startTime", startTime)
-      .Read("powerIndex", powerIndex)
-      .Read("isHero", isHero);
+void Boost::Visit(engine::Archive& a) {
+  using namespace engine::rule;
   // The tier picks the boost's icon.
-  r.Range("powerIndex", powerIndex, 0, kTierCount - 1);
-}
-
-void Boost::Write(savejson::Writer& w) const {
-  w.Write("amount", amount)
-      .Write("timeLeft", timeLeft)
-      .Write("startTime", startTime)
-      .Write("powerIndex", powerIndex)
-      .Write("isHero", isHero);
+  a.Member("amount", amount, AtLeast(0))
+      .Member("timeLeft", timeLeft)
+      .Member("startTime", startTime, AtLeast(0))
+      .Member("powerIndex", powerIndex, Index(0, kTierCount - 1))
+      .Member("isHero", isHero);
 }

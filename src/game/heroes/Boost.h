@@ -1,6 +1,9 @@
 #pragma once
 #include "game/heroes/BoostManager.h"
-#include "game/shell/save/SaveJson.h"
+
+namespace engine {
+class Archive;
+}  // namespace engine
 
 // A timed multiplier; only the first boost of each kind's queue is active. Its time runs
 // down by the real seconds between a save and the next load of the base camp.
@@ -29,7 +32,6 @@ class Boost {
   // gives `amount` at `powerIndex`; any other amount reads as Research.
   BoostManager::BoostType GetBoostType() const;
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const Boost&) const = default;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/util/EnumNames.h"
-#include "game/shell/save/OrderedMap.h"
+#include "engine/util/OrderedMap.h"
 
 class Boost;
 
@@ -23,7 +23,7 @@ class BoostManager {
   // Raised after every change of the queues.
   static engine::Event<>& OnBoostsUpdate();
 
-  OrderedMap<BoostType, std::vector<Boost>> activeBoosts;
+  engine::OrderedMap<BoostType, std::vector<Boost>> activeBoosts;
 
   // Queues a boost: a new kind starts it; the active tier is extended; a higher tier goes
   // in front; a lower tier waits second (extending the waiting one). All static forms act on

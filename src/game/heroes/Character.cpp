@@ -67,7 +67,7 @@ std::unique_ptr<CharacterTalentData> Character::CreateTalentData() const {
 }
 
 void Character::SortTalents() {
-  talents_ = Grid2D<int>(kTalentRows, kTalentCols, -1);
+  talents_ = engine::Grid2D<int>(kTalentRows, kTalentCols, -1);
   for (size_t i = 0; i < talentsUnSorted.size(); ++i) {
     const CharacterTalent& t = talentsUnSorted[i];
     if (talents_.Contains(t.tier, t.index)) talents_.Set(t.tier, t.index, static_cast<int>(i));
@@ -84,8 +84,8 @@ const CharacterTalent* Character::GetTalent(int tier, int index) const {
   return i < 0 ? nullptr : &talentsUnSorted[static_cast<size_t>(i)];
 }
 
-Grid2D<const CharacterTalent*> Character::TalentGrid() const {
-  Grid2D<const CharacterTalent*> grid(kTalentRows, kTalentCols, nullptr);
+engine::Grid2D<const CharacterTalent*> Character::TalentGrid() const {
+  engine::Grid2D<const CharacterTalent*> grid(kTalentRows, kTalentCols, nullptr);
   for (int r = 0; r < kTalentRows; ++r) {
     for (int c = 0; c < kTalentCols; ++c) grid.Set(r, c, GetTalent(r, c));
   }
@@ -118,26 +118,26 @@ void Character::SetCharacterSaveData(std::shared_ptr<CharacterSaveData> data, bo
 }
 
 void Character::CheckTalentGrid(CharacterSaveData& data) const {
-  Grid2D<bool>& grid = data.talents;
+  engine::Grid2D<bool>& grid = data.talents;
   if (grid.rows() != kTalentRows || grid.cols() > kTalentCols) {
     // A shape no release wrote: the picks cannot be placed, so the player picks again.
-    grid = Grid2D<bool>(kTalentRows, kTalentCols, false);
+    grid = engine::Grid2D<bool>(kTalentRows, kTalentCols, false);
     return;
   }
   if (grid.cols() < kTalentCols) grid = WidenedTalentGrid(grid);
   for (int r = 0; r < kTalentRows; ++r) {
     for (int c = 0; c < kTalentCols; ++c) {
       if (grid.Get(r, c) && !GetTalent(r, c)) {
-        grid = Grid2D<bool>(kTalentRows, kTalentCols, false);
+        grid = engine::Grid2D<bool>(kTalentRows, kTalentCols, false);
         return;
       }
     }
   }
 }
 
-Grid2D<bool> Character::WidenedTalentGrid(const Grid2D<bool>& old) const {
+engine::Grid2D<bool> Character::WidenedTalentGrid(const engine::Grid2D<bool>& old) const {
   auto at = [&](int r, int c) { return old.Contains(r, c) && old.Get(r, c); };
-  Grid2D<bool> grid(kTalentRows, kTalentCols, false);
+  engine::Grid2D<bool> grid(kTalentRows, kTalentCols, false);
   for (int r = 0; r < kTalentRows; ++r) {
     // Older trees had two columns: the right one is now column 2, and the left one moved to
     // the middle where the hero's tree has only a middle talent in that row.
@@ -184,4 +184,18 @@ void Character::Read(engine::AssetReader& reader) {
                   "another talent takes the same cell (" + std::to_string(t.tier) + ", " + std::to_string(t.index) + ")");
     }
   }
+}
+
+bool Character::IsKnownName(std::string_view name) {
+  // Asked for every stored hero while saves load: list the folder once per asset cache.
+  static uint64_t listed = 0;
+  static std::vector<std::string> names;
+  if (listed != engine::Resources::generation()) {
+    names.clear();
+    for (const std::string& path : engine::Resources::ListFolder(kFolder, false)) {
+      names.push_back(path.substr(path.rfind('/') + 1));
+    }
+    listed = engine::Resources::generation();
+  }
+  return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
 }

@@ -12,7 +12,7 @@
 #include "game/heroes/CharacterStats.h"
 #include "game/heroes/CharacterTalent.h"
 #include "game/heroes/ItemStatTypes.h"
-#include "game/shell/save/Grid2D.h"
+#include "engine/util/Grid2D.h"
 
 class CharacterTalentData;
 
@@ -26,6 +26,8 @@ class Character : public engine::Asset {
   static constexpr int kTalentCols = CharacterSaveData::kTalentCols;
   static constexpr int kArchiveEntries = 3;
   static constexpr std::string_view kFolder = "Characters";
+  // Whether a hero asset has this name; true for every name while no hero content exists.
+  static bool IsKnownName(std::string_view name);
 
   // --- authored -------------------------------------------------------------------------
   std::string animation;  // animator controller name, put on the player at run start
@@ -77,7 +79,7 @@ class Character : public engine::Asset {
   // lives as long as this hero object.
   CharacterTalent* GetTalent(int tier, int index);
   const CharacterTalent* GetTalent(int tier, int index) const;
-  Grid2D<const CharacterTalent*> TalentGrid() const;
+  engine::Grid2D<const CharacterTalent*> TalentGrid() const;
 
   // Attaches a record. An unlock is never lost; the ring slots become exactly two. A loaded
   // record (isNew false) has its talent grid checked (an older two-column grid is widened,
@@ -89,7 +91,7 @@ class Character : public engine::Asset {
 
  private:
   void CheckTalentGrid(CharacterSaveData& data) const;
-  Grid2D<bool> WidenedTalentGrid(const Grid2D<bool>& old) const;
+  engine::Grid2D<bool> WidenedTalentGrid(const engine::Grid2D<bool>& old) const;
 
-  Grid2D<int> talents_{kTalentRows, kTalentCols, -1};  // index into talentsUnSorted, -1 empty
+  engine::Grid2D<int> talents_{kTalentRows, kTalentCols, -1};  // index into talentsUnSorted, -1 empty
 };

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "game/heroes/Item.h"
-#include "game/shell/save/Grid2D.h"
-#include "game/shell/save/SaveJson.h"
+#include "engine/util/Grid2D.h"
+
+namespace engine {
+class Archive;
+}  // namespace engine
 
 // A hero's stored record, kept in the hero part of the save record under the hero asset's
 // name.
@@ -24,7 +27,7 @@ class CharacterSaveData {
   float experience = 0;
   int level = 1;
   int threatLevel = 0;  // 0..1000
-  Grid2D<bool> talents{kTalentRows, kTalentCols, false};
+  engine::Grid2D<bool> talents{kTalentRows, kTalentCols, false};
   bool hasBounty = false;
   std::vector<std::optional<Item>> equipedItems = std::vector<std::optional<Item>>(kRingSlots);  // none = empty slot
 
@@ -33,7 +36,6 @@ class CharacterSaveData {
   // Back to a level-1 hero without talents or rings; name, unlock and bounty stay.
   void OnPrestiege();
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const CharacterSaveData&) const = default;
 };

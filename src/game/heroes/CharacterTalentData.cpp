@@ -1,6 +1,6 @@
 #include "game/heroes/CharacterTalentData.h"
 
-void CharacterTalentData::SetTalents(const Grid2D<const CharacterTalent*>& grid) {
+void CharacterTalentData::SetTalents(const engine::Grid2D<const CharacterTalent*>& grid) {
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
       const CharacterTalent* t = grid.Contains(r, c) ? grid.Get(r, c) : nullptr;

@@ -5,7 +5,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "game/heroes/CharacterTalent.h"
-#include "game/shell/save/Grid2D.h"
+#include "engine/util/Grid2D.h"
 
 // A snapshot of a hero's picked talents, made whenever a run record is built and applied once
 // at the start of the run. Each hero has its own subclass, named by the hero's
@@ -18,14 +18,14 @@ class CharacterTalentData {
 
   virtual ~CharacterTalentData() = default;
 
-  Grid2D<bool> talents{kRows, kCols, false};  // [tier, column]
+  engine::Grid2D<bool> talents{kRows, kCols, false};  // [tier, column]
 
   // Switches the hero's effects on. Run start-up calls it after every talent component of
   // the run has set itself up.
   virtual void InitTalents() = 0;
 
   // Copies each talent's picked flag into the grid; empty cells stay false.
-  void SetTalents(const Grid2D<const CharacterTalent*>& grid);
+  void SetTalents(const engine::Grid2D<const CharacterTalent*>& grid);
   int NumberOfActiveTalents() const;
   bool Has(int tier, int column) const { return talents.Get(tier, column); }
 

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "game/heroes/Character.h"
 #include "game/heroes/CharacterSaveData.h"
-#include "game/shell/save/OrderedMap.h"
+#include "engine/util/OrderedMap.h"
 
 namespace Base {
 
@@ -23,8 +23,8 @@ class HeroDataManager : public engine::Component {
 
   static inline engine::Ref<HeroDataManager> inst;
 
-  OrderedMap<std::string, std::shared_ptr<Character>> allCharacters;       // by asset name
-  OrderedMap<std::string, std::shared_ptr<CharacterSaveData>> characterData;  // in order of first addition
+  engine::OrderedMap<std::string, std::shared_ptr<Character>> allCharacters;       // by asset name
+  engine::OrderedMap<std::string, std::shared_ptr<CharacterSaveData>> characterData;  // in order of first addition
   std::shared_ptr<Character> currentCharacter;
 
   // All static forms act on `inst`; without one they find nothing (and change nothing).

@@ -1,5 +1,7 @@
 #include "game/heroes/Item.h"
 
+#include "engine/serial/Archive.h"
+
 #include "engine/random/Random.h"
 #include "game/heroes/AllItems.h"
 #include "game/heroes/StaticItem.h"
@@ -42,12 +44,10 @@ std::string Item::GetSprite(int extraLevel) const {
   return type->icon[static_cast<size_t>(index)];
 }
 
-void Item::Read(savejson::Reader& r) {
-  r.Read("StaticId", StaticId).Read("tier", tier).Read("amountDistributions", amountDistributions);
-  // The tier picks the ring's icon and frame.
-  r.Range("tier", tier, 0, kTierCount - 1);
-}
-
-void Item::Write(savejson::Writer& w) const {
-  w.Write("StaticId", StaticId).Write("tier", tier).Write("amountDistributions", amountDistributions);
+void Item::Visit(engine::Archive& a) {
+  using namespace engine::rule;
+  // The type and the tier pick the ring's stats, icon and frame.
+  a.Member("StaticId", StaticId, Known(AllItems::IsKnownId, "ring type"))
+      .Member("tier", tier, Index(0, kTierCount - 1))
+      .Member("amountDistributions", amountDistributions, Each(Range(0, 1)));
 }

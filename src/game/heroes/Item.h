@@ -3,7 +3,10 @@
 #include <string>
 
 #include "game/heroes/ItemStatTypes.h"
-#include "game/shell/save/SaveJson.h"
+
+namespace engine {
+class Archive;
+}  // namespace engine
 
 class StaticItem;
 
@@ -43,7 +46,6 @@ class Item {
   // Sprite name of the type's icon for tier + extraLevel; empty outside the icons.
   std::string GetSprite(int extraLevel) const;
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const Item&) const = default;
 };

@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
 
-#include "game/shell/save/SaveJson.h"
+namespace engine {
+class Archive;
+}  // namespace engine
+
 
 // The three bounty slots of the world map: earlier levels that pay more when replayed.
 // A slot whose zone and level are -1 has been played. Stored in the research part.
@@ -15,7 +18,6 @@ class BountyData {
   std::array<int, kSlots> zone{};
   std::array<int, kSlots> level{};
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const BountyData& o) const { return zone == o.zone && level == o.level; }
 };

@@ -1,25 +1,16 @@
 #include "game/world/PrestiegeData.h"
 
-void PrestiegeData::Read(savejson::Reader& r) {
-  r.Read("damagePoints", damagePoints)
-      .Read("healthPoints", healthPoints)
-      .Read("heroPointPoints", heroPointPoints)
-      .Read("xpRatePoints", xpRatePoints)
-      .Read("damageReductionPoints", damageReductionPoints)
-      .Read("attackSpeedPoints", attackSpeedPoints)
-      .Read("moveSpeedPoints", moveSpeedPoints)
-      .Read("sizePoints", sizePoints)
-      .Read("critPoints", critPoints);
-}
+#include "engine/serial/Archive.h"
 
-void PrestiegeData::Write(savejson::Writer& w) const {
-  w.Write("damagePoints", damagePoints)
-      .Write("healthPoints", healthPoints)
-      .Write("heroPointPoints", heroPointPoints)
-      .Write("xpRatePoints", xpRatePoints)
-      .Write("damageReductionPoints", damageReductionPoints)
-      .Write("attackSpeedPoints", attackSpeedPoints)
-      .Write("moveSpeedPoints", moveSpeedPoints)
-      .Write("sizePoints", sizePoints)
-      .Write("critPoints", critPoints);
+void PrestiegeData::Visit(engine::Archive& a) {
+  const engine::Rule points = engine::rule::AtLeast(0);
+  a.Member("damagePoints", damagePoints, points)
+      .Member("healthPoints", healthPoints, points)
+      .Member("heroPointPoints", heroPointPoints, points)
+      .Member("xpRatePoints", xpRatePoints, points)
+      .Member("damageReductionPoints", damageReductionPoints, points)
+      .Member("attackSpeedPoints", attackSpeedPoints, points)
+      .Member("moveSpeedPoints", moveSpeedPoints, points)
+      .Member("sizePoints", sizePoints, points)
+      .Member("critPoints", critPoints, points);
 }

@@ -1,5 +1,8 @@
 #pragma once
-#include "game/shell/save/SaveJson.h"
+
+namespace engine {
+class Archive;
+}  // namespace engine
 
 // Prestige points per stat, stored in the archive part. The amounts are fractions a run adds
 // to its hero's stats; they are computed, never stored.
@@ -25,7 +28,6 @@ class PrestiegeData {
   float SIZE_AMOUNT() const { return sizePoints * 0.002f; }
   float CRIT_AMOUNT() const { return critPoints * 0.002f; }
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const PrestiegeData&) const = default;
 };

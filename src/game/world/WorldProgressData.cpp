@@ -1,5 +1,7 @@
 #include "game/world/WorldProgressData.h"
 
+#include "engine/serial/Archive.h"
+
 #include "game/world/ZoneData.h"
 
 bool WorldProgressData::CompleteLevel(const ZoneData& zone, int level) {
@@ -13,21 +15,12 @@ bool WorldProgressData::CompleteLevel(const ZoneData& zone, int level) {
   return true;
 }
 
-void WorldProgressData::Read(savejson::Reader& r) {
-  r.Read("prestiegeLevel", prestiegeLevel)
-      .Read("prestiegeIndex", prestiegeIndex)
-      .Read("winStreak", winStreak)
-      .Read("currentZone", currentZone)
-      .Read("currentLevel", currentLevel);
+void WorldProgressData::Visit(engine::Archive& a) {
+  using namespace engine::rule;
   // Zone and level index the map's zone buttons and level flags.
-  r.Min("currentZone", currentZone, 0);
-  r.Range("currentLevel", currentLevel, 0, kLevelsPerZone - 1);
-}
-
-void WorldProgressData::Write(savejson::Writer& w) const {
-  w.Write("prestiegeLevel", prestiegeLevel)
-      .Write("prestiegeIndex", prestiegeIndex)
-      .Write("winStreak", winStreak)
-      .Write("currentZone", currentZone)
-      .Write("currentLevel", currentLevel);
+  a.Member("prestiegeLevel", prestiegeLevel, AtLeast(0))
+      .Member("prestiegeIndex", prestiegeIndex, AtLeast(0))
+      .Member("winStreak", winStreak, AtLeast(0))
+      .Member("currentZone", currentZone, IndexFrom(0))
+      .Member("currentLevel", currentLevel, Index(0, kLevelsPerZone - 1));
 }

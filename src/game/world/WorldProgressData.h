@@ -1,5 +1,8 @@
 #pragma once
-#include "game/shell/save/SaveJson.h"
+
+namespace engine {
+class Archive;
+}  // namespace engine
 
 class ZoneData;
 
@@ -36,7 +39,6 @@ class WorldProgressData {
     return zone < currentZone ? kLevelsPerZone : zone == currentZone ? currentLevel : 0;
   }
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const WorldProgressData&) const = default;
 };

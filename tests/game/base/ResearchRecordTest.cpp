@@ -36,7 +36,7 @@ TEST(Base_Archive, DiscoveriesOnlyEverRise) {
   ArchiveData archive;
   archive.unlockedData.Add("Fireball", 1);
   archive.unlockedData.Add("Icicle", 0);
-  OrderedMap<std::string, int> run;
+  engine::OrderedMap<std::string, int> run;
   run.Add("Fireball", 0);
   run.Add("Icicle", 1);
   run.Add("Bob 1", 0);

@@ -108,7 +108,7 @@ class Heroes_TalentGrid : public HeroTest {
     }
     hero.SortTalents();
   }
-  std::shared_ptr<CharacterSaveData> Stored(Grid2D<bool> grid) {
+  std::shared_ptr<CharacterSaveData> Stored(engine::Grid2D<bool> grid) {
     auto record = std::make_shared<CharacterSaveData>("Hero");
     record->talents = std::move(grid);
     return record;
@@ -116,7 +116,7 @@ class Heroes_TalentGrid : public HeroTest {
 };
 
 TEST_F(Heroes_TalentGrid, AStoredGridBecomesThePickedFlagsAndTheSnapshot) {
-  Grid2D<bool> grid(7, 3, false);
+  engine::Grid2D<bool> grid(7, 3, false);
   grid.Set(0, 1, true);
   grid.Set(3, 2, true);
   grid.Set(6, 0, true);
@@ -135,12 +135,12 @@ TEST_F(Heroes_TalentGrid, AStoredGridBecomesThePickedFlagsAndTheSnapshot) {
 }
 
 TEST_F(Heroes_TalentGrid, OlderTwoColumnGridsAreWidenedByTheHerosLayout) {
-  Grid2D<bool> old(7, 2, false);
+  engine::Grid2D<bool> old(7, 2, false);
   old.Set(0, 0, true);  // row 0 has only a middle talent: its left cell moves there
   old.Set(2, 0, true);
   old.Set(2, 1, true);  // the right column becomes column 2
   hero.SetCharacterSaveData(Stored(old), false);
-  Grid2D<bool> expected(7, 3, false);
+  engine::Grid2D<bool> expected(7, 3, false);
   expected.Set(0, 1, true);
   expected.Set(2, 0, true);
   expected.Set(2, 2, true);
@@ -149,12 +149,12 @@ TEST_F(Heroes_TalentGrid, OlderTwoColumnGridsAreWidenedByTheHerosLayout) {
 }
 
 TEST_F(Heroes_TalentGrid, APickWhereTheHeroHasNoTalentClearsTheWholeGrid) {
-  Grid2D<bool> grid(7, 3, false);
+  engine::Grid2D<bool> grid(7, 3, false);
   grid.Set(1, 0, true);
   grid.Set(1, 1, true);  // no talent there
   hero.GetTalent(4, 2)->SetActiveSilently(true);
   hero.SetCharacterSaveData(Stored(grid), false);
-  EXPECT_EQ(hero.saveData->talents, Grid2D<bool>(7, 3, false));
+  EXPECT_EQ(hero.saveData->talents, engine::Grid2D<bool>(7, 3, false));
   EXPECT_FALSE(hero.GetTalent(1, 0)->IsActive());
   EXPECT_FALSE(hero.GetTalent(4, 2)->IsActive()) << "the flags follow the cleared grid";
 }

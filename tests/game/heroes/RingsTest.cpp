@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/random/Random.h"
+#include "engine/serial/Record.h"
 #include "game/heroes/ItemChest.h"
 #include "game/heroes/HeroFixture.h"
 
@@ -61,10 +62,17 @@ TEST_F(Heroes_Rings, NamesAndIconsComeFromTheRingType) {
 }
 
 TEST_F(Heroes_Rings, StoredRingsMayBeLegendaryButNoHigher) {
+  auto read = [](const char* text, Item& ring) {
+    return engine::ReadRecord(engine::Json::parse(text), ring, engine::Archive::Policy::Repair).repairs;
+  };
   Item ring;
-  savejson::FromText(R"({"StaticId": "ring_oak", "tier": 3, "amountDistributions": [0.6, 0.4]})", ring);
+  EXPECT_TRUE(read(R"({"StaticId": "ring_oak", "tier": 3, "amountDistributions": [0.6, 0.4]})", ring).empty());
   EXPECT_EQ(ring.tier, 3);
-  EXPECT_THROW(savejson::FromText(R"({"StaticId": "ring_oak", "tier": 4})", ring), savejson::SaveFormatError);
+  Item higher;
+  const auto repairs = read(R"({"StaticId": "ring_oak", "tier": 4})", higher);
+  ASSERT_EQ(repairs.size(), 1u);
+  EXPECT_EQ(repairs[0].path, "tier");
+  EXPECT_EQ(higher.tier, 0);
 }
 
 TEST_F(Heroes_Rings, TheRegistryRefusesASecondTypeWithOneId) {

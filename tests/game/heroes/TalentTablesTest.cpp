@@ -46,7 +46,7 @@ class Heroes_TalentTables : public ::testing::Test {
     Record(FireTalent.AddBurnDamage, "Fire.AddBurnDamage");
     Record(FireTalent.SetAllBurn, "Fire.SetAllBurn");
     Record(RadialTalent.SetRagnarok, "Radial.SetRagnarok");
-    StormTalent.MildMatildaSetup.Set([this](const Grid2D<bool>& grid) {
+    StormTalent.MildMatildaSetup.Set([this](const engine::Grid2D<bool>& grid) {
       int picked = 0;
       for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) picked += grid.Get(r, c) ? 1 : 0;

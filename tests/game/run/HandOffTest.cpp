@@ -92,7 +92,7 @@ TEST_F(Run_HandOff, TheResultReachesTheBaseOnce) {
   auto progress = std::make_shared<WorldProgressData>();
   progress->currentZone = 3;
   auto levelResult = std::make_shared<GTB_LevelData>(progress, true, 12, false, true, 2);
-  OrderedMap<std::string, int> archive;
+  engine::OrderedMap<std::string, int> archive;
   archive["Arrow"] = 1;
   GameToBaseData::Create().SetData(levelResult, heroResult, archive, true);
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string_view>
 
-#include "game/shell/save/Grid2D.h"
+#include "engine/util/Grid2D.h"
 
 // The run-start operations that the hero talent tables call, grouped by their owner: the
 // family and element talent components, the neutral manager, the level-up weights, the
@@ -58,7 +58,7 @@ struct RadialTalentCalls {
   TalentCall<> SetRagnarok;
 };
 struct StormTalentCalls {
-  TalentCall<const Grid2D<bool>&> MildMatildaSetup;  // the whole talent grid
+  TalentCall<const engine::Grid2D<bool>&> MildMatildaSetup;  // the whole talent grid
 };
 struct WeightsCalls {
   TalentCall<std::string_view> AddExtraWeight;  // a spell type's name ("Missile")

@@ -31,7 +31,7 @@ void GameToBaseData::OnDestroy() {
 }
 
 void GameToBaseData::SetData(std::shared_ptr<GTB_LevelData> level, std::shared_ptr<GTB_HeroData> hero,
-                             OrderedMap<std::string, int> archive, bool review) {
+                             engine::OrderedMap<std::string, int> archive, bool review) {
   levelData = std::move(level);
   heroData = std::move(hero);
   archiveUnlocks = std::move(archive);
@@ -39,7 +39,7 @@ void GameToBaseData::SetData(std::shared_ptr<GTB_LevelData> level, std::shared_p
 }
 
 void GameToBaseData::GetData(std::shared_ptr<GTB_LevelData>& level, std::shared_ptr<GTB_HeroData>& hero,
-                             OrderedMap<std::string, int>& archive, bool& review) {
+                             engine::OrderedMap<std::string, int>& archive, bool& review) {
   level = levelData;
   hero = heroData;
   archive = archiveUnlocks;

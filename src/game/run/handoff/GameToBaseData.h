@@ -10,7 +10,7 @@
 #include "game/heroes/Character.h"
 #include "game/heroes/Item.h"
 #include "game/shell/save/HandOffSteps.h"
-#include "game/shell/save/OrderedMap.h"
+#include "engine/util/OrderedMap.h"
 #include "game/world/WorldProgressData.h"
 
 // The hero's result of a run.
@@ -57,17 +57,17 @@ class GameToBaseData final : public engine::Component {
 
   std::shared_ptr<GTB_LevelData> levelData;
   std::shared_ptr<GTB_HeroData> heroData;
-  OrderedMap<std::string, int> archiveUnlocks;  // entry name -> status
+  engine::OrderedMap<std::string, int> archiveUnlocks;  // entry name -> status
   bool showReview = false;
 
   // A fresh carrier object, kept across loads.
   static GameToBaseData& Create();
 
   void SetData(std::shared_ptr<GTB_LevelData> level, std::shared_ptr<GTB_HeroData> hero,
-               OrderedMap<std::string, int> archive, bool review);
+               engine::OrderedMap<std::string, int> archive, bool review);
   // Hands out the four values and removes the carrier.
   void GetData(std::shared_ptr<GTB_LevelData>& level, std::shared_ptr<GTB_HeroData>& hero,
-               OrderedMap<std::string, int>& archive, bool& review);
+               engine::OrderedMap<std::string, int>& archive, bool& review);
 
   // The live carrier's result in the save system's form, reading (and so removing) the
   // carrier; nothing without one, or when the carrier lacks its level or hero part.

@@ -5,6 +5,10 @@
 
 #include "game/shell/save/SaveFile.h"
 
+namespace engine {
+class Archive;
+}  // namespace engine
+
 // The cloud record: recent whole save records, newest first, at most ten.
 class CloudSaveFile {
  public:
@@ -16,6 +20,5 @@ class CloudSaveFile {
   // Puts `saveFile` first and drops the oldest beyond ten.
   void AddToList(const Base::SaveFile& saveFile);
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
 };

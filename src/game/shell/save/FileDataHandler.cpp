@@ -18,9 +18,6 @@ namespace fs = std::filesystem;
 namespace Base {
 
 namespace {
-// Far beyond any real save; a bigger file is damage, not something to load into memory.
-constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
-
 std::function<bool(const std::string&)>& WriteFault() {
   static std::function<bool(const std::string&)> fault;
   return fault;
@@ -65,6 +62,19 @@ std::string CompactStamp() {
 
 FileDataHandler::FileDataHandler(std::string dataDirPath) : dataDirPath_(std::move(dataDirPath)) {}
 
+const engine::JsonLimits& FileDataHandler::Limits() {
+  // A part file of a long-played game is tens of kilobytes and nests about eight deep.
+  static const engine::JsonLimits limits = [] {
+    engine::JsonLimits l;
+    l.maxBytes = 8u << 20;
+    l.maxDepth = 32;
+    l.maxString = 64u << 10;
+    l.maxEntries = 100000;
+    return l;
+  }();
+  return limits;
+}
+
 std::string FileDataHandler::FullPath(const std::string& fileName) const {
   return (fs::path(dataDirPath_) / fileName).string();
 }
@@ -85,7 +95,7 @@ FileLoad FileDataHandler::ReadText(const std::string& fileName, std::string& tex
     problem = "cannot be read: " + ec.message();
     return FileLoad::Damaged;
   }
-  if (size > kMaxFileBytes) {
+  if (size > Limits().maxBytes) {
     problem = "is too large (" + std::to_string(size) + " bytes)";
     return FileLoad::Damaged;
   }
@@ -148,38 +158,86 @@ void FileDataHandler::DiscardTemporary(const std::string& fileName) const {
   fs::remove(FullPath(TemporaryName(fileName)), ec);
 }
 
-std::string FileDataHandler::KeepAside(const std::string& fileName, std::string& problem) const {
+std::string FileDataHandler::AsideName(const std::string& fileName, std::string& problem) const {
   const fs::path name(fileName);
   const std::string base = name.stem().string() + ".corrupt-" + CompactStamp();
   const std::string ext = name.extension().string();
   std::error_code ec;
   for (int n = 1; n < 1000; ++n) {
     std::string candidate = base + (n == 1 ? "" : "-" + std::to_string(n)) + ext;
-    if (fs::exists(FullPath(candidate), ec)) continue;
-    fs::rename(FullPath(fileName), FullPath(candidate), ec);
-    if (ec) {
-      problem = ec.message();
-      return {};
-    }
-    return candidate;
+    if (!fs::exists(FullPath(candidate), ec)) return candidate;
   }
   problem = "no free name";
   return {};
 }
 
-bool FileDataHandler::LoadBeta(std::optional<SaveFile>& data) const {
+std::string FileDataHandler::KeepAside(const std::string& fileName, std::string& problem) const {
+  std::string aside = AsideName(fileName, problem);
+  if (aside.empty()) return {};
+  std::error_code ec;
+  fs::rename(FullPath(fileName), FullPath(aside), ec);
+  if (ec) {
+    problem = ec.message();
+    return {};
+  }
+  return aside;
+}
+
+std::string FileDataHandler::CopyAside(const std::string& fileName, std::string& problem) const {
+  std::string text, readProblem;
+  if (ReadText(fileName, text, readProblem) != FileLoad::Loaded) {
+    problem = readProblem.empty() ? "cannot be read" : readProblem;
+    return {};
+  }
+  // Loading the same damaged file twice (the world map reads the save too) keeps one copy.
+  const std::string prefix = fs::path(fileName).stem().string() + ".corrupt-";
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dataDirPath_, ec)) {
+    const std::string other = entry.path().filename().string();
+    if (other.rfind(prefix, 0) != 0 || !entry.is_regular_file(ec) || entry.file_size(ec) != text.size()) continue;
+    std::string otherText, otherProblem;
+    if (ReadText(other, otherText, otherProblem) == FileLoad::Loaded && otherText == text) return other;
+  }
+  std::string aside = AsideName(fileName, problem);
+  if (aside.empty()) return {};
+  if (!WriteTemporary(aside, text, problem) || !CommitTemporary(aside, problem)) {
+    DiscardTemporary(aside);
+    return {};
+  }
+  return aside;
+}
+
+void FileDataHandler::ReportRepairs(const std::string& fileName, const std::vector<engine::Repair>& repairs,
+                                    bool copyAside) const {
+  if (repairs.empty()) return;
+  for (const engine::Repair& r : repairs) engine::Debug::LogWarning("save: " + fileName + ": " + engine::Describe(r));
+  if (!copyAside) return;
   std::string problem;
-  if (Load(kBetaFile, data, problem) == FileLoad::Damaged) {
+  std::string copy = CopyAside(fileName, problem);
+  if (copy.empty()) {
+    engine::Debug::LogWarning("save: " + fileName + " was mended but could not be copied aside (" + problem +
+                              "); the next save replaces it");
+  } else {
+    engine::Debug::LogWarning("save: " + fileName + " was mended; the file as it was is kept as " + copy);
+  }
+}
+
+bool FileDataHandler::LoadBeta(std::optional<SaveFile>& data) const {
+  FileReport report;
+  const FileLoad got = Load(kBetaFile, data, report);
+  if (got == FileLoad::Damaged) {
     std::string keptProblem;
     std::string kept = KeepAside(kBetaFile, keptProblem);
-    engine::Debug::LogWarning(std::string("save: ") + kBetaFile + " is damaged (" + problem + "); " +
+    engine::Debug::LogWarning(std::string("save: ") + kBetaFile + " is damaged (" + report.problem + "); " +
                               (kept.empty() ? "could not keep it aside: " + keptProblem : "kept as " + kept));
   }
+  ReportRepairs(kBetaFile, report.repairs, true);
   if (data) return true;
   auto templates = engine::Resources::LoadAll<SaveTemplate>(kBetaTemplateFolder);
   if (templates.empty()) throw std::runtime_error("text");
+  // Content: a value that does not fit is the template author's to fix.
   SaveFile record;
-  savejson::ReadValue(templates.front()->record, "", record);
+  engine::ReadRecord(templates.front()->record, record, engine::Archive::Policy::Strict, templates.front()->path() + ".json");
   data = std::move(record);
   return true;
 }

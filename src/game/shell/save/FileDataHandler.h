@@ -3,15 +3,23 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
+#include "engine/serial/Record.h"
 #include "game/shell/save/SaveFile.h"
-#include "game/shell/save/SaveJson.h"
 
 namespace Base {
 
 enum class FileLoad {
   Loaded,
   Missing,  // no such file, or its whole text is the JSON null
-  Damaged,  // the file exists but cannot be read or does not fit the record
+  Damaged,  // the file exists but cannot be read, does not parse, or its top level is no object
+};
+
+// What loading one file found besides the record.
+struct FileReport {
+  std::string problem;                 // why a Damaged file was refused
+  std::vector<engine::Repair> repairs;  // the values of a Loaded file that were mended
 };
 
 // Reads and writes single save files in one folder. A write never leaves a file half
@@ -27,31 +35,36 @@ class FileDataHandler {
   const std::string& dataDirPath() const { return dataDirPath_; }
   std::string FullPath(const std::string& fileName) const;
 
-  // `data` is set only when Loaded; `problem` says what is wrong with a Damaged file.
-  template <savejson::Readable T>
-  FileLoad Load(const std::string& fileName, std::optional<T>& data, std::string& problem) const {
+  // Far above any real save; a file past one of them is damage, refused before the parser
+  // builds anything deeper or longer.
+  static const engine::JsonLimits& Limits();
+
+  // `data` is set only when Loaded, with every value that did not fit mended (listed in
+  // `report.repairs`); `report.problem` says why a Damaged file was refused.
+  template <engine::Visitable T>
+  FileLoad Load(const std::string& fileName, std::optional<T>& data, FileReport& report) const {
     data.reset();
     std::string text;
-    FileLoad read = ReadText(fileName, text, problem);
+    FileLoad read = ReadText(fileName, text, report.problem);
     if (read != FileLoad::Loaded) return read;
     try {
-      savejson::Json json = savejson::Parse(text);
+      engine::Json json = engine::ParseJson(text, Limits());
       if (json.is_null()) return FileLoad::Missing;
       T record{};
-      savejson::ReadValue(json, "", record);
+      report.repairs = engine::ReadRecord(json, record, engine::Archive::Policy::Repair, fileName).repairs;
       data = std::move(record);
       return FileLoad::Loaded;
     } catch (const std::exception& e) {
-      problem = e.what();
+      report.problem = e.what();
       return FileLoad::Damaged;
     }
   }
 
   // Indented JSON, replacing the file whole. False (with `problem`) when the file could not be
   // written; the previous file is then untouched.
-  template <savejson::Writable T>
+  template <engine::Visitable T>
   bool Save(const T& data, const std::string& fileName, std::string& problem) const {
-    if (!WriteTemporary(fileName, savejson::ToText(data, true), problem)) return false;
+    if (!WriteTemporary(fileName, engine::RecordText(data, true), problem)) return false;
     return CommitTemporary(fileName, problem);
   }
 
@@ -64,10 +77,17 @@ class FileDataHandler {
   // Moves a damaged file out of the way under a new name ("newMisc.corrupt-20240501T102030Z.json")
   // so that no later save replaces it. Returns the new name, or empty (with `problem`).
   std::string KeepAside(const std::string& fileName, std::string& problem) const;
+  // Copies a repaired file aside under such a name, once: a copy already aside with the same
+  // bytes is kept and named instead. Returns the copy's name, or empty (with `problem`).
+  std::string CopyAside(const std::string& fileName, std::string& problem) const;
 
-  // The whole record in "beta.json"; without one (or when it is damaged, which is kept aside
-  // and logged) the first asset of "BetaTemplate". Throws std::runtime_error("text") when
-  // there is no such asset.
+  // One warning per mend, naming the file; with `copyAside` the file as it stands is
+  // copied aside once (CopyAside), so the next save may write the mended record.
+  void ReportRepairs(const std::string& fileName, const std::vector<engine::Repair>& repairs, bool copyAside) const;
+
+  // The whole record in "beta.json" (mended values logged and the file copied aside); without
+  // one (or when it is damaged, which is kept aside and logged) the first asset of
+  // "BetaTemplate". Throws std::runtime_error("text") when there is no such asset.
   bool LoadBeta(std::optional<SaveFile>& data) const;
   bool SaveBeta(const SaveFile& data, std::string& problem) const;
 
@@ -77,6 +97,7 @@ class FileDataHandler {
 
  private:
   FileLoad ReadText(const std::string& fileName, std::string& text, std::string& problem) const;
+  std::string AsideName(const std::string& fileName, std::string& problem) const;
 
   std::string dataDirPath_;
 };

@@ -8,7 +8,7 @@
 #include "game/base/QuestSaveData.h"
 #include "game/heroes/CharacterSaveData.h"
 #include "game/heroes/Item.h"
-#include "game/shell/save/OrderedMap.h"
+#include "engine/util/OrderedMap.h"
 #include "game/shell/save/SaveFile.h"
 #include "game/world/WorldProgressData.h"
 
@@ -30,7 +30,7 @@ struct RunResult {
   std::vector<QuestSaveData> quests;
   std::vector<Item> gainedItems;
   // Archive entries discovered in the run, and the store-review request.
-  OrderedMap<std::string, int> archiveUnlocks;
+  engine::OrderedMap<std::string, int> archiveUnlocks;
   bool showReview = false;
 };
 

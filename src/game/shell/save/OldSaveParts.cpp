@@ -1,30 +1,30 @@
 #include "game/shell/save/OldSaveParts.h"
 
+#include "engine/serial/Archive.h"
 #include "game/shell/save/SaveClock.h"
 
-void OldWorldProgressData::Read(savejson::Reader& r) {
-  r.Read("prestiegeLevel", prestiegeLevel)
-      .Read("prestiegeIndex", prestiegeIndex)
-      .Read("winStreak", winStreak)
-      .Read("unlockedZones", unlockedZones)
-      .Read("completedZone", completedZone);
+void OldWorldProgressData::Visit(engine::Archive& a) {
+  a.Member("prestiegeLevel", prestiegeLevel, engine::rule::AtLeast(0))
+      .Member("prestiegeIndex", prestiegeIndex, engine::rule::AtLeast(0))
+      .Member("winStreak", winStreak, engine::rule::AtLeast(0))
+      .Member("unlockedZones", unlockedZones)
+      .Member("completedZone", completedZone);
 }
 
-void CharacterSaveFile::Read(savejson::Reader& r) {
-  r.Read("currentCharacter", currentCharacter).Read("progressData", progressData).Read("characterData", characterData);
+void CharacterSaveFile::Visit(engine::Archive& a) {
+  a.Member("currentCharacter", currentCharacter)
+      .Member("progressData", progressData)
+      .Member("characterData", characterData);
 }
 
 MiscSaveFile::MiscSaveFile() : lastLogin(SaveClock::Format(SaveClock::UtcNow())) {}
 
-void MiscSaveFile::Read(savejson::Reader& r) {
-  r.Read("boosts", boosts)
-      .Read("lastLogin", lastLogin)
-      .Read("activeQuests", activeQuests)
-      .Read("hasGottenReward", hasGottenReward);
-  ReadFlags(r);
-  for (const auto& [kind, list] : boosts) {
-    if (!engine::EnumIsMember<BoostManager::BoostType>(kind)) {
-      r.Fail("boosts." + std::to_string(kind), "is not a boost kind");
-    }
-  }
+void MiscSaveFile::Visit(engine::Archive& a) {
+  // Boost kinds by number.
+  const int lastKind = static_cast<int>(BoostManager::BoostType::Hero);
+  a.Member("boosts", boosts, engine::rule::Keys(engine::rule::Index(0, lastKind)))
+      .Member("lastLogin", lastLogin)
+      .Member("activeQuests", activeQuests)
+      .Member("hasGottenReward", hasGottenReward);
+  VisitFlags(a);
 }

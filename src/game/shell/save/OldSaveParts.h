@@ -4,6 +4,10 @@
 
 #include "game/shell/save/SaveParts.h"
 
+namespace engine {
+class Archive;
+}  // namespace engine
+
 // The part records of earlier releases, read once and converted (`ConvertToNew`), never
 // written. Parts whose shape has not changed read into the current record.
 
@@ -12,7 +16,7 @@ template <typename Current>
 class SameShapeOldRecord {
  public:
   Current data;
-  void Read(savejson::Reader& r) { data.Read(r); }
+  void Visit(engine::Archive& a) { data.Visit(a); }
 };
 
 class ItemSaveFile : public SameShapeOldRecord<ItemSave> {};
@@ -27,10 +31,10 @@ class OldWorldProgressData {
   int prestiegeLevel = 0;
   int prestiegeIndex = 0;
   int winStreak = 0;
-  OrderedMap<int, int> unlockedZones;                 // zone -> level reached
-  OrderedMap<int, std::vector<bool>> completedZone;  // zone -> completed per level
+  engine::OrderedMap<int, int> unlockedZones;                 // zone -> level reached
+  engine::OrderedMap<int, std::vector<bool>> completedZone;  // zone -> completed per level
 
-  void Read(savejson::Reader& r);
+  void Visit(engine::Archive& a);
 };
 
 // Heroes keyed by number; the current hero is one of those numbers.
@@ -38,9 +42,9 @@ class CharacterSaveFile {
  public:
   int currentCharacter = 0;
   OldWorldProgressData progressData;
-  OrderedMap<int, CharacterSaveData> characterData;
+  engine::OrderedMap<int, CharacterSaveData> characterData;
 
-  void Read(savejson::Reader& r);
+  void Visit(engine::Archive& a);
 };
 
 // Boost kinds keyed by number; no version members.
@@ -48,10 +52,10 @@ class MiscSaveFile : public SettingFlags {
  public:
   MiscSaveFile();
 
-  OrderedMap<int, std::vector<Boost>> boosts;
+  engine::OrderedMap<int, std::vector<Boost>> boosts;
   std::string lastLogin;
   std::vector<QuestSaveData> activeQuests;
   bool hasGottenReward = false;  // no successor
 
-  void Read(savejson::Reader& r);
+  void Visit(engine::Archive& a);
 };

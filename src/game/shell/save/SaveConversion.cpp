@@ -12,7 +12,7 @@ CharacterSave& CharacterSave::ConvertToNew(const CharacterSaveFile& old) {
 
   progressData = WorldProgressData(old.progressData.prestiegeLevel, old.progressData.prestiegeIndex);
   // The furthest zone reached becomes the current position; zone 0 never counts.
-  const OrderedMap<int, int>& zones = old.progressData.unlockedZones;
+  const engine::OrderedMap<int, int>& zones = old.progressData.unlockedZones;
   auto best = zones.end();
   for (auto it = zones.begin(); it != zones.end(); ++it) {
     if (it->first > 0 && (best == zones.end() || it->first > best->first)) best = it;
@@ -33,7 +33,7 @@ CharacterSave& CharacterSave::ConvertToNew(const CharacterSaveFile& old) {
     CharacterSaveData converted = hero;
     // Bertha's talent layout changed since; her old picks do not fit it.
     if (converted.name == "Bertha") {
-      converted.talents = Grid2D<bool>(CharacterSaveData::kTalentRows, CharacterSaveData::kTalentCols, false);
+      converted.talents = engine::Grid2D<bool>(CharacterSaveData::kTalentRows, CharacterSaveData::kTalentCols, false);
     }
     if (!characterData.Add(converted.name, converted)) {
       throw std::invalid_argument("two old heroes are named '" + converted.name + "'");

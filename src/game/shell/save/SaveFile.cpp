@@ -1,5 +1,7 @@
 #include "game/shell/save/SaveFile.h"
 
+#include "engine/serial/Archive.h"
+
 #include <algorithm>
 
 #include "game/shell/save/SaveCloud.h"
@@ -37,27 +39,16 @@ bool SaveFile::IsNewDay() const {
   return last != today;
 }
 
-void SaveFile::Read(savejson::Reader& r) {
-  r.Read("characterSaveFile", characterSaveFile)
-      .Read("itemSaveFile", itemSaveFile)
-      .Read("archiveSaveFile", archiveSaveFile)
-      .Read("buildingSaveFile", buildingSaveFile)
-      .Read("mageTowerSaveFile", mageTowerSaveFile)
-      .Read("stateSaveFile", stateSaveFile)
-      .Read("miscSaveFile", miscSaveFile)
-      .Read("purchaseHistorySave", purchaseHistorySave);
-  hasCalculatedTime = false;
-}
-
-void SaveFile::Write(savejson::Writer& w) const {
-  w.Write("characterSaveFile", characterSaveFile)
-      .Write("itemSaveFile", itemSaveFile)
-      .Write("archiveSaveFile", archiveSaveFile)
-      .Write("buildingSaveFile", buildingSaveFile)
-      .Write("mageTowerSaveFile", mageTowerSaveFile)
-      .Write("stateSaveFile", stateSaveFile)
-      .Write("miscSaveFile", miscSaveFile)
-      .Write("purchaseHistorySave", purchaseHistorySave);
+void SaveFile::Visit(engine::Archive& a) {
+  a.Member("characterSaveFile", characterSaveFile)
+      .Member("itemSaveFile", itemSaveFile)
+      .Member("archiveSaveFile", archiveSaveFile)
+      .Member("buildingSaveFile", buildingSaveFile)
+      .Member("mageTowerSaveFile", mageTowerSaveFile)
+      .Member("stateSaveFile", stateSaveFile)
+      .Member("miscSaveFile", miscSaveFile)
+      .Member("purchaseHistorySave", purchaseHistorySave);
+  if (a.reading()) hasCalculatedTime = false;
 }
 
 bool SaveFile::operator==(const SaveFile& o) const {

@@ -2,8 +2,11 @@
 #include <stdexcept>
 
 #include "game/shell/save/SaveClock.h"
-#include "game/shell/save/SaveJson.h"
 #include "game/shell/save/SaveParts.h"
+
+namespace engine {
+class Archive;
+}  // namespace engine
 
 namespace Base {
 
@@ -34,8 +37,7 @@ class SaveFile {
   // Whether today's UTC date differs from the last login's; throws LastLoginError.
   bool IsNewDay() const;
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   // Compares the stored members only.
   bool operator==(const SaveFile& o) const;
 

@@ -1,5 +1,6 @@
 #include "game/shell/save/SaveFileCollector.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -42,20 +43,24 @@ void ReportDamaged(const std::string& fileName, const std::string& problem, bool
 template <typename Part, typename OldPart>
 bool LoadPart(Part& out, const char* currentName, const char* oldName) {
   Base::FileDataHandler& h = SaveFileCollector::handler();
-  std::string problem;
+  Base::FileReport report;
   std::optional<Part> current;
-  FileLoad got = h.Load(currentName, current, problem);
+  FileLoad got = h.Load(currentName, current, report);
   if (got == FileLoad::Loaded) {
+    h.ReportRepairs(currentName, report.repairs, true);
     out = std::move(*current);
     return true;
   }
-  if (got == FileLoad::Damaged) ReportDamaged(currentName, problem, true);
+  if (got == FileLoad::Damaged) ReportDamaged(currentName, report.problem, true);
 
   out = Part{};
   std::optional<OldPart> old;
-  got = h.Load(oldName, old, problem);
-  if (got == FileLoad::Damaged) ReportDamaged(oldName, problem, false);
+  report = {};
+  got = h.Load(oldName, old, report);
+  if (got == FileLoad::Damaged) ReportDamaged(oldName, report.problem, false);
   if (got != FileLoad::Loaded) return false;
+  // Older files are never written, so the file itself keeps what the mends leave out.
+  h.ReportRepairs(oldName, report.repairs, false);
   try {
     Part converted;
     converted.ConvertToNew(*old);
@@ -102,11 +107,12 @@ std::unique_ptr<Base::SaveFile> SaveFileCollector::LoadLocal() {
   count += LoadPart<StateSave, StateSaveFile>(record->stateSaveFile, kStateFile, kOldStateFile);
   count += LoadPart<MiscSave, MiscSaveFile>(record->miscSaveFile, kMiscFile, kOldMiscFile);
 
-  std::string problem;
+  Base::FileReport report;
   std::optional<PurchaseHistorySave> history;
-  FileLoad got = handler().Load(kShopHistoryFile, history, problem);
-  if (got == FileLoad::Damaged) ReportDamaged(kShopHistoryFile, problem, true);
+  FileLoad got = handler().Load(kShopHistoryFile, history, report);
+  if (got == FileLoad::Damaged) ReportDamaged(kShopHistoryFile, report.problem, true);
   if (got == FileLoad::Loaded) {
+    handler().ReportRepairs(kShopHistoryFile, report.repairs, true);
     record->purchaseHistorySave = std::move(*history);
   } else if (count == 0) {
     return nullptr;
@@ -124,18 +130,19 @@ bool SaveFileCollector::SaveData(Base::SaveFile& record) {
 
   const int previousVersion = record.miscSaveFile.saveVersion;
   const std::optional<std::string> previousUpdate = record.miscSaveFile.updateVersion;
-  record.miscSaveFile.saveVersion += 1;
+  // A version at the top of its range stays there rather than wrapping below every other.
+  if (record.miscSaveFile.saveVersion < std::numeric_limits<int>::max()) record.miscSaveFile.saveVersion += 1;
   record.miscSaveFile.updateVersion = engine::Application::version();
 
   const std::vector<std::pair<const char*, std::string>> files = {
-      {kCharacterFile, savejson::ToText(record.characterSaveFile, true)},
-      {kItemFile, savejson::ToText(record.itemSaveFile, true)},
-      {kArchiveFile, savejson::ToText(record.archiveSaveFile, true)},
-      {kBuildingFile, savejson::ToText(record.buildingSaveFile, true)},
-      {kMageTowerFile, savejson::ToText(record.mageTowerSaveFile, true)},
-      {kStateFile, savejson::ToText(record.stateSaveFile, true)},
-      {kShopHistoryFile, savejson::ToText(record.purchaseHistorySave, true)},
-      {kMiscFile, savejson::ToText(record.miscSaveFile, true)},
+      {kCharacterFile, engine::RecordText(record.characterSaveFile, true)},
+      {kItemFile, engine::RecordText(record.itemSaveFile, true)},
+      {kArchiveFile, engine::RecordText(record.archiveSaveFile, true)},
+      {kBuildingFile, engine::RecordText(record.buildingSaveFile, true)},
+      {kMageTowerFile, engine::RecordText(record.mageTowerSaveFile, true)},
+      {kStateFile, engine::RecordText(record.stateSaveFile, true)},
+      {kShopHistoryFile, engine::RecordText(record.purchaseHistorySave, true)},
+      {kMiscFile, engine::RecordText(record.miscSaveFile, true)},
   };
 
   // Every file is written in full before any replaces its predecessor, so a failure leaves

@@ -37,10 +37,11 @@ class SaveFileCollector {
   static const std::string& path();
   static Base::FileDataHandler& handler();
 
-  // A new record from the save files; null when the device holds no save at all. A part whose
-  // current file is damaged is kept aside under a new name (logged as a warning) and comes
-  // from the older file or fresh; an older file that cannot be read or converted stays where
-  // it is and the part is fresh.
+  // A new record from the save files; null when the device holds no save at all. A value that
+  // does not fit its member is mended (each mend a warning) and the file as it was copied
+  // aside once. A part whose current file does not parse is kept aside under a new name
+  // (logged as a warning) and comes from the older file or fresh; an older file that cannot be
+  // read or converted stays where it is and the part is fresh.
   static std::unique_ptr<Base::SaveFile> LoadLocal();
 
   // Raises the save version and writes every part file as one save (misc, which holds the

@@ -12,11 +12,14 @@
 #include "game/heroes/BoostManager.h"
 #include "game/heroes/CharacterSaveData.h"
 #include "game/heroes/Item.h"
-#include "game/shell/save/OrderedMap.h"
-#include "game/shell/save/SaveJson.h"
+#include "engine/util/OrderedMap.h"
 #include "game/world/BountyData.h"
 #include "game/world/PrestiegeData.h"
 #include "game/world/WorldProgressData.h"
+
+namespace engine {
+class Archive;
+}  // namespace engine
 
 // The eight part records of the save record, one JSON file each. Their members are written in
 // the order declared here; the constructors give a brand-new player's values. Each
@@ -36,14 +39,13 @@ class CharacterSave {
  public:
   std::string currentCharacter = "Bob";  // asset name of the hero last played
   WorldProgressData progressData{0, 0};
-  OrderedMap<std::string, CharacterSaveData> characterData;  // by hero asset name
+  engine::OrderedMap<std::string, CharacterSaveData> characterData;  // by hero asset name
 
   // Throws std::out_of_range when the old current hero is not one of its heroes, and
   // std::invalid_argument when two old heroes share a name.
   CharacterSave& ConvertToNew(const CharacterSaveFile& old);
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const CharacterSave&) const = default;
 };
 
@@ -57,8 +59,7 @@ class ItemSave {
 
   ItemSave& ConvertToNew(const ItemSaveFile& old);
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const ItemSave&) const = default;
 };
 
@@ -70,8 +71,7 @@ class ArchiveSave {
 
   ArchiveSave& ConvertToNew(const ArchiveSaveFile& old);
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const ArchiveSave&) const = default;
 };
 
@@ -80,7 +80,7 @@ class BuildingSave {
  public:
   static constexpr int kResourceCount = 5;  // Wood, Clay, Stone, Iron, Gem
 
-  OrderedMap<std::string, bool> unlockedBuildings;  // by building kind name
+  engine::OrderedMap<std::string, bool> unlockedBuildings;  // by building kind name
   std::array<float, kResourceCount> resources{};
   int coins = 0;  // hero tokens
   // Every non-resource building before every resource building: the first is the castle.
@@ -89,8 +89,7 @@ class BuildingSave {
 
   BuildingSave& ConvertToNew(const BuildingSaveFile& old);
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const BuildingSave&) const = default;
 };
 
@@ -102,8 +101,7 @@ class MageTowerSave {
 
   MageTowerSave& ConvertToNew(const MageTowerSaveFile& old);
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const MageTowerSave&) const = default;
 };
 
@@ -117,8 +115,7 @@ class StateSave {
 
   StateSave& ConvertToNew(const StateSaveFile& old);
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const StateSave&) const = default;
 };
 
@@ -135,8 +132,7 @@ class SettingFlags {
   bool performanceMode = false;
   bool hardMode = false;
 
-  void ReadFlags(savejson::Reader& r);
-  void WriteFlags(savejson::Writer& w) const;
+  void VisitFlags(engine::Archive& a);
   bool operator==(const SettingFlags&) const = default;
 };
 
@@ -145,7 +141,7 @@ class MiscSave : public SettingFlags {
  public:
   MiscSave();
 
-  OrderedMap<BoostManager::BoostType, std::vector<Boost>> boosts;
+  engine::OrderedMap<BoostManager::BoostType, std::vector<Boost>> boosts;
   std::string lastLogin;  // UTC, see SaveClock
   int saveVersion = 0;    // raised at every local save
   std::optional<std::string> updateVersion;  // the application version that wrote the record
@@ -154,8 +150,7 @@ class MiscSave : public SettingFlags {
 
   MiscSave& ConvertToNew(const MiscSaveFile& old);
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const MiscSave&) const = default;
 };
 
@@ -165,7 +160,6 @@ class PurchaseHistorySave {
   bool isNew = false;
   std::array<int, ItemSave::kChestTiers> chests{};
 
-  void Read(savejson::Reader& r);
-  void Write(savejson::Writer& w) const;
+  void Visit(engine::Archive& a);
   bool operator==(const PurchaseHistorySave&) const = default;
 };

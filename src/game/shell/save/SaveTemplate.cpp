@@ -1,15 +1,13 @@
 #include "game/shell/save/SaveTemplate.h"
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/serial/Archive.h"
 
 EMBER_REGISTER_ASSET(SaveTemplate, "SaveTemplate")
 
-void SaveTemplate::Read(engine::AssetReader& reader) {
+void SaveTemplate::Visit(engine::Archive& a) {
   // The members are the record's; it is checked when a beta build starts from it.
-  for (const auto& [member, value] : reader.json().items()) {
-    nlohmann::json copy;
-    reader.Read(member, copy);
-    record[member] = savejson::Json::parse(copy.dump());
-  }
+  if (!a.reading()) return;
+  const engine::Json& members = a.node();
+  for (auto it = members.begin(); it != members.end(); ++it) a.Member(it.key(), record[it.key()]);
 }

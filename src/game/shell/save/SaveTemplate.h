@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/assets/Asset.h"
-#include "game/shell/save/SaveJson.h"
+#include "engine/serial/Json.h"
 
 // A whole save record authored as a data asset: the starting record of beta builds.
 class SaveTemplate : public engine::Asset {
  public:
-  savejson::Json record = savejson::Json::object();
+  engine::Json record = engine::Json::object();
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

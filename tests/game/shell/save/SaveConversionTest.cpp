@@ -44,9 +44,9 @@ TEST_F(Save_Conversion, EveryOlderFileConverts) {
          ASSERT_EQ(c.characterData.size(), 2u);
          EXPECT_EQ(c.characterData.at("Bob").level, 3);
          EXPECT_EQ(c.characterData.at("Bob").talents.cols(), 2) << "widened later, by the hero model";
-         EXPECT_EQ(c.characterData.at("Bertha").talents, Grid2D<bool>(7, 3, false)) << "Bertha starts her talents anew";
+         EXPECT_EQ(c.characterData.at("Bertha").talents, engine::Grid2D<bool>(7, 3, false)) << "Bertha starts her talents anew";
        }},
-      {"item.json", R"({"allItems": [{"StaticId": "r", "tier": 2, "amountDistributions": [0.6, 0.4]}], "chests": [0,1,2]})",
+      {"item.json", R"({"allItems": [{"StaticId": "ring_oak", "tier": 2, "amountDistributions": [0.6, 0.4]}], "chests": [0,1,2]})",
        [](const Base::SaveFile& s) {
          ASSERT_EQ(s.itemSaveFile.allItems.size(), 1u);
          EXPECT_EQ(s.itemSaveFile.allItems[0]->tier, 2);
@@ -94,7 +94,7 @@ TEST_F(Save_Conversion, EveryOlderFileConverts) {
          EXPECT_EQ(m.saveVersion, 0);
          EXPECT_FALSE(m.updateVersion);
          EXPECT_EQ(m.lastShopOpenVersion, 0.0);
-         EXPECT_NE(savejson::ToText(m, true).find("\"Power\""), std::string::npos) << "written by member name";
+         EXPECT_NE(engine::RecordText(m, true).find("\"Power\""), std::string::npos) << "written by member name";
        }},
   };
   for (const OldFileCase& c : cases) {
@@ -126,7 +126,7 @@ TEST_F(Save_Conversion, TheFurthestZoneBecomesTheCurrentPosition) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zones);
     CharacterSaveFile old;
-    savejson::FromText(std::string(R"({"currentCharacter": 0, "characterData": {"0": {"name": "Bob"}},
+    savetest::ReadText(std::string(R"({"currentCharacter": 0, "characterData": {"0": {"name": "Bob"}},
                                        "progressData": {"unlockedZones": )") + c.zones + "}}",
                        old);
     CharacterSave converted;
@@ -139,16 +139,16 @@ TEST_F(Save_Conversion, TheFurthestZoneBecomesTheCurrentPosition) {
 TEST_F(Save_Conversion, ConversionIsLoggedAndBadOldHeroesAreRefused) {
   engine::GameObject::Create("debug").AddComponent<DEBUGGER>();
   CharacterSaveFile old;
-  savejson::FromText(kOldHeroes, old);
+  savetest::ReadText(kOldHeroes, old);
   CharacterSave().ConvertToNew(old);
   EXPECT_TRUE(log().Contains("Converted", engine::LogType::Log));
 
   CharacterSaveFile missing;
-  savejson::FromText(R"({"currentCharacter": 9, "characterData": {"1": {"name": "Bob"}}})", missing);
+  savetest::ReadText(R"({"currentCharacter": 9, "characterData": {"1": {"name": "Bob"}}})", missing);
   EXPECT_THROW(CharacterSave().ConvertToNew(missing), std::out_of_range);
 
   CharacterSaveFile twins;
-  savejson::FromText(R"({"currentCharacter": 1, "characterData": {"1": {"name": "Bob"}, "2": {"name": "Bob"}}})",
+  savetest::ReadText(R"({"currentCharacter": 1, "characterData": {"1": {"name": "Bob"}, "2": {"name": "Bob"}}})",
                      twins);
   EXPECT_THROW(CharacterSave().ConvertToNew(twins), std::invalid_argument);
 }

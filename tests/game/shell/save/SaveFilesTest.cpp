@@ -65,16 +65,15 @@ TEST_F(Save_Files, TheFallbackChainIsCurrentThenOldThenFresh) {
   EXPECT_EQ(record->miscSaveFile.saveVersion, 0);
 }
 
-TEST_F(Save_Files, ADamagedFileIsKeptAsideAndSurvivesTheNextSave) {
-  const std::string broken = R"({"currentCharacter": "Bob", "characterData": {"Bob": {"level": "seven"}}})";
+TEST_F(Save_Files, AFileThatDoesNotParseIsKeptAsideAndSurvivesTheNextSave) {
+  const std::string broken = R"({"currentCharacter": "Bob", "characterData": {"Bob": {"level": 7}})";
   WriteFile("newCharacter.json", broken);
   WriteFile("newState.json", R"({"tutorialState": 10})");
   Quiet();
   auto record = SaveFileCollector::LoadLocal();
   ASSERT_TRUE(record);
   EXPECT_EQ(record->characterSaveFile, CharacterSave());
-  EXPECT_TRUE(log().Contains("newCharacter.json is damaged (characterData.Bob.level: must be an integer)",
-                             engine::LogType::Warning));
+  EXPECT_TRUE(log().Contains("newCharacter.json is damaged ([json.exception.parse_error", engine::LogType::Warning));
   const auto kept = FilesStartingWith("newCharacter.corrupt-");
   ASSERT_EQ(kept, std::vector<std::string>{"newCharacter.corrupt-20240502T001000Z.json"});
   EXPECT_TRUE(log().Contains("kept as newCharacter.corrupt-20240502T001000Z.json"));

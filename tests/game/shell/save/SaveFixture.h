@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/serial/Record.h"
+#include "game/shell/save/FileDataHandler.h"
 #include "game/shell/save/SaveClock.h"
 #include "game/shell/save/SaveCloud.h"
 #include "game/shell/save/SaveFile.h"
@@ -49,6 +51,14 @@ class SaveTest : public engine::testing::EngineTest {
  private:
   std::filesystem::path dir_;
 };
+
+// `record` read from `text` as a save file is, and the mends that took.
+template <engine::Visitable T>
+std::vector<engine::Repair> ReadText(const std::string& text, T& record) {
+  return engine::ReadRecord(engine::ParseJson(text, Base::FileDataHandler::Limits()), record,
+                            engine::Archive::Policy::Repair, "test.json")
+      .repairs;
+}
 
 // The whole text of a file; empty when it cannot be read.
 std::string FileText(const std::filesystem::path& path);

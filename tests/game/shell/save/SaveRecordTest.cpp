@@ -3,34 +3,33 @@
 #include "game/shell/save/CloudSaveFile.h"
 #include "game/shell/save/SaveFile.h"
 #include "game/shell/save/SaveFixture.h"
-#include "game/shell/save/SaveJson.h"
 
 namespace {
 
-using savejson::Json;
+using engine::Json;
 using savetest::FullRecord;
 
 class Save_Record : public savetest::SaveTest {};
 
-Json AsJson(const Base::SaveFile& record) { return savejson::Parse(savejson::ToText(record, true)); }
+Json AsJson(const Base::SaveFile& record) { return engine::WriteRecord(record); }
 
 Base::SaveFile FromText(const std::string& text) {
   Base::SaveFile back;
-  savejson::FromText(text, back);
+  EXPECT_TRUE(savetest::ReadText(text, back).empty());
   return back;
 }
 
 TEST_F(Save_Record, FullRecordSurvivesARoundTripByteForByte) {
   const Base::SaveFile original = FullRecord();
-  const std::string text = savejson::ToText(original, true);
+  const std::string text = engine::RecordText(original, true);
   const Base::SaveFile back = FromText(text);
   EXPECT_TRUE(back == original);
-  EXPECT_EQ(savejson::ToText(back, true), text);
-  EXPECT_EQ(savejson::ToText(back, false), savejson::ToText(original, false));
+  EXPECT_EQ(engine::RecordText(back, true), text);
+  EXPECT_EQ(engine::RecordText(back, false), engine::RecordText(original, false));
 }
 
 TEST_F(Save_Record, FreshRecordHasTheNewPlayerValues) {
-  const Base::SaveFile back = FromText(savejson::ToText(Base::SaveFile(), true));
+  const Base::SaveFile back = FromText(engine::RecordText(Base::SaveFile(), true));
   EXPECT_TRUE(back == Base::SaveFile());
   EXPECT_FALSE(back.archiveSaveFile.archiveData);
   EXPECT_FALSE(back.archiveSaveFile.prestiegeData);
@@ -86,25 +85,26 @@ TEST_F(Save_Record, StoredShapesFollowTheFileForm) {
   EXPECT_TRUE(AsJson(Base::SaveFile())["archiveSaveFile"]["archiveData"].is_null());
   EXPECT_TRUE(AsJson(Base::SaveFile())["miscSaveFile"]["updateVersion"].is_null());
   // Floats are written as the shortest text that reads back as the same float.
-  EXPECT_EQ(savejson::ToText(Item{"ring", 1, {0.7f, 0.3f}}, false),
+  EXPECT_EQ(engine::RecordText(Item{"ring", 1, {0.7f, 0.3f}}, false),
             R"({"StaticId":"ring","tier":1,"amountDistributions":[0.7,0.3]})");
   // Computed members: written for readers, never read back; private caches never written.
   EXPECT_EQ(j["mageTowerSaveFile"]["mageTowerData"]["boost"]["BoostMod"], 1.5);
-  const std::string text = savejson::ToText(FullRecord(), true);
+  const std::string text = engine::RecordText(FullRecord(), true);
   EXPECT_EQ(text.find("savedSeconds"), std::string::npos);
   EXPECT_EQ(text.find("hasCalculatedTime"), std::string::npos);
 }
 
 TEST_F(Save_Record, AbsentMembersKeepTheirFreshValuesAndUnknownOnesAreIgnored) {
   MiscSave misc;
-  savejson::FromText(R"({"saveVersion": 5, "somethingNew": {"x": 1}, "hardMode": true})", misc);
+  EXPECT_TRUE(savetest::ReadText(R"({"saveVersion": 5, "somethingNew": {"x": 1}, "hardMode": true})", misc).empty());
   EXPECT_EQ(misc.saveVersion, 5);
   EXPECT_TRUE(misc.hardMode);
   EXPECT_TRUE(misc.speed100);
   EXPECT_EQ(misc.lastLogin, "2024-05-02T00:10:00.0000000Z");
 
   MageTowerTalentData tower;
-  savejson::FromText(R"({"boost": {"timeRemaining": 10, "boostModDoNotGet": 2, "BoostMod": 99}})", tower);
+  EXPECT_TRUE(
+      savetest::ReadText(R"({"boost": {"timeRemaining": 10, "boostModDoNotGet": 2, "BoostMod": 99}})", tower).empty());
   ASSERT_TRUE(tower.boost);
   EXPECT_EQ(tower.boost->BoostMod(), 2.0f) << "the written factor is not read back";
   EXPECT_EQ(tower.talentPoints, 1);
@@ -132,85 +132,25 @@ TEST_F(Save_Record, CloudListKeepsTheTenNewest) {
 
 namespace {
 
-// Every index a save file carries is checked when it is read; a value out of range refuses
-// the whole part, naming the member.
-struct RangeCase {
-  const char* part;
-  const char* text;
-  const char* member;
-};
-
+// Values at the edges of their ranges are sound: nothing is mended.
 template <typename Part>
-std::string ReadError(const std::string& text) {
+std::vector<engine::Repair> Mends(const std::string& text) {
   Part part;
-  try {
-    savejson::FromText(text, part);
-  } catch (const savejson::SaveFormatError& e) {
-    return e.what();
-  }
-  return {};
-}
-
-std::string ReadPartError(const std::string& part, const std::string& text) {
-  if (part == "character") return ReadError<CharacterSave>(text);
-  if (part == "item") return ReadError<ItemSave>(text);
-  if (part == "building") return ReadError<BuildingSave>(text);
-  if (part == "mageTower") return ReadError<MageTowerSave>(text);
-  if (part == "misc") return ReadError<MiscSave>(text);
-  if (part == "shop") return ReadError<PurchaseHistorySave>(text);
-  if (part == "archive") return ReadError<ArchiveSave>(text);
-  return "unknown part";
-}
-
-TEST_F(Save_Record, IndexesOutOfRangeAndWrongShapesAreRefused) {
-  const RangeCase cases[] = {
-      {"item", R"({"allItems": [{"StaticId": "a", "tier": 4}]})", "allItems[0].tier"},
-      {"item", R"({"allItems": [{"StaticId": "a", "tier": -1}]})", "allItems[0].tier"},
-      {"item", R"({"allItems": [{"amountDistributions": [1]}]})", "allItems[0].amountDistributions"},
-      {"item", R"({"chests": [1, 2]})", "chests"},
-      {"character", R"({"progressData": {"currentLevel": 5}})", "progressData.currentLevel"},
-      {"character", R"({"progressData": {"currentZone": -1}})", "progressData.currentZone"},
-      {"character", R"({"characterData": {"Bob": {"level": 0}}})", "characterData.Bob.level"},
-      {"character", R"({"characterData": {"Bob": {"talents": [[true, false, true]]}}})", "characterData.Bob.talents"},
-      {"character", R"({"characterData": {"Bob": {"talents": [[1],[1],[1],[1],[1],[1],[1]]}}})",
-       "characterData.Bob.talents[0][0]"},
-      {"character", R"({"characterData": {"Bob": {"equipedItems": [{"tier": 9}]}}})",
-       "characterData.Bob.equipedItems[0].tier"},
-      {"building", R"({"resources": [1, 2, 3, 4]})", "resources"},
-      {"building", R"({"unlockedGridsIndex": [3, -2]})", "unlockedGridsIndex[1]"},
-      {"building", R"({"buildingDatas": [{"positionIndex": -1}]})", "buildingDatas[0].positionIndex"},
-      {"building", R"({"buildingDatas": [{"level": -2}]})", "buildingDatas[0].level"},
-      {"building", R"({"buildingDatas": [{"constructionPhase": 3}]})", "buildingDatas[0].constructionPhase"},
-      {"mageTower", R"({"mageTowerData": {"talentLevels": [[0,0,0],[0,0,0],[0,0,0],[0,0,0]]}})",
-       "mageTowerData.talentLevels"},
-      {"mageTower", R"({"mageTowerData": {"talentLevels": [[0,0,2],[0,0,0],[0,0,0],[0,0,0],[0,0,0]]}})",
-       "mageTowerData.talentLevels[0][2]"},
-      {"mageTower", R"({"bountyData": {"zone": [0, 0], "level": [0, 0, 0]}})", "bountyData.zone"},
-      {"mageTower", R"({"bountyData": {"zone": [0, 0, 0], "level": [0, 5, 0]}})", "bountyData.level[1]"},
-      {"misc", R"({"boosts": {"Power": [{"powerIndex": 3}]}})", "boosts.Power[0].powerIndex"},
-      {"misc", R"({"boosts": {"Speed": []}})", "boosts.Speed"},
-      {"misc", R"({"activeQuests": [{"index": -1}]})", "activeQuests[0].index"},
-      {"misc", R"({"saveVersion": 3000000000})", "saveVersion"},
-      {"misc", R"({"saveVersion": "3"})", "saveVersion"},
-      {"misc", R"({"boosts": {"Power": [{"amount": 1e300}]}})", "boosts.Power[0].amount"},
-      {"shop", R"({"chests": [1, 2, 3, 4]})", "chests"},
-      {"archive", R"({"archiveData": {"unlockedData": {"Fireball": 2}}})", "archiveData.unlockedData.Fireball"},
-  };
-  for (const RangeCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    const std::string error = ReadPartError(c.part, c.text);
-    EXPECT_EQ(error.rfind(std::string(c.member) + ":", 0), 0u) << error;
-  }
+  return savetest::ReadText(text, part);
 }
 
 TEST_F(Save_Record, LegalEdgeValuesAreAccepted) {
-  EXPECT_EQ(ReadPartError("item", R"({"allItems": [null, {"tier": 3}], "chests": []})"), "");
-  EXPECT_EQ(ReadPartError("mageTower", R"({"bountyData": {"zone": [-1, 0, 7], "level": [-1, 4, 0]}})"), "");
-  EXPECT_EQ(ReadPartError("character", R"({"characterData": {"Old": {"talents": [[true,false],[false,false],
-      [false,false],[false,false],[false,false],[false,false],[false,false]]}}})"),
-            "")
+  EXPECT_TRUE(Mends<ItemSave>(R"({"allItems": [null, {"StaticId": "ring_oak", "tier": 3}], "chests": []})").empty());
+  EXPECT_TRUE(Mends<MageTowerSave>(R"({"bountyData": {"zone": [-1, 0, 7], "level": [-1, 4, 0]}})").empty());
+  EXPECT_TRUE(Mends<CharacterSave>(R"({"characterData": {"Bob": {"talents": [[true,false],[false,false],
+      [false,false],[false,false],[false,false],[false,false],[false,false]]}}})")
+                  .empty())
       << "older saves hold two talent columns";
-  EXPECT_EQ(ReadPartError("misc", R"({"boosts": {"0": [{"powerIndex": 2}]}, "updateVersion": null})"), "");
+  EXPECT_TRUE(Mends<MiscSave>(R"({"boosts": {"0": [{"powerIndex": 2}]}, "updateVersion": null,
+      "saveVersion": 2147483647})").empty());
+  EXPECT_TRUE(Mends<CharacterSave>(R"({"characterData": {"Bob": {"threatLevel": 1000, "level": 1}}})").empty());
+  EXPECT_TRUE(Mends<StateSave>(R"({"tutorialState": -2})").empty());
+  EXPECT_TRUE(Mends<StateSave>(R"({"tutorialState": 10})").empty());
 }
 
 }  // namespace

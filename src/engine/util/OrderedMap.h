@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+
 // A dictionary that keeps its entries in insertion order, so a save file read and written
 // again lists its keys as it did before. Lookups are linear: save dictionaries are small.
 template <typename K, typename V>
@@ -67,3 +69,5 @@ class OrderedMap {
  private:
   std::vector<value_type> entries_;
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace engine {
+
 // A two-dimensional array (rows x columns, row-major), the shape of talent and research
 // grids. Stored in save files as an array of rows.
 template <typename T>
@@ -37,3 +39,5 @@ class Grid2D {
   int cols_ = 0;
   std::vector<Cell> cells_;
 };
+
+}  // namespace engine
