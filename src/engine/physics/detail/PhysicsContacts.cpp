@@ -138,12 +138,13 @@ void PhysicsWorld::FindOwnOverlaps() {
   // collider whose layers meet none of them need not look at all.
   stillFixtures_.clear();
   uint32_t present = 0;
-  for (uint32_t bi : liveBodies_) {
+  const std::vector<uint32_t>& still = StillBodies();
+  for (uint32_t bi : still) {
     const BodyRec& b = bodies_[bi];
-    if (b.type == b2_dynamicBody) continue;
     for (uint32_t ci : b.colliders) {
       present |= 1u << colliders_[ci].layer;
-      for (b2Fixture* f : colliders_[ci].fixtures) stillFixtures_.push_back(f);
+      const uint32_t bit = 1u << colliders_[ci].layer;
+      for (b2Fixture* f : colliders_[ci].fixtures) stillFixtures_.push_back({f->GetAABB(0), bit, f});
     }
   }
   // Few of them (the usual case beside a crowd): test them directly rather than walk a
@@ -151,12 +152,13 @@ void PhysicsWorld::FindOwnOverlaps() {
   constexpr size_t kDirect = 256;
   const bool direct = stillFixtures_.size() <= kDirect;
   const auto& collides = PhysicsSettings::Get().collides;
-  for (uint32_t bi : liveBodies_) {
+  for (uint32_t bi : still) {
     const BodyRec& b = bodies_[bi];
-    if (!b.rigidbody || b.type == b2_dynamicBody) continue;
+    if (!b.rigidbody) continue;
     for (uint32_t ci : b.colliders) {
       const ColliderRec& own = colliders_[ci];
-      if ((collides[static_cast<size_t>(own.layer)] & ~own.exclude & present) == 0) continue;
+      const uint32_t meets = collides[static_cast<size_t>(own.layer)] & ~own.exclude;
+      if ((meets & present) == 0) continue;
       for (b2Fixture* mine : own.fixtures) {
         auto visit = [&](b2Fixture* other) {
           if (other->GetBody()->GetType() == b2_dynamicBody) return true;
@@ -181,8 +183,9 @@ void PhysicsWorld::FindOwnOverlaps() {
         };
         const b2AABB& box = mine->GetAABB(0);
         if (direct) {
-          for (b2Fixture* other : stillFixtures_) {
-            if (b2TestOverlap(box, other->GetAABB(0))) visit(other);
+          // Packed boxes and layers: most of them are on layers this one does not meet.
+          for (const StillShape& other : stillFixtures_) {
+            if ((other.layerBit & meets) && b2TestOverlap(box, other.box)) visit(other.fixture);
           }
         } else {
           physics_detail::FixtureVisitor<decltype(visit)> query(visit);

@@ -71,6 +71,8 @@ void PhysicsWorld::Reset() {
   bodyPtrs_.clear();
   freeBodies_.clear();
   liveBodies_.clear();
+  stillBodies_.clear();
+  stillOrder_ = true;
   colliders_.clear();
   freeColliders_.clear();
   liveColliders_.clear();
@@ -115,7 +117,31 @@ uint32_t PhysicsWorld::NewBody(Transform& follow, Rigidbody2D* rb, b2BodyType ty
   b.warnedPlacement = false;
   b.live = static_cast<uint32_t>(liveBodies_.size());
   liveBodies_.push_back(index);
+  b.still = false;
+  TrackStill(index);
   return index;
+}
+
+void PhysicsWorld::TrackStill(uint32_t index) {
+  BodyRec& b = bodies_[index];
+  const bool still = b.live != kNone && b.type != b2_dynamicBody;
+  if (still == b.still) return;
+  b.still = still;
+  if (still) {
+    stillBodies_.push_back(index);
+    // A body that joins the live list goes to its end, and so to the end of this one.
+    if (b.live + 1 != liveBodies_.size()) stillOrder_ = false;
+  } else {
+    stillBodies_.erase(std::find(stillBodies_.begin(), stillBodies_.end(), index));
+  }
+}
+
+const std::vector<uint32_t>& PhysicsWorld::StillBodies() {
+  if (!stillOrder_) {
+    std::sort(stillBodies_.begin(), stillBodies_.end(), [&](uint32_t x, uint32_t y) { return bodies_[x].live < bodies_[y].live; });
+    stillOrder_ = true;
+  }
+  return stillBodies_;
 }
 
 void PhysicsWorld::FreeBody(uint32_t index) {
@@ -128,6 +154,8 @@ void PhysicsWorld::FreeBody(uint32_t index) {
   b.colliders.clear();
   SwapRemoveLive(liveBodies_, bodies_, b.live);
   b.live = kNone;
+  TrackStill(index);
+  stillOrder_ = false;  // the swap moved the last live body
   freeBodies_.push_back(index);
 }
 
@@ -442,6 +470,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
   if (body->GetType() != type) body->SetType(type);
   BodyRec& rec = bodies_[rb.body_];
   rec.type = type;
+  TrackStill(rb.body_);
   rec.frozen = rb.constraints_ & kFreezePosition;
   body->SetLinearDamping(rb.drag_);
   body->SetAngularDamping(rb.angularDrag_);

@@ -117,6 +117,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     b2Vec2 keepVelocity{0.0f, 0.0f};
     b2Vec2 frozenAt{0.0f, 0.0f};
     bool warnedPlacement = false;
+    bool still = false;  // listed in stillBodies_
   };
   // The components of one object that may hear events (those whose class defines a physics
   // callback; not its Transform, colliders or body), rebuilt when the object's component
@@ -239,6 +240,13 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   // Each record's Box2D body, packed apart: games set velocities on every body every step.
   std::vector<b2Body*> bodyPtrs_;
   std::vector<uint32_t> freeBodies_, liveBodies_;
+  // The live bodies that are not dynamic (Box2D pairs none of them among themselves), which
+  // the own-overlap search walks, kept in the live list's order; `stillOrder_` false once the
+  // live list was reordered.
+  std::vector<uint32_t> stillBodies_;
+  bool stillOrder_ = true;
+  void TrackStill(uint32_t body);
+  const std::vector<uint32_t>& StillBodies();
   std::vector<ColliderRec> colliders_;
   // Each collider's layer and excluded layers, by record, packed apart from the records: the
   // contact filter reads them for every new pair in a crowd.
@@ -272,7 +280,12 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   ShapeSet buildShapes_;
   uint32_t queryStamp_ = 0;
   uint64_t seenLayerChanges_ = 0;  // GameObject::layerChanges() at the last check
-  std::vector<b2Fixture*> stillFixtures_;  // FindOwnOverlaps' scratch
+  struct StillShape {
+    b2AABB box;
+    uint32_t layerBit;
+    b2Fixture* fixture;
+  };
+  std::vector<StillShape> stillFixtures_;  // FindOwnOverlaps' scratch
 };
 
 }  // namespace engine
