@@ -134,24 +134,32 @@ void PhysicsWorld::EndPairsOf(uint32_t col, std::vector<ExitEvent>& exits) {
 void PhysicsWorld::FindOwnOverlaps() {
   for (uint32_t id : ownPairs_) pairs_[id].own = false;
   ownPairs_.clear();
-  // The fixtures Box2D does not pair among themselves, and the layers they are on: a
-  // collider whose layers meet none of them need not look at all.
+  // What the lookers meet, and of the fixtures Box2D does not pair among themselves those on
+  // such layers: a collider whose layers meet none of them need not look at all, and the
+  // rest (orbs lying about, mostly) are never looked at.
+  const auto& collides = PhysicsSettings::Get().collides;
+  const std::vector<uint32_t>& still = StillBodies();
+  uint32_t wanted = 0;
+  for (uint32_t bi : still) {
+    if (!bodies_[bi].rigidbody) continue;
+    for (uint32_t ci : bodies_[bi].colliders) wanted |= collides[static_cast<size_t>(colliders_[ci].layer)] & ~colliders_[ci].exclude;
+  }
   stillFixtures_.clear();
   uint32_t present = 0;
-  const std::vector<uint32_t>& still = StillBodies();
-  for (uint32_t bi : still) {
-    const BodyRec& b = bodies_[bi];
-    for (uint32_t ci : b.colliders) {
-      present |= 1u << colliders_[ci].layer;
-      const uint32_t bit = 1u << colliders_[ci].layer;
-      for (b2Fixture* f : colliders_[ci].fixtures) stillFixtures_.push_back({f->GetAABB(0), bit, f});
+  if (wanted != 0) {
+    for (uint32_t bi : still) {
+      for (uint32_t ci : bodies_[bi].colliders) {
+        const uint32_t bit = 1u << colliders_[ci].layer;
+        if (!(bit & wanted)) continue;
+        present |= bit;
+        for (b2Fixture* f : colliders_[ci].fixtures) stillFixtures_.push_back({f->GetAABB(0), bit, f});
+      }
     }
   }
   // Few of them (the usual case beside a crowd): test them directly rather than walk a
   // broad phase full of dynamic bodies.
   constexpr size_t kDirect = 256;
   const bool direct = stillFixtures_.size() <= kDirect;
-  const auto& collides = PhysicsSettings::Get().collides;
   for (uint32_t bi : still) {
     const BodyRec& b = bodies_[bi];
     if (!b.rigidbody) continue;
