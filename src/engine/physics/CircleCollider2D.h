@@ -11,6 +11,7 @@ class CircleCollider2D final : public Collider2D {
   void SetRadius(float radius);
 
   void BuildShapes(Vector2 scale, ColliderGeometry& out) const override;
+  bool SameShapes(Vector2 built, Vector2 now) const override;
 
  private:
   float radius_ = 0.5f;

@@ -63,6 +63,9 @@ class Collider2D : public Component {
 
   // This collider's geometry as it is now (offset applied, scaled by `scale`).
   virtual void BuildShapes(Vector2 scale, ColliderGeometry& out) const = 0;
+  // Whether the shapes built at `built` still hold at scale `now` (a sprite flipped by a
+  // negative scale leaves a centred circle as it was).
+  virtual bool SameShapes(Vector2 built, Vector2 now) const { return built.x == now.x && built.y == now.y; }
 
   void OnEnable() final;
   void OnDisable() final;

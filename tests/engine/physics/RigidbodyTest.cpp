@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "PhysicsTestSupport.h"
 
@@ -221,6 +222,37 @@ TEST_F(Engine_Physics_Bodies, NonFiniteValuesAreRefusedWithAnError) {
   Steps();
   EXPECT_EQ(Physics2D::OverlapPoint({1.0f, 0.0f}), go.GetComponent<Collider2D>());
   EXPECT_EQ(rb->mass(), 1.0f);
+}
+
+// A sprite turned by a negative scale leaves a centred circle as it was: the body keeps its
+// contacts and pushes exactly as an unturned one. An offset circle moves to the other side.
+TEST_F(Engine_Physics_Bodies, AFlipKeepsACentredCircleAndMovesAnOffsetOne) {
+  std::vector<GameObject*> pushers;
+  std::vector<std::vector<GameObject*>> rows(2);
+  for (int world = 0; world < 2; ++world) {
+    const float y = 50.0f * static_cast<float>(world);
+    pushers.push_back(&Ball("Pusher", {0, y}, BodyKind::Dynamic, 0.5f, false));
+    for (int i = 0; i < 4; ++i) rows[world].push_back(&Ball("Row", {1.0f + 0.9f * static_cast<float>(i), y + 0.1f * static_cast<float>(i)}, BodyKind::Dynamic, 0.5f, false));
+  }
+  for (int step = 0; step < 40; ++step) {
+    for (GameObject* p : pushers) p->GetComponent<Rigidbody2D>()->SetVelocity({2.0f, 0.0f});
+    pushers[1]->transform().SetLocalScale({step % 2 ? 1.0f : -1.0f, 1.0f, 1.0f});
+    Steps(1);
+  }
+  for (size_t i = 0; i < rows[0].size(); ++i) {
+    const Vector3 a = rows[0][i]->transform().position(), b = rows[1][i]->transform().position();
+    EXPECT_NEAR(a.x, b.x, 1e-4f) << i;
+    EXPECT_NEAR(a.y + 50.0f, b.y, 1e-4f) << i;
+  }
+
+  GameObject& marker = Make("Marker", {100.0f, 0.0f}, BodyKind::Kinematic);
+  Circle(marker, 0.3f).SetOffset({1.0f, 0.0f});
+  Steps(1);
+  EXPECT_NE(Physics2D::OverlapPoint({101.0f, 0.0f}), nullptr);
+  marker.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+  Steps(1);
+  EXPECT_EQ(Physics2D::OverlapPoint({101.0f, 0.0f}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({99.0f, 0.0f}), nullptr);
 }
 
 }  // namespace

@@ -96,7 +96,11 @@ void PhysicsWorld::SyncColliders() {
     Collider2D& c = *r.collider;
     if (layersChanged && r.hearers[0].object->layer() != r.layer) RefilterCollider(c);
     Vector3 s = r.transform->lossyScale();
-    bool rebuild = s.x != r.builtScale.x || s.y != r.builtScale.y;
+    bool rebuild = false;
+    if (s.x != r.builtScale.x || s.y != r.builtScale.y) {
+      rebuild = !c.SameShapes(r.builtScale, {s.x, s.y});
+      if (!rebuild) r.builtScale = {s.x, s.y};
+    }
     if (!rebuild && r.childOfBody) {
       // Read back through the hierarchy, the frame of a turning body rounds a little
       // differently each step: only a real move counts.
