@@ -50,11 +50,13 @@ AudioSystem& System() {
   return s;
 }
 
-// The enabled sources on active objects, the dead ones dropped.
-std::vector<AudioSource*> LiveSources() {
+// The enabled sources on active objects, the dead ones dropped: a snapshot (rendering may
+// register sources) in a list that keeps its storage, since this runs every frame.
+const std::vector<AudioSource*>& LiveSources() {
   auto& v = S().sources;
   std::erase_if(v, [](const Ref<AudioSource>& r) { return !r; });
-  std::vector<AudioSource*> out;
+  static std::vector<AudioSource*> out;
+  out.clear();
   for (const auto& r : v) {
     if (r->isActiveAndEnabled()) out.push_back(r.get());
   }

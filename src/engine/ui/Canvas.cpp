@@ -63,12 +63,17 @@ void Canvas::ForceUpdateCanvases() { UISystem::Get().UpdateCanvases(); }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
   std::vector<Canvas*> out;
+  ActiveCanvases(out);
+  return out;
+}
+
+void Canvas::ActiveCanvases(std::vector<Canvas*>& out) {
+  out.clear();
   auto& list = S().enabled;
   std::erase_if(list, [](const Ref<Canvas>& c) { return !c; });
   for (const auto& c : list) {
     if (c->isActiveAndEnabled()) out.push_back(c.get());
   }
-  return out;
 }
 
 void Canvas::Awake() {

@@ -42,6 +42,8 @@ class Canvas final : public Component {
   static void ForceUpdateCanvases();
   // Every canvas that is active and enabled, in the order they were enabled.
   static std::vector<Canvas*> ActiveCanvases();
+  // The same into `out` (emptied first), which keeps its storage from frame to frame.
+  static void ActiveCanvases(std::vector<Canvas*>& out);
 
   void Awake() override;
   void OnEnable() override;

@@ -41,12 +41,23 @@ void UISystem::Update() {
 
 void UISystem::UpdateCanvases() {
   RefreshTextMeasureEpoch();
-  for (Canvas* c : Canvas::ActiveCanvases()) {
+  // A snapshot each pass, in a list kept between frames: fitting and layout may enable
+  // canvases, and a frame should allocate nothing.
+  // A layout that forces an update from inside one gets a list of its own.
+  static std::vector<Canvas*> kept;
+  static int depth = 0;
+  std::vector<Canvas*> nested;
+  std::vector<Canvas*>& canvases = depth == 0 ? kept : nested;
+  ++depth;
+  Canvas::ActiveCanvases(canvases);
+  for (Canvas* c : canvases) {
     if (c->isRootCanvas()) c->Fit();
   }
-  for (Canvas* c : Canvas::ActiveCanvases()) {
+  Canvas::ActiveCanvases(canvases);
+  for (Canvas* c : canvases) {
     if (c->isRootCanvas()) LayoutRebuilder::RebuildChanged(c->gameObject());
   }
+  --depth;
 }
 
 }  // namespace engine
