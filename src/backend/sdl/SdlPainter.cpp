@@ -176,7 +176,7 @@ void SdlPainter::DrawMesh(const engine::Mesh& m) {
     maxY = std::max(maxY, vert.position.y);
   }
   if (m.texture) {
-    tex = textures_.Sprite(*m.texture, std::max(maxX - minX, maxY - minY));
+    tex = textures_.Sprite(*m.texture, std::max(maxX - minX, maxY - minY) * m.textureDetail);
     if (tex) Modulate(tex, {255, 255, 255, 255});
   }
   Triangles tris;

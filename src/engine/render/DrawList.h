@@ -90,6 +90,9 @@ struct Vertex {
 struct Mesh {
   std::vector<Vertex> vertices;
   const Sprite* texture = nullptr;
+  // How large the picture shows against the mesh: 1 when it spans the mesh once; a sliced
+  // panel shows its corners at their own size, so its picture is the sprite's size on screen.
+  float textureDetail = 1.0f;
 };
 
 // Clipping: a PushClip limits everything up to its PopClip to the rectangle (intersected

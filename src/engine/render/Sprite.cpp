@@ -69,6 +69,9 @@ void StandIn::Read(AssetReader& r) {
 void Sprite::Read(AssetReader& r) {
   r.Read("image", image).Read("size", size).Read("pivot", pivot).Read("maxPixels", maxPixels).Read("standIn", standIn);
   r.Range("maxPixels", maxPixels, 0, 16384);
+  r.Read("slice", slice);
+  for (float b : slice) r.Check(b >= 0.0f, "slice", "must not be negative");
+  r.Check(slice[0] + slice[2] <= size.x && slice[1] + slice[3] <= size.y, "slice", "must leave the middle of the sprite");
   r.Check(image.empty() || IsInsideFolderPath(image), "image", "must be a path inside the asset folder");
   r.Positive("size.x", size.x);
   r.Positive("size.y", size.y);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -36,9 +37,14 @@ class Sprite : public Asset {
   // The longest side, in pixels, its picture is ever rasterised at (0: as large as it is
   // drawn). A large soft picture (a whole chunk's ground) looks the same from fewer pixels.
   int maxPixels = 0;
+  // Borders that keep their size when a sliced interface image stretches the sprite (left,
+  // bottom, right, top, in the units of `size`); all zero: the sprite stretches whole.
+  std::array<float, 4> slice{};
   StandIn standIn;
 
   void Read(AssetReader& r) override;
+
+  bool sliced() const { return slice[0] > 0.0f || slice[1] > 0.0f || slice[2] > 0.0f || slice[3] > 0.0f; }
 
   // The name the sprite is found by ("Enemies/Skeleton").
   std::string spriteName() const;

@@ -96,6 +96,12 @@ void Image::SetAnimatedColor(Color c) { color = c; }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
 
+void Image::ShowPicture(std::string_view name, bool tinted) {
+  sprite = std::string(name);
+  if (Sprite::Find(name).sliced()) type = Type::Sliced;
+  if (!tinted) color = Color(1.0f, 1.0f, 1.0f, color.a);
+}
+
 std::optional<SpriteMetrics> Image::spriteMetrics() const { return SpriteMetricsSource::Find(sprite); }
 
 Vector2 Image::nativeSize() const {

@@ -34,6 +34,11 @@ class Image final : public Graphic, public ILayoutElement, public ISpriteAnimati
   // Clamped to [0, 1].
   void SetFillAmount(float amount);
 
+  // Shows the picture `name` as drawn: sliced when the sprite has slice borders, and in its own
+  // colours (the colour turns white, its alpha kept) unless `tinted` keeps the colour to tint a
+  // picture drawn for it (a grey button takes the colour it is given).
+  void ShowPicture(std::string_view name, bool tinted = false);
+
   std::optional<SpriteMetrics> spriteMetrics() const;
   // The sprite's size in canvas units (pixels at 100 pixels per unit); zero when unknown.
   Vector2 nativeSize() const;

@@ -1,6 +1,8 @@
 #include "engine/ui/UIDrawing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -115,6 +117,10 @@ class BatchWriter {
     };
     const Color color = image.drawColor();
     const bool whole = image.type != Image::Type::Filled || image.fillAmount() >= 1.0f;
+    if (sprite && image.type == Image::Type::Sliced && sprite->sliced()) {
+      DrawSliced(*sprite, r, at, color);
+      return;
+    }
     if (whole) {
       const Vector3 scale = t.lossyScale();
       const Vector2 size = place_.Size({std::fabs(r.width * scale.x), std::fabs(r.height * scale.y)});
@@ -141,6 +147,44 @@ class BatchWriter {
       mesh.vertices.push_back(vertex(shape[0]));
       mesh.vertices.push_back(vertex(shape[i]));
       mesh.vertices.push_back(vertex(shape[i + 1]));
+    }
+    Add(std::move(mesh));
+  }
+
+  // Nine pieces: the corners at the sprite's own size (100 canvas units a sprite unit), the
+  // edges stretched along, the middle both ways. Borders wider than the rectangle shrink
+  // together so they still meet.
+  template <typename At>
+  void DrawSliced(const Sprite& sprite, const Rect& r, At&& at, Color color) {
+    constexpr float kUnits = 100.0f;
+    float left = sprite.slice[0] * kUnits, bottom = sprite.slice[1] * kUnits;
+    float right = sprite.slice[2] * kUnits, top = sprite.slice[3] * kUnits;
+    if (left + right > r.width) {
+      const float k = r.width / (left + right);
+      left *= k;
+      right *= k;
+    }
+    if (bottom + top > r.height) {
+      const float k = r.height / (bottom + top);
+      bottom *= k;
+      top *= k;
+    }
+    const float xs[4] = {0.0f, left / r.width, 1.0f - right / r.width, 1.0f};
+    const float ys[4] = {0.0f, bottom / r.height, 1.0f - top / r.height, 1.0f};
+    const Vector2 size = sprite.size;
+    const float us[4] = {0.0f, sprite.slice[0] / size.x, 1.0f - sprite.slice[2] / size.x, 1.0f};
+    const float vs[4] = {1.0f, 1.0f - sprite.slice[1] / size.y, sprite.slice[3] / size.y, 0.0f};
+    Mesh mesh;
+    mesh.texture = &sprite;
+    mesh.textureDetail = std::max(size.x, size.y) * kUnits / std::max(r.width, r.height);
+    auto vertex = [&](int i, int j) { return Vertex{at(Vector2{xs[i], ys[j]}), color, {us[i], vs[j]}}; };
+    for (int j = 0; j < 3; ++j) {
+      for (int i = 0; i < 3; ++i) {
+        if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+        for (const auto& [a, b] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}, std::pair{0, 0}, std::pair{1, 1}, std::pair{0, 1}}) {
+          mesh.vertices.push_back(vertex(i + a, j + b));
+        }
+      }
     }
     Add(std::move(mesh));
   }

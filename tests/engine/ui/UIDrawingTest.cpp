@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -351,6 +352,60 @@ TEST_F(Engine_UIDrawing, FillsDrawTheirVisibleShapeAsAMesh) {
   EXPECT_TRUE(Screen().empty()) << "an empty fill draws nothing";
   image.SetFillAmount(1.0f);
   EXPECT_EQ(Only<SpriteQuad>(Screen()).size(), 1u) << "a full one is a plain quad";
+}
+
+TEST_F(Engine_UIDrawing, SlicedImagesKeepTheirCornersAtTheSpritesOwnSize) {
+  // A 1 x 1 sprite with borders of 0.2 left and right, 0.1 bottom and 0.3 top: 20, 10 and 30
+  // canvas units, at canvas scale 2 forty, twenty and sixty pixels.
+  assets_->Write("Sprites/Panel.json", R"({"size": [1, 1], "slice": [0.2, 0.1, 0.2, 0.3]})");
+  struct Case {
+    const char* what;
+    Vector2 size;             // canvas units
+    std::vector<float> xs;    // the column edges on screen
+    std::vector<float> ys;    // the row edges
+  };
+  const Case cases[] = {
+      // 200 x 100 units round the centre (200, 150): pixels 0..400 x 50..250
+      {"a wide panel", {200, 100}, {0, 40, 360, 400}, {50, 70, 190, 250}},
+      // 30 units wide, less than the two borders: they shrink to meet in the middle
+      {"narrower than its borders", {30, 100}, {170, 200, 230}, {50, 70, 190, 250}},
+  };
+  Canvas& canvas = Overlay("Canvas", 2.0f);
+  Image& image = MakeImage("panel", canvas, {}, {200, 100});
+  image.sprite = "Panel";
+  image.type = Image::Type::Sliced;
+  for (const Case& c : cases) {
+    image.rectTransform().SetSizeDelta(c.size);
+    const auto meshes = Only<Mesh>(Screen());
+    ASSERT_EQ(meshes.size(), 1u) << c.what;
+    const Mesh& m = meshes[0];
+    std::vector<float> xs, ys;
+    for (const Vertex& v : m.vertices) {
+      xs.push_back(v.position.x);
+      ys.push_back(v.position.y);
+      // The borders' inner edges sit on the sprite's slice lines (v counts down from the top).
+      if (c.xs.size() == 4 && std::fabs(v.position.x - 40) < kEps) {
+        EXPECT_NEAR(v.uv.x, 0.2f, kEps) << c.what;
+      }
+      if (c.xs.size() == 4 && std::fabs(v.position.x - 360) < kEps) {
+        EXPECT_NEAR(v.uv.x, 0.8f, kEps) << c.what;
+      }
+      if (std::fabs(v.position.y - 190) < kEps) {
+        EXPECT_NEAR(v.uv.y, 0.3f, kEps) << c.what;
+      }
+    }
+    for (auto* edges : {&xs, &ys}) {
+      std::sort(edges->begin(), edges->end());
+      edges->erase(std::unique(edges->begin(), edges->end(), [](float a, float b) { return std::fabs(a - b) < kEps; }), edges->end());
+    }
+    ASSERT_EQ(xs.size(), c.xs.size()) << c.what;
+    for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.xs[i], kEps) << c.what;
+    ASSERT_EQ(ys.size(), c.ys.size()) << c.what;
+    for (size_t i = 0; i < ys.size(); ++i) EXPECT_NEAR(ys[i], c.ys[i], kEps) << c.what;
+    EXPECT_NEAR(MeshArea(m), c.size.x * c.size.y * 4, 0.5f) << c.what << ": the pieces cover the rectangle once";
+    EXPECT_NEAR(m.textureDetail, 100.0f / std::max(c.size.x, c.size.y), kEps)
+        << c.what << ": the picture is rasterised at the sprite's own size";
+  }
 }
 
 TEST_F(Engine_UIDrawing, GroupsFadeEverythingAndDisabledButtonsLookDisabled) {

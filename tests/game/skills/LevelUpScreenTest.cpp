@@ -138,10 +138,12 @@ TEST_F(Skills_LevelUpScreen, AFrameOfAnOfferDrawsThreeCards) {
   const engine::RenderFrame& frame = backend.lastFrame();
   for (const engine::DrawCommand& c : frame.commands) {
     if (const auto* t = std::get_if<engine::TextRun>(&c)) titles.insert(t->text);
-    if (const auto* s = std::get_if<engine::Shape>(&c)) {
-      // A card face is 300 of the 540 interface units high; the shade behind is the whole screen.
-      if (std::abs(s->size.y - frame.height * 300.0f / 540.0f) < 1.0f) ++cardFaces;
-    }
+    // A card face (its picture, or a plain block without one) is 300 of the 540 interface units
+    // high; the shade behind is the whole screen.
+    float height = -1.0f;
+    if (const auto* s = std::get_if<engine::Shape>(&c)) height = s->size.y;
+    if (const auto* q = std::get_if<engine::SpriteQuad>(&c)) height = q->size.y;
+    if (std::abs(height - frame.height * 300.0f / 540.0f) < 1.0f) ++cardFaces;
   }
   for (const BaseSkill* card : Neutrals()) EXPECT_TRUE(titles.count(card->skillName)) << card->skillName;
   EXPECT_EQ(cardFaces, 3);

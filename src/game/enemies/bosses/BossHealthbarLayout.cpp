@@ -50,6 +50,8 @@ void BuildBigBar(BossHealthbar& bar, Transform& display) {
                               {kBarWidth + 6.0f, kBarHeight + 6.0f});
   Image& back = Block("Back", group.transform(), kMiddle, kMiddle, {}, {kBarWidth + 6.0f, kBarHeight + 6.0f}, kBack);
   Image& fill = Block("Mask", back.transform(), kLeft, kLeft, {3.0f, 0.0f}, {kBarWidth, kBarHeight}, kFill);
+  back.ShowPicture("UI/Bar");
+  fill.ShowPicture("UI/BarFill", true);
   const float nameAt = (kBarHeight + 6.0f + kNameHeight) / 2.0f;
   Text& name = Label("BossName", group.transform(), {0.0f, nameAt}, {kBarWidth, kNameHeight}, 14);
   Text& health = Label("HealthText", group.transform(), {}, {kBarWidth, kBarHeight}, 12);
@@ -69,6 +71,8 @@ void BuildMinionBars(BossHealthbar& bar, Transform& display) {
     Image& back = Block(name.c_str(), group.transform(), kMiddle, kMiddle, {at, 0.0f},
                         {kMinionWidth, kBarHeight + 6.0f}, kBack);
     Image& fill = Block("Mask", back.transform(), kLeft, kLeft, {3.0f, 0.0f}, {kMinionWidth - 6.0f, kBarHeight}, kMinionFill);
+    back.ShowPicture("UI/Bar");
+    fill.ShowPicture("UI/BarFill", true);
     Text& text = Label("Health", back.transform(), {}, {kMinionWidth, kBarHeight}, 11);
     bar.minonMask.emplace_back(&fill.rectTransform());
     bar.minonHealths.emplace_back(&text.transform());

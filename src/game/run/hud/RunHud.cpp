@@ -67,21 +67,26 @@ Parts Build() {
   // The run clock: a bar that fills over 480 s, with the four boss times marked.
   const float clockWidth = TimeManager::kBarWidth, clockHeight = TimeManager::kBarHeight;
   Image& clock = Block("Clock", canvas, top, {0.5f, 1.0f}, {0.0f, -12.0f}, {clockWidth + 6.0f, clockHeight + 6.0f}, kPanel);
+  clock.ShowPicture("UI/Bar");
   Image& fill = Block("Progress", clock.transform(), left, left, {3.0f, 0.0f}, {0.0f, clockHeight}, kClock);
+  fill.ShowPicture("UI/BarFill", true);
   parts.canvas = &canvas;
   parts.clock = &clock.gameObject();
   parts.progressFill = &fill.rectTransform();
   for (int i = 1; i <= kBossMarkers; ++i) {
     const float x = 3.0f + clockWidth * static_cast<float>(i) / kBossMarkers;
     Image& marker = Block("Boss", clock.transform(), left, {0.5f, 0.5f}, {x, 0.0f}, {8.0f, clockHeight + 12.0f}, kBoss);
+    marker.ShowPicture("UI/Tick");
     parts.bossMarkers.emplace_back(&marker.gameObject());
   }
 
   // Experience: the fill slides in from the left under a mask as large as the bar.
   Image& xpBack = Block("Experience", canvas, top, {0.5f, 1.0f}, {0.0f, -42.0f}, {kXpBarWidth + 4.0f, 14.0f}, kPanel);
+  xpBack.ShowPicture("UI/Bar");
   RectTransform& mask = Rect("Mask", xpBack.transform(), left, left, {2.0f, 0.0f}, {kXpBarWidth, 10.0f});
   mask.gameObject().AddComponent<RectMask2D>();
   Image& xpFill = Block("Fill", mask.transform(), left, left, {-kXpBarWidth, 0.0f}, {kXpBarWidth, 10.0f}, kXp);
+  xpFill.ShowPicture("UI/BarFill", true);
   parts.experienceFill = &xpFill.rectTransform();
   Text& level = Label("Level", xpBack.transform(), left, {1.0f, 0.5f}, {-8.0f, 0.0f}, {60.0f, 24.0f}, 18,
                       TextAnchor::MiddleRight);

@@ -57,6 +57,7 @@ GameObject& FullScreen(const char* name, Transform& parent) {
 template <typename F>
 Image& ButtonBlock(const char* name, Transform& parent, Vector2 at, Vector2 size, Color color, const char* text, F onClick) {
   Image& image = RunHud::Block(name, parent, kMid, kMid, at, size, color);
+  image.ShowPicture("UI/Button", true);
   image.raycastTarget = true;
   image.gameObject().AddComponent<Button>().onClick.AddListener(onClick);
   Label("Label", image.transform(), {}, size, 32, text);
@@ -84,6 +85,7 @@ Transform& BuildCanvas(const char* name, int sortingOrder) {
 
 void BuildBanner(Transform& canvas, IncommingCanvas& banner) {
   Image& strip = RunHud::Block("Boss Incoming", canvas, kMid, kMid, {0.0f, 250.0f}, {kReferenceWidth, 140.0f}, kRed);
+  strip.ShowPicture("UI/Banner");
   Label("Text", strip.transform(), {}, {1200.0f, 120.0f}, 72, "BOSS INCOMING");
   strip.gameObject().SetActive(false);
   banner.boss = &strip.gameObject();
@@ -135,12 +137,15 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
   RectTransform& head = RunHud::Rect("Headline", screen.transform(), kMid, kMid, {0.0f, 380.0f}, {900.0f, 160.0f});
   ui.animations.bigText = &head.gameObject().AddComponent<CanvasGroup>();
   ui.victory_defeatImage = &RunHud::Block("Banner", head.transform(), kMid, kMid, {}, {900.0f, 160.0f}, kGold);
+  ui.victory_defeatImage->ShowPicture("UI/Victory");
   ui.headline = &Label("Text", head.transform(), {}, {900.0f, 160.0f}, 96, "Victory");
   ui.headline->color = Color(0.20f, 0.10f, 0.05f, 1.0f);
 
   Image& body = RunHud::Block("Body", screen.transform(), kMid, kMid, {0.0f, -20.0f}, {900.0f, 560.0f}, kPanel);
+  body.ShowPicture("UI/Panel");
   ui.animations.body = &RectTransform::Of(body.gameObject());
   ui.backgroundFrontImage = &RunHud::Block("Front", body.transform(), kMid, kMid, {0.0f, 240.0f}, {900.0f, 8.0f}, kGold);
+  ui.backgroundFrontImage->ShowPicture("UI/BackgroundVictory");
   ui.heroName = &Label("Hero", body.transform(), {0.0f, 200.0f}, {800.0f, 60.0f}, 40, "");
   ui.characterImage = &RunHud::Block("Hero Picture", body.transform(), kMid, kMid, {300.0f, -500.0f}, {200.0f, 200.0f},
                                      Color::white());
@@ -148,8 +153,10 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
   Image& bar = RunHud::Block("Experience", body.transform(), kMid, kMid, {0.0f, 120.0f},
                              {EndscreenComponents::kXpBarWidth + 8.0f, EndscreenComponents::kXpBarHeight + 8.0f},
                              Color(0.05f, 0.05f, 0.06f, 1.0f));
+  bar.ShowPicture("UI/Bar");
   Image& fill = RunHud::Block("Fill", bar.transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {4.0f, 0.0f},
                               {0.0f, EndscreenComponents::kXpBarHeight}, kXp);
+  fill.ShowPicture("UI/BarFill", true);
   ui.expMask = &RectTransform::Of(fill.gameObject());
   ui.amountText = &Label("Amount", bar.transform(), {}, {280.0f, 70.0f}, 36, "0");
   Text& levelUp = Label("Level Up", body.transform(), {280.0f, 120.0f}, {240.0f, 60.0f}, 32, "Level up!");
@@ -165,6 +172,7 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
   RectTransform& tokens = RunHud::Rect("Tokens", screen.transform(), kMid, kMid, {0.0f, -330.0f}, {400.0f, 80.0f});
   ui.animations.tokenGroup = &tokens.gameObject().AddComponent<CanvasGroup>();
   Image& coin = RunHud::Block("Token", tokens.transform(), kMid, kMid, {-90.0f, 0.0f}, {60.0f, 60.0f}, kGold);
+  coin.ShowPicture("UI/Coin");
   ui.coin = &coin.gameObject();
   ui.animations.token = &RectTransform::Of(coin.gameObject());
   ui.coinsGained = &Label("Coins", tokens.transform(), {40.0f, 0.0f}, {200.0f, 80.0f}, 44, "+0");
@@ -180,6 +188,7 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
   invite.AddComponent<Image>().color = kShade;
   ui.colosseumInvite = &invite.AddComponent<CanvasGroup>();
   Image& letter = RunHud::Block("Letter", invite.transform(), kMid, kMid, {0.0f, -300.0f}, {800.0f, 400.0f}, kPanel);
+  letter.ShowPicture("UI/Panel");
   ui.letter = &RectTransform::Of(letter.gameObject());
   Label("Text", letter.transform(), {0.0f, 100.0f}, {760.0f, 100.0f}, 48, "The Colosseum awaits");
   Image& enter = ButtonBlock("Enter", invite.transform(), {-240.0f, -300.0f}, {360.0f, 100.0f}, kGreen, "Enter", [ref] {
@@ -214,16 +223,19 @@ void BuildChests(Transform& canvas, InGameChestManager& chests) {
     auto& view = rt.gameObject().AddComponent<EndscreenComponents::ChestItem>();
     view.source = &Sound(rt.gameObject(), "Run/ChestFall");
     view.full = &RunHud::Block("Full", rt.transform(), kMid, kMid, {}, {220.0f, 160.0f}, kinds[i]);
+    view.full->ShowPicture(view.fullSprite[static_cast<size_t>(i)]);
     view.chestRt = &RectTransform::Of(view.full->gameObject());
     view.top = &RunHud::Block("Top", rt.transform(), kMid, kMid, {0.0f, 90.0f}, {230.0f, 40.0f}, kGold);
+    view.top->ShowPicture(view.topSprites[static_cast<size_t>(i)]);
     Image& open = RunHud::Block("Open", rt.transform(), kMid, kMid, {0.0f, 120.0f}, {180.0f, 30.0f}, Color::white());
+    open.ShowPicture("Chests/Glow");
     open.gameObject().SetActive(false);
     view.open = &open.gameObject();
     chests.chests.push_back(&view);
   }
   chests.itemParent = &RunHud::Rect("Rings", all.transform(), kMid, kMid, {0.0f, -120.0f}, {1200.0f, 200.0f}).transform();
   GameObject& list = FullScreen("Ring List", canvas);
-  list.AddComponent<Image>().color = kPanel;
+  list.AddComponent<Image>().ShowPicture("UI/Panel");
   chests.slotGroup = &list.AddComponent<CanvasGroup>();
   chests.slotParent = &RunHud::Rect("Rows", list.transform(), kMid, kMid, {0.0f, 60.0f}, {600.0f, 700.0f}).transform();
   Image& back = ButtonBlock("Back To Base", list.transform(), {0.0f, -440.0f}, {420.0f, 100.0f}, kGreen, "Continue", [ref] {
@@ -251,6 +263,7 @@ void BuildReel(Transform& parent, float x, BossDropScreen& screen) {
   reel.audioVald = &Sound(root.gameObject(), reel.valdBasic);
 
   Image& all = RunHud::Block("All", root.transform(), kMid, kMid, {}, {160.0f, 760.0f}, kPanel);
+  all.ShowPicture("UI/Reel");
   reel.all = &all.gameObject();
   for (int i = 0; i < 2 * kRowIcons; ++i) {
     const float y = 300.0f - 120.0f * static_cast<float>(i);
@@ -259,12 +272,14 @@ void BuildReel(Transform& parent, float x, BossDropScreen& screen) {
   }
   const float wonY = 300.0f - 120.0f * static_cast<float>(kRowIcons + BossDropRoller::kRewardSlot);
   Image& frame = RunHud::Block("Selected", all.transform(), kMid, kMid, {0.0f, wonY}, {kIcon + 30.0f, kIcon + 30.0f}, kGold);
+  frame.ShowPicture("UI/ReelSelected");
   reel.selectedGameObject = &frame.gameObject();
   reel.selected = &RunHud::Block("Won", frame.transform(), kMid, kMid, {}, {kIcon, kIcon}, Color::clear());
   frame.gameObject().SetActive(false);
   all.gameObject().SetActive(false);
 
   Image& beam = RunHud::Block("Beam", root.transform(), kMid, kMid, {}, {180.0f, 1080.0f}, Color(1.0f, 0.95f, 0.7f, 0.35f));
+  beam.ShowPicture("UI/Beam", true);
   Animator& beamAr = beam.gameObject().AddComponent<Animator>();
   beamAr.SetController("Run/BossDropBeam");
   beamAr.SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
@@ -307,6 +322,7 @@ void BuildBossDrop(Transform& canvas, BossDropScreen& screen) {
   // Hung from its top edge, so that it rises to just below the screen's top.
   Image& banner = RunHud::Block("Boss Defeated", all.transform(), kMid, {0.5f, 1.0f}, {0.0f, BossDropScreen::kBannerStartY},
                                 {1100.0f, 120.0f}, kRed);
+  banner.ShowPicture("UI/Banner");
   Label("Text", banner.transform(), {}, {1100.0f, 120.0f}, 64, "BOSS DEFEATED");
   screen.bossDefeated = &RectTransform::Of(banner.gameObject());
 
@@ -319,12 +335,14 @@ void BuildBossDrop(Transform& canvas, BossDropScreen& screen) {
   screen.chosenCard = &holder.gameObject();
   screen.cardParticles = &RunHud::Rect("Card Particles", holder.transform(), kMid, kMid, {}, {460.0f, 40.0f}).gameObject();
   Image& upgrade = RunHud::Block("Upgrade Card", holder.transform(), kMid, kMid, {}, {460.0f, 640.0f}, kPanel);
+  upgrade.ShowPicture("UI/Panel");
   screen.upgradeCard = &upgrade.gameObject();
   screen.titel = &Label("Name", upgrade.transform(), {0.0f, 260.0f}, {440.0f, 70.0f}, 44, "");
   screen.icon = &RunHud::Block("Icon", upgrade.transform(), kMid, kMid, {0.0f, 60.0f}, {200.0f, 200.0f}, Color::white());
   screen.level = &Label("Level", upgrade.transform(), {0.0f, -80.0f}, {300.0f, 60.0f}, 40, "");
   for (int i = 0; i < 2; ++i) screen.typeRows.push_back(TypeRow(upgrade.transform(), i, true));
   Image& legendary = RunHud::Block("Legendary Card", holder.transform(), kMid, kMid, {}, {460.0f, 640.0f}, kGold);
+  legendary.ShowPicture("UI/CardLegendary");
   screen.legendaryCard = &legendary.gameObject();
   screen.legendaryTitel = &Label("Name", legendary.transform(), {0.0f, 260.0f}, {440.0f, 70.0f}, 44, "");
   screen.legendaryTitel->color = Color(0.20f, 0.10f, 0.05f, 1.0f);
@@ -334,6 +352,7 @@ void BuildBossDrop(Transform& canvas, BossDropScreen& screen) {
   holder.gameObject().SetActive(false);
 
   Image& hand = RunHud::Block("Tutorial Hand", all.transform(), kMid, kMid, {300.0f, -300.0f}, {120.0f, 120.0f}, kInk);
+  hand.ShowPicture("UI/Hand");
   screen.tutorialHand = &hand.gameObject();
   hand.gameObject().SetActive(false);
 

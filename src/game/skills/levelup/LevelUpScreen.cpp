@@ -79,6 +79,7 @@ Button& MakeButton(Image& face) {
 
 Button& TextButton(const std::string& name, Transform& parent, Vector2 at, Vector2 size, Color color, const char* label) {
   Image& face = Block(name, parent, at, size, color);
+  face.ShowPicture("UI/Button", true);
   Label("Text", face.transform(), {0.0f, 0.0f}, size, 16, kLight).text = label;
   return MakeButton(face);
 }
@@ -94,11 +95,13 @@ void BuildSpellBar(UpgradeButton& card) {
   Transform& t = bar.transform();
   card.spellBar = &bar;
   card.spellBorder = bar.GetComponent<Image>();
+  card.spellBorder->ShowPicture("UI/Card");
   Text& title = Label("Title", t, {0.0f, 120.0f}, {kCardWidth - 20.0f, 40.0f}, 26, kInk);
   title.fontStyle = FontStyle::Bold;
   title.horizontalOverflow = Text::HorizontalWrapMode::Overflow;
   card.titel = &title;
   card.iconBorder = &Block("IconBorder", t, {0.0f, 35.0f}, {112.0f, 112.0f}, kInk);
+  card.iconBorder->ShowPicture("UI/IconPlate");
   card.icon = &Block("Icon", t, {0.0f, 35.0f}, {100.0f, 100.0f}, Color::white());
   card.level = &Label("Level", t, {70.0f, -40.0f}, {80.0f, 28.0f}, 20, kInk, TextAnchor::MiddleRight);
   for (int i = 0; i < UpgradeButton::kTypes; ++i) {
@@ -109,9 +112,11 @@ void BuildSpellBar(UpgradeButton& card) {
     card.typeTexts[static_cast<size_t>(i)] = &Label("TypeText" + n, t, {0.0f, y}, {178.0f, 24.0f}, 16, kLight);
   }
   Image& info = Block("Info", t, {90.0f, 125.0f}, {30.0f, 30.0f}, kInk);
+  info.ShowPicture("UI/Info");
   Label("i", info.transform(), {0.0f, 0.0f}, {30.0f, 30.0f}, 18, kLight).text = "i";
   card.iButton = &MakeButton(info);
   Image& arrow = Block("UpgradeArrow", t, {-85.0f, 125.0f}, {30.0f, 30.0f}, kButton);
+  arrow.ShowPicture("UI/Plus");
   Label("Up", arrow.transform(), {0.0f, 0.0f}, {30.0f, 30.0f}, 18, kLight).text = "+";
   card.upgradeArrow = &arrow.gameObject();
   Image& gray = Block("Gray", t, {0.0f, 0.0f}, {kCardWidth, kCardHeight}, kGray);
@@ -135,6 +140,7 @@ void BuildTalentBar(UpgradeButton& card) {
   card.type = &Block("Type", t, {-52.0f, -10.0f}, {96.0f, 24.0f}, Color::white());
   card.typeText = &Label("TypeText", card.type->transform(), {0.0f, 0.0f}, {96.0f, 24.0f}, 15, kLight);
   card.tier = &Block("Tier", t, {52.0f, -10.0f}, {96.0f, 24.0f}, kInk);
+  card.tier->ShowPicture("UI/Button", true);
   card.tierText = &Label("TierText", card.tier->transform(), {0.0f, 0.0f}, {96.0f, 24.0f}, 15, kLight);
   // Four lines below the type and tier row; each shadow strip is moved onto its line once
   // the description is laid out.
@@ -154,6 +160,7 @@ void BuildUpgradeBar(UpgradeButton& card) {
   Button& bar = Bar("UpgradeBar", card.transform(), kCard);
   Transform& t = bar.transform();
   card.upgradeBar = &bar;
+  bar.GetComponent<Image>()->ShowPicture("UI/CardOwned");
   card.upgradeIcon = &Block("Icon", t, {0.0f, 50.0f}, {100.0f, 100.0f}, Color::white());
   card.upgradeDescription = &Label("Description", t, {0.0f, -40.0f}, {kCardWidth - 20.0f, 60.0f}, 22, kInk);
   card.upgradeLevel = &Label("Level", t, {0.0f, -110.0f}, {120.0f, 30.0f}, 22, kInk);
@@ -171,6 +178,7 @@ UpgradeButton& BuildCard(Transform& group, int index) {
   BuildTalentBar(card);
   BuildUpgradeBar(card);
   Image& finger = Block("TutorialFinger", rt.transform(), {0.0f, -kCardHeight * 0.5f - 20.0f}, {30.0f, 30.0f}, kLight);
+  finger.ShowPicture("UI/Hand");
   card.tutorialFinger = &finger.gameObject();
   finger.gameObject().SetActive(false);
   card.Bind();
@@ -191,6 +199,7 @@ void BuildIconRow(UpgradeManagerUI& ui, Transform& screen) {
 
 void BuildInfoPanel(UpgradeManagerUI& ui, Transform& root) {
   Image& panel = Block("SpellInfo", root, {0.0f, 0.0f}, {420.0f, 260.0f}, kCard, true);
+  panel.ShowPicture("UI/Card");
   Transform& t = panel.transform();
   ui.spellInfo = &panel.gameObject();
   ui.infoIcon = &Block("Icon", t, {-140.0f, 60.0f}, {90.0f, 90.0f}, Color::white());
@@ -231,6 +240,7 @@ UpgradeManagerUI& Build(GameObject& owner) {
   ui.particles = &levelUp.gameObject().AddComponent<UIParticleEmitter>();
 
   Image& header = Block("UpgradeHeader", screen.transform(), {0.0f, 200.0f}, {300.0f, 56.0f}, kCard);
+  header.ShowPicture("UI/Card");
   ui.upgradeIcon = &header.gameObject();
   ui.upgradeIconImage = &Block("Icon", header.transform(), {-120.0f, 0.0f}, {48.0f, 48.0f}, Color::white());
   ui.upgradeIconText = &Label("Name", header.transform(), {24.0f, 0.0f}, {230.0f, 48.0f}, 26, kInk);

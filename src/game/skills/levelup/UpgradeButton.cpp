@@ -29,6 +29,11 @@ void SetSprite(const engine::Ref<engine::Image>& image, const std::string& sprit
   if (image) image->sprite = sprite;
 }
 
+// The talent's own look, else the one its type gives every talent.
+const std::string& Or(const std::string& own, const SpellTypeData* type, std::string SpellTypeData::*shared) {
+  return own.empty() && type ? type->*shared : own;
+}
+
 }  // namespace
 
 void UpgradeButton::Bind() {
@@ -103,17 +108,18 @@ void UpgradeButton::SetTalentData(const TalentSkill& talent) {
   SetText(talenTitel, talent.skillName);
   SetText(talentDescription, talent.description);
   SetSprite(talentIcon, data.icon);
-  SetSprite(talentIconBorder, talent.iconBorder);
+  SetSprite(talentIconBorder, Or(talent.iconBorder, first, &SpellTypeData::iconBackground));
   SetSprite(talentTierBorder, talent.iconTierBorder);
   LayShadows();
   SetText(typeText, first ? first->name() : std::string());
   SetText(tierText, "Tier " + std::to_string(talent.tier + 1));
-  SetSprite(background, talent.background);
-  SetSprite(type, talent.typeSprite);
+  SetSprite(background, Or(talent.background, first, &SpellTypeData::talentBackground));
+  if (background && !background->sprite.empty()) background->color = engine::Color::white();
+  SetSprite(type, Or(talent.typeSprite, first, &SpellTypeData::bar));
   if (talent.tier >= 0 && talent.tier < static_cast<int>(tierBorders.size())) {
     SetSprite(tier, tierBorders[static_cast<size_t>(talent.tier)]);
   }
-  SetSprite(talentBorder, talent.frame);
+  SetSprite(talentBorder, Or(talent.frame, first, &SpellTypeData::talentFrame));
   if (first && !first->particleColor.empty() && type) type->color = first->particleColor.front();
 }
 

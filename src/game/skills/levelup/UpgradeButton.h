@@ -30,7 +30,8 @@ class UpgradeButton final : public engine::Component {
   // Spell bar.
   engine::Ref<engine::Text> titel, level;
   engine::Ref<engine::Image> icon, spellBorder, iconBorder;
-  std::array<std::string, 2> spellBorders, iconBorders;  // 0 new spell, 1 owned spell
+  // 0 new spell, 1 owned spell
+  std::array<std::string, 2> spellBorders{"UI/Card", "UI/CardOwned"}, iconBorders{"UI/IconPlate", "UI/IconPlateOwned"};
   engine::Ref<engine::Button> iButton;
   engine::Ref<engine::GameObject> upgradeArrow, spellGray;
   std::array<engine::Ref<engine::Text>, kTypes> typeTexts;

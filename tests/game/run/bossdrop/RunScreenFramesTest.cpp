@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -60,15 +62,25 @@ class Run_ScreenFrames : public bossdrop_testing::BossDropTest {
     }
     return out;
   }
-  // Blocks drawn at `width` x `height` interface units (the canvas scales with the height).
+  // Blocks drawn at `width` x `height` interface units (the canvas scales with the height): a
+  // plain block, a picture, or a sliced picture's pieces.
   int Blocks(float width, float height) const {
     const engine::RenderFrame& frame = backend->lastFrame();
     const float unit = frame.height / RunScreens::kReferenceHeight;
     int n = 0;
     for (const engine::DrawCommand& c : frame.commands) {
-      if (const auto* s = std::get_if<engine::Shape>(&c)) {
-        if (std::abs(s->size.x - width * unit) < 1.0f && std::abs(s->size.y - height * unit) < 1.0f) ++n;
+      engine::Vector2 size{-1.0f, -1.0f};
+      if (const auto* s = std::get_if<engine::Shape>(&c)) size = s->size;
+      if (const auto* q = std::get_if<engine::SpriteQuad>(&c)) size = q->size;
+      if (const auto* m = std::get_if<engine::Mesh>(&c); m && !m->vertices.empty()) {
+        engine::Vector2 lo = m->vertices[0].position, hi = lo;
+        for (const engine::Vertex& v : m->vertices) {
+          lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+          hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+        }
+        size = hi - lo;
       }
+      if (std::abs(size.x - width * unit) < 1.0f && std::abs(size.y - height * unit) < 1.0f) ++n;
     }
     return n;
   }
