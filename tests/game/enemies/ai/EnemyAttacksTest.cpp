@@ -22,7 +22,7 @@ using enemy_testing::Decoy;
 using enemy_testing::EnemyAiTest;
 using S = EnemyState::State;
 
-class Enemy_Attacks : public EnemyAiTest {
+class Enemies_Attacks : public EnemyAiTest {
  protected:
   void SetUp() override {
     EnemyAiTest::SetUp();
@@ -74,7 +74,7 @@ class Enemy_Attacks : public EnemyAiTest {
 };
 
 // `range` is compared with the squared distance: range 4 reaches 1.9 units, not 2.1.
-TEST_F(Enemy_Attacks, TheSwingReachesTheSquareRootOfItsRange) {
+TEST_F(Enemies_Attacks, TheSwingReachesTheSquareRootOfItsRange) {
   struct Case {
     float distance;
     bool hurts;
@@ -98,7 +98,7 @@ TEST_F(Enemy_Attacks, TheSwingReachesTheSquareRootOfItsRange) {
 
 // A swing starts only when the state allows attacks and the touched object is the target's or
 // the player's; a swing in progress starts no second one.
-TEST_F(Enemy_Attacks, TheStateAndTheTouchedObjectGateTheSwing) {
+TEST_F(Enemies_Attacks, TheStateAndTheTouchedObjectGateTheSwing) {
   EnemyStats& e = Swinger({1, 0, 0}, 4.0f);
   auto& swing = *e.GetComponent<BasicEnemyAttack>();
   auto& stranger = engine::GameObject::Create("Stranger");
@@ -122,7 +122,7 @@ TEST_F(Enemy_Attacks, TheStateAndTheTouchedObjectGateTheSwing) {
 
 // Touching the player while a decoy is the target strikes the decoy when it is in reach, else
 // nothing; a decoy listed twice counts once and removing it brings the player back.
-TEST_F(Enemy_Attacks, ASwingGoesToTheDecoyThatIsTheTarget) {
+TEST_F(Enemies_Attacks, ASwingGoesToTheDecoyThatIsTheTarget) {
   EnemyStats& e = Swinger({1, 0, 0}, 4.0f);
   auto& decoyObject = engine::GameObject::Create("Decoy");
   auto& decoy = decoyObject.AddComponent<Decoy>();
@@ -149,7 +149,7 @@ TEST_F(Enemy_Attacks, ASwingGoesToTheDecoyThatIsTheTarget) {
 
 // Through the physics world: a body pressed against the player swings, one pressed only
 // against other enemies does not (its body reports the player's and decoys' contacts only).
-TEST_F(Enemy_Attacks, ABodyContactWithThePlayerSwingsAndOneWithTheCrowdDoesNot) {
+TEST_F(Enemies_Attacks, ABodyContactWithThePlayerSwingsAndOneWithTheCrowdDoesNot) {
   const engine::Vector3 at = player->transform().position();
   EnemyStats& near = Swinger(at + engine::Vector3{0.3f, 0, 0}, 4.0f);
   EnemyStats& crowdA = Swinger(at + engine::Vector3{20, 0, 0}, 4.0f);
@@ -164,7 +164,7 @@ TEST_F(Enemy_Attacks, ABodyContactWithThePlayerSwingsAndOneWithTheCrowdDoesNot) 
 
 // An arrow flies 60 units at 4 units per in-game second, then is gone; one touching the player
 // hurts it once and is gone too.
-TEST_F(Enemy_Attacks, ArrowsFlySixtyUnitsOrUntilTheyHitThePlayer) {
+TEST_F(Enemies_Attacks, ArrowsFlySixtyUnitsOrUntilTheyHitThePlayer) {
   engine::GameObject& far = Fired(Look(0.15f), EnemyProjectiles::Arrow, {40, 0, 0});
   far.GetComponent<EnemyArrow>()->Init(5.0f, 4.0f);
   engine::Ref<engine::GameObject> farRef(&far);
@@ -188,7 +188,7 @@ TEST_F(Enemy_Attacks, ArrowsFlySixtyUnitsOrUntilTheyHitThePlayer) {
 
 // The archer's timer runs while the player is away: it shoots at once when the player comes
 // into range, then every attackSpeed + chargeTime + 0.2 in-game seconds.
-TEST_F(Enemy_Attacks, TheArcherShootsAtOnceThenOnItsRhythm) {
+TEST_F(Enemies_Attacks, TheArcherShootsAtOnceThenOnItsRhythm) {
   EnemyStatsData& kind = Kind("Bowman");
   kind.moveSpeed = 0.0f;
   kind.enemyTemplate.behaviour.attackSpeed = 3.0f;
@@ -215,7 +215,7 @@ TEST_F(Enemy_Attacks, TheArcherShootsAtOnceThenOnItsRhythm) {
   EXPECT_GE(hits, 1) << "the arrows fly at the player";
 }
 
-TEST_F(Enemy_Attacks, AFrozenArcherLoosesNothing) {
+TEST_F(Enemies_Attacks, AFrozenArcherLoosesNothing) {
   EnemyStatsData& kind = Kind("Bowman");
   kind.moveSpeed = 0.0f;
   EnemyStats& archerEnemy = Spawn(kind, {0, 5, 0});
@@ -228,7 +228,7 @@ TEST_F(Enemy_Attacks, AFrozenArcherLoosesNothing) {
 
 // A puddle bites a player standing in it at once and then once per in-game second, and has
 // faded away after 5 in-game seconds.
-TEST_F(Enemy_Attacks, GooBitesOncePerSecondUntilItHasFaded) {
+TEST_F(Enemies_Attacks, GooBitesOncePerSecondUntilItHasFaded) {
   engine::GameObject& puddle = Fired(Look(0.8f), EnemyProjectiles::Goo, {0, 0, 0});
   puddle.GetComponent<Goo>()->Init(4.0f);
   engine::Ref<engine::GameObject> ref(&puddle);
@@ -244,7 +244,7 @@ TEST_F(Enemy_Attacks, GooBitesOncePerSecondUntilItHasFaded) {
   EXPECT_EQ(hits, 5);
 }
 
-TEST_F(Enemy_Attacks, AKilledSlimeLeavesGooAndARemovedOneLeavesNone) {
+TEST_F(Enemies_Attacks, AKilledSlimeLeavesGooAndARemovedOneLeavesNone) {
   EnemyStats& removed = Spawn(Kind("Slime"), {5, 5, 0});
   removed.HardDelete(false);
   Step(1);
@@ -257,7 +257,7 @@ TEST_F(Enemy_Attacks, AKilledSlimeLeavesGooAndARemovedOneLeavesNone) {
 
 // A strike marker hurts the player in its area 1.2 in-game seconds after it appears; one the
 // player has left by then is harmless.
-TEST_F(Enemy_Attacks, AStrikeMarkerHitsOnlyWhoIsStillInItsArea) {
+TEST_F(Enemies_Attacks, AStrikeMarkerHitsOnlyWhoIsStillInItsArea) {
   struct Case {
     bool leaves;
     int hits;

@@ -19,7 +19,7 @@ namespace {
 using enemy_testing::EnemyAiTest;
 using S = EnemyState::State;
 
-class Enemy_Movement : public EnemyAiTest {
+class Enemies_Movement : public EnemyAiTest {
  protected:
   // A grunt far enough right of the player not to touch it.
   BasicEnemyMovement& Walker(engine::Vector3 at = {6, 0, 0}) {
@@ -34,7 +34,7 @@ class Enemy_Movement : public EnemyAiTest {
 };
 
 // The rush after appearing: 3x, 2x and 1x the walker's speed at 0, 1.25 and 2.5 in-game s.
-TEST_F(Enemy_Movement, TheSpawnRushFallsFromThreeTimesToTheWalkersSpeed) {
+TEST_F(Enemies_Movement, TheSpawnRushFallsFromThreeTimesToTheWalkersSpeed) {
   BasicEnemyMovement& walker = Walker({40, 0, 0});
   const float base = walker.GetSpeed() / 3.0f;
   EXPECT_FLOAT_EQ(walker.GetSpeed(), 3.0f * walker.moveSpeed * enemy->GetSpeed());
@@ -51,7 +51,7 @@ TEST_F(Enemy_Movement, TheSpawnRushFallsFromThreeTimesToTheWalkersSpeed) {
 
 // Pushes of one life: each earlier one shortens the next; the sixth unforced one is ignored,
 // a forced one always applies in full, and a push shorter than what is left changes nothing.
-TEST_F(Enemy_Movement, PushesHaveDiminishingReturnsWithinOneLife) {
+TEST_F(Enemies_Movement, PushesHaveDiminishingReturnsWithinOneLife) {
   BasicEnemyMovement& walker = Walker();
   const float expected[] = {0.1f, 0.1f / 1.5f, 0.05f, 0.04f, 0.1f / 3.0f};
   for (float length : expected) {
@@ -78,7 +78,7 @@ TEST_F(Enemy_Movement, PushesHaveDiminishingReturnsWithinOneLife) {
   EXPECT_LT(Velocity().y, 0.0f);
 }
 
-TEST_F(Enemy_Movement, AKindThatResistsPushesOrAStoppedMovementIgnoresThem) {
+TEST_F(Enemies_Movement, AKindThatResistsPushesOrAStoppedMovementIgnoresThem) {
   EnemyStatsData& kind = Kind("Grunt");
   kind.canBeKnockedBack = false;
   auto& resists = *Spawn(kind, {6, 0, 0}).GetComponent<BasicEnemyMovement>();
@@ -92,7 +92,7 @@ TEST_F(Enemy_Movement, AKindThatResistsPushesOrAStoppedMovementIgnoresThem) {
 }
 
 // What each state lets the walker do, with and without a pull toward a point above it.
-TEST_F(Enemy_Movement, TheStateStackGatesTheWalk) {
+TEST_F(Enemies_Movement, TheStateStackGatesTheWalk) {
   struct Case {
     S state;
     bool pull;
@@ -123,7 +123,7 @@ TEST_F(Enemy_Movement, TheStateStackGatesTheWalk) {
   }
 }
 
-TEST_F(Enemy_Movement, APullTowardAVanishedPointYieldsNothingAndIsLoggedOnce) {
+TEST_F(Enemies_Movement, APullTowardAVanishedPointYieldsNothingAndIsLoggedOnce) {
   engine::GameObject::Create("Debug").AddComponent<DEBUGGER>();
   BasicEnemyMovement& walker = Walker();
   auto& pullPoint = engine::GameObject::Create("Pull");
@@ -139,7 +139,7 @@ TEST_F(Enemy_Movement, APullTowardAVanishedPointYieldsNothingAndIsLoggedOnce) {
 }
 
 // Turning from right to left mirrors the walker once; walking straight up keeps its facing.
-TEST_F(Enemy_Movement, TheWalkerFacesTheWayItWalks) {
+TEST_F(Enemies_Movement, TheWalkerFacesTheWayItWalks) {
   BasicEnemyMovement& walker = Walker({30, 0, 0});
   StepInGame(0.1);
   EXPECT_EQ(walker.Dir(), -1);
@@ -156,7 +156,7 @@ TEST_F(Enemy_Movement, TheWalkerFacesTheWayItWalks) {
   EXPECT_FLOAT_EQ(enemy->transform().localScale().x, enemy->startScale);
 }
 
-TEST_F(Enemy_Movement, AHomingFlyerTurnsTowardItsTargetAndResumesAfterAPush) {
+TEST_F(Enemies_Movement, AHomingFlyerTurnsTowardItsTargetAndResumesAfterAPush) {
   EnemyStatsData& kind = Kind("Bird");
   EnemyStats& bird = Spawn(kind, {0, -8, 0});  // heading up, the player straight ahead
   auto& homing = *bird.GetComponent<EnemyHomingMovement>();
@@ -170,7 +170,7 @@ TEST_F(Enemy_Movement, AHomingFlyerTurnsTowardItsTargetAndResumesAfterAPush) {
   EXPECT_GT(engine::Vector2::Dot(bird.rb->velocity(), homing.rotator->up()), 0.0f) << "flies its heading again";
 }
 
-TEST_F(Enemy_Movement, AStampedeRunnerCrossesAwayFromThePlayerAndLeavesAfterTwentySeconds) {
+TEST_F(Enemies_Movement, AStampedeRunnerCrossesAwayFromThePlayerAndLeavesAfterTwentySeconds) {
   EnemyStats& rider = Spawn(Kind("Rider"), {-10, 2, 0});
   auto& run = *rider.GetComponent<EnemyHorizontalMovement>();
   StepInGame(0.2);
@@ -186,7 +186,7 @@ TEST_F(Enemy_Movement, AStampedeRunnerCrossesAwayFromThePlayerAndLeavesAfterTwen
 
 // A pooled enemy taken again: nothing of its last life's pushes, pull, rush, swing, shot or
 // states is left, and it behaves as a fresh one.
-TEST_F(Enemy_Movement, AReusedEnemyStartsItsLifeFresh) {
+TEST_F(Enemies_Movement, AReusedEnemyStartsItsLifeFresh) {
   EnemyStatsData& kind = Kind("Grunt");
   kind.enemyTemplate.components.push_back("ArcherAttack");
   kind.enemyTemplate.behaviour.projectile.sprite = "Enemies/Projectiles/Arrow";
