@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/enemies/interfaces/IKnockback.h"
+#include "game/run/clock/TimeManager.h"
+#include "game/run/startup/InGameLevelData.h"
+#include "game/shell/settings/InGameSettings.h"
 #include "game/enemies/EnemyModManager.h"
 #include "game/enemies/bosses/BossStats.h"
 #include "game/run/effects/DamageText.h"
@@ -163,6 +167,125 @@ TEST_F(Enemies_Damage, RemovalsSpareOnlyTheKindsTheirDeletionTypeKeeps) {
       if (e.gameObject().activeSelf()) e.InstantDeath(&skill, "", engine::Color::white());
     }
   }
+}
+
+TEST_F(Enemies_Damage, HardModeAddsHalfTheHealthAtCreationAndEveryRunDoublesItAfterSixMinutes) {
+  struct Case {
+    const char* name;
+    bool hardMode;
+    float gameTime;  // when the enemy is taken from its pool
+    bool affected;
+    float factor;
+  };
+  const Case cases[] = {
+      {"normal", false, 0, true, 1},
+      {"hard", true, 0, true, 1.5f},
+      {"hard, a kind it spares", true, 0, false, 1},
+      {"normal at 360.0 s", false, 360.0f, true, 1},
+      {"normal after 360 s", false, 360.1f, true, 2},
+      {"hard after 360 s", true, 360.1f, true, 2},
+      {"hard after 360 s, spared", true, 360.1f, false, 1},
+  };
+  const float base = SpawnNear("Grunt", {3, 0}).GetMaxHealth();
+  std::vector<std::unique_ptr<EnemyStatsData>> kinds;
+  for (const Case& c : cases) {
+    // A kind of its own: a pool of its own, so a new enemy object is made under the case's mode.
+    kinds.push_back(std::make_unique<EnemyStatsData>(Kind("Grunt")));
+    kinds.back()->affectedByHardMode = c.affected;
+    InGameLevelData::inst->hardMode = c.hardMode;
+    TimeManager::instance->gameTime = c.gameTime;
+    EnemyStats& e = spawner().Spawn(*kinds.back(), {3, 0, 0});
+    EXPECT_FLOAT_EQ(e.GetMaxHealth(), base * c.factor) << c.name;
+    EXPECT_FLOAT_EQ(e.health, e.GetMaxHealth()) << c.name;
+  }
+}
+
+TEST_F(Enemies_Damage, AnEnemyOutsideTheBoundsForSixInGameSecondsIsRemoved) {
+  InGameSettings::speed100 = true;  // in-game seconds are engine seconds
+  struct Case {
+    DeletionType type;
+    bool removed;
+  };
+  const Case cases[] = {{DeletionType::Everything, true},
+                        {DeletionType::EverythingButFlame, true},
+                        {DeletionType::NothingButFlame, false},  // asked every frame, it stays
+                        {DeletionType::Nothing, false}};          // never outside at all
+  std::vector<std::unique_ptr<EnemyStatsData>> kinds;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    kinds.push_back(std::make_unique<EnemyStatsData>(Kind("Grunt")));
+    kinds.back()->deletionType = c.type;
+    EnemyStats& e = SpawnNear("Grunt", {3.0f, 0.0f});
+    e.data = kinds.back().get();
+    e.health = 1e6f;  // the run's arrows do not kill it meanwhile
+    Step(3);  // the registry has met it
+    const int kills = destroyer().kills, removals = destroyer().removals;
+    bool boss = true;
+    e.SetOutisde(true, boss);
+    EXPECT_FALSE(boss);
+    EXPECT_EQ(e.outside, c.type != DeletionType::Nothing);
+    StepSeconds(3.0);
+    e.SetOutisde(false, boss);  // back inside for a moment: the count starts again
+    e.SetOutisde(true, boss);
+    StepSeconds(5.9);
+    EXPECT_TRUE(e.gameObject().activeSelf()) << "5.9 s since it last left";
+    StepSeconds(0.2);
+    EXPECT_EQ(!e.gameObject().activeSelf(), c.removed);
+    EXPECT_EQ(destroyer().removals - removals, c.removed ? 1 : 0);
+    EXPECT_EQ(destroyer().kills, kills) << "a removal is no kill";
+    if (e.gameObject().activeSelf()) e.InstantDeath(&skill, "", engine::Color::white());
+  }
+}
+
+// Records the pushes an enemy's hits ask for.
+class PushRecorder final : public engine::Component, public IKnockback {
+ public:
+  struct Push {
+    engine::Vector3 from;
+    float strength, time;
+    bool forced;
+  };
+  std::vector<Push> pushes;
+  void Knockback(engine::Vector3 from, float strength, float time, bool forced) override {
+    pushes.push_back({from, strength, time, forced});
+  }
+};
+
+TEST_F(Enemies_Damage, AHitThatAsksForItPushesTheEnemyAwayFromTheSpell) {
+  NeutralManager::inst->baseCritChance = -1.0f;
+  auto& spell = engine::GameObject::Create("Spell");
+  spell.transform().SetPosition({1, 2, 0});
+  struct Case {
+    const char* name;
+    bool knockback;
+    float damage;
+    bool pushed;
+  };
+  const Case cases[] = {
+      {"asked", true, 1, true},
+      {"not asked", false, 1, false},
+      {"a killing hit", true, 1e6f, false},
+  };
+  for (const Case& c : cases) {
+    EnemyStats& e = SpawnNear("Grunt", {4.0f, 0.0f});
+    auto& recorder = e.gameObject().AddComponent<PushRecorder>();
+    e.knockback = engine::Ref<IKnockback>(&recorder, recorder);
+    SpellHitData hit(c.damage, e.gameObject(), &skill, spell.transform(), c.knockback, false);
+    e.TakeDamage(hit);
+    ASSERT_EQ(recorder.pushes.size(), c.pushed ? 1u : 0u) << c.name;
+    if (c.pushed) {
+      EXPECT_EQ(recorder.pushes[0].from, (engine::Vector3{1, 2, 0})) << c.name;
+      EXPECT_FLOAT_EQ(recorder.pushes[0].strength, 7.0f) << c.name;
+      EXPECT_FLOAT_EQ(recorder.pushes[0].time, 0.1f) << c.name;
+      EXPECT_FALSE(recorder.pushes[0].forced) << c.name;
+    }
+    if (e.gameObject().activeSelf()) e.InstantDeath(&skill, "", engine::Color::white());
+  }
+  // Without a receiver nothing is pushed, and nothing fails.
+  EnemyStats& e = SpawnNear("Grunt", {4.0f, 0.0f});
+  e.knockback = nullptr;
+  SpellHitData hit(1, e.gameObject(), &skill, spell.transform(), true, false);
+  EXPECT_FALSE(e.TakeDamage(hit));
 }
 
 }  // namespace

@@ -111,6 +111,28 @@ TEST_F(Skills_LevelUpChoice, SlotRulesFollowTheOwnedSpells) {
   EXPECT_EQ(Chooser::GetThreeSkills({&fresh}), SkillList{&fresh});
 }
 
+TEST_F(Skills_LevelUpChoice, AfterATalentCardAnotherSlotIsATalentSlotOneTimeInTen) {
+  // Six spells: the first card is a weighted talent. The second is an unweighted slot (any card
+  // of the rest) with chance 0.1, else the spell draw, which here can only give the spell.
+  Own(6);
+  const SpellSkill& fresh = Spell("Skills/Data/Blaze", 0);
+  SkillList pool{&fresh};
+  for (const char* name : {"A Very Cool Hat", "Armour", "Blunt Weapons", "Dice Roll", "Fast Learner",
+                           "Fingerless Gloves", "Ignition", "Improved Form", "Magnifying Glass"}) {
+    pool.push_back(Talent("Neutral", name));
+  }
+  constexpr int kDraws = 20000;
+  int secondTalents = 0;
+  for (int i = 0; i < kDraws; ++i) {
+    const SkillList cards = Chooser::GetThreeSkills(pool);
+    ASSERT_EQ(cards.size(), 3u);
+    ASSERT_TRUE(SkillLists::IsTalent(cards[0]));
+    if (SkillLists::IsTalent(cards[1])) ++secondTalents;
+  }
+  // 0.1 x 8 talents of the 9 cards left.
+  EXPECT_NEAR(secondTalents / double(kDraws), 0.1 * 8 / 9, 0.008);
+}
+
 TEST_F(Skills_LevelUpChoice, AGuaranteedSynergyLevelOffersOnlyTalents) {
   InGameMageTowerManager::GuaranteedSynergyLeves = {PlayerStaticData::Level()};
   Weights::inst->amounts[SpellType::Fire] = 2;
