@@ -17,6 +17,16 @@ RectTransform& RectTransform::Of(GameObject& go) {
   return go.AddComponent<RectTransform>();
 }
 
+RectTransform& RectTransform::Create(std::string name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 at,
+                                    Vector2 size) {
+  RectTransform& rt = Of(GameObject::Create(std::move(name), &parent));
+  rt.SetAnchors(anchor, anchor);
+  rt.SetPivot(pivot);
+  rt.SetSizeDelta(size);
+  rt.SetAnchoredPosition(at);
+  return rt;
+}
+
 RectTransform* RectTransform::parentRect() const {
   Transform* p = transform().parent();
   return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;

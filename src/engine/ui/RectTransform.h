@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <array>
 #include <cstdint>
 
@@ -35,6 +36,10 @@ class RectTransform final : public Component {
  public:
   // The rectangle of `go`, added (anchors and pivot centred, 100 x 100) when it has none.
   static RectTransform& Of(GameObject& go);
+  // A new object `name` under `parent` whose rectangle is anchored at one point of the parent,
+  // with its pivot, anchored position and size, as code-built layouts place their parts.
+  static RectTransform& Create(std::string name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 at,
+                               Vector2 size);
 
   Vector2 anchorMin() const { return anchorMin_; }
   Vector2 anchorMax() const { return anchorMax_; }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/TextLayout.h"
@@ -11,8 +12,9 @@ namespace engine {
 
 // A label, laid out in its rectangle with the font metrics of TextMeasure. Rich text tags
 // are those of ParseRichText. Layout is cached and redone when any input changes (text,
-// settings, rectangle size, TextMeasureEpoch), so reading it is cheap.
-class Text final : public Graphic, public ILayoutElement {
+// settings, rectangle size, TextMeasureEpoch), so reading it is cheap. An animator on the
+// label's object tints it (a text has no sprite: animated frames are ignored).
+class Text final : public Graphic, public ILayoutElement, public ISpriteAnimationTarget {
  public:
   enum class HorizontalWrapMode { Wrap, Overflow };
   enum class VerticalWrapMode { Truncate, Overflow };
@@ -41,6 +43,9 @@ class Text final : public Graphic, public ILayoutElement {
 
   // Unwrapped width of the longest line, and the height when wrapped to the current width,
   // both at fontSize.
+  void SetAnimatedSprite(std::string_view) override {}
+  void SetAnimatedColor(Color c) override { color = c; }
+
   float preferredWidth() const override;
   float preferredHeight() const override;
 

@@ -9,6 +9,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "engine/render/TempAssetDir.h"
 #include "support/EngineTest.h"
 
@@ -154,6 +155,17 @@ TEST_F(Engine_Animator, TriggerPlaysAOneShotStateThatExitsAtItsEnd) {
   Step(10);
   EXPECT_EQ(State(), "Idle") << "the trigger was consumed";
   EXPECT_EQ(Count("Swing"), 1);
+}
+
+TEST_F(Engine_Animator, ALabelTakesTheTintAndIgnoresTheFrames) {
+  GameObject& label = GameObject::Create("Label");
+  Text& text = label.AddComponent<Text>();
+  text.text = "Level up!";
+  Animator& anim = label.AddComponent<Animator>();
+  anim.SetController("Hero");
+  anim.Play("Attack", 0, 0.5f);
+  EXPECT_NEAR(text.color.g, 0.5f, 0.01f) << "halfway from white to red";
+  EXPECT_EQ(text.text, "Level up!") << "a frame is no text";
 }
 
 TEST_F(Engine_Animator, BoolAndIntParametersDriveTransitions) {

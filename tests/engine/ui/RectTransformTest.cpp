@@ -52,6 +52,11 @@ TEST_F(Engine_UIRect, AnchorsPivotAndSizeDecideTheRectangle) {
   fill.SetOffsetMin({0, 0});
   ExpectNear(fill.size(), {990, 780}, "after offsetMin");
   ExpectNear(fill.offsetMax(), {-10, -20}, "offsetMax kept");
+
+  // The same top-right placement built in one call.
+  RectTransform& made = RectTransform::Create("made", canvas.transform(), {1, 1}, {1, 1}, {-10, -10}, {200, 100});
+  EXPECT_EQ(made.transform().parent(), &canvas.transform());
+  ExpectNear(made.GetWorldCorners()[0], {790, 690}, "made: lower-left corner");
 }
 
 TEST_F(Engine_UIRect, ChildrenFollowWhenTheParentRectangleChanges) {

@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Animator.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "game/heroes/AllItems.h"
+#include "game/heroes/ui/InventorySlot.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/endscreen/EndscreenBaseGame.h"
 #include "game/run/endscreen/EndscreenRewards.h"
@@ -12,6 +18,10 @@
 #include "game/run/handoff/GameToBaseData.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/popups/RespawnScreen.h"
+#include "game/shell/analytics/FirebaseEventLogger.h"
+#include "game/skills/FinalUpgradeSkill.h"
+#include "game/skills/SpellSkill.h"
+#include "game/skills/TalentSkill.h"
 #include "RunFixture.h"
 
 namespace {
@@ -103,6 +113,74 @@ TEST(Run_EndScreenText, FactorLinesReadAsPercentOrFactor) {
   EXPECT_EQ(UI::ModText(2.0f, "Hard Mode", false, ""), "Hard Mode: x2.00");
 }
 
+class Run_ChestList : public run_testing::RunTest {};
+
+TEST_F(Run_ChestList, TheFinalListShowsARingRowPerRingBestFirst) {
+  AllItems::Initialize();
+  auto& go = engine::GameObject::Create("Chests");
+  auto& chests = go.AddComponent<InGameChestManager>();
+  chests.slotParent = &engine::GameObject::Create("Rows", &go.transform()).transform();
+  auto chest = [](std::vector<int> tiers) {
+    ItemChest c(ChestType::GameMinior, 1.0f);
+    c.itemsContained.clear();
+    for (int t : tiers) c.itemsContained.push_back(Item("ring_oak", t, {0.6f, 0.4f}));
+    return c;
+  };
+  InGameChestManager::GainChest(chest({0, 2}));
+  InGameChestManager::GainChest(chest({1}));
+  std::vector<Item> handed;
+  InGameChestManager::Show([&](std::vector<Item> items) { handed = std::move(items); });
+  chests.ClickToOpen();  // opens the chest
+  Step(2);
+  ASSERT_TRUE(chests.allItemsAreShown);
+  chests.ClickToOpen();  // the list
+  const auto rows = chests.slotParent->gameObject().GetComponentsInChildren<InventorySlot>();
+  ASSERT_EQ(rows.size(), 3u);
+  const int tiers[] = {2, 1, 0};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    ASSERT_TRUE(rows[i]->currentItem);
+    EXPECT_EQ(rows[i]->currentItem->tier, tiers[i]) << i;
+    EXPECT_EQ(rows[i]->itemName->text, rows[i]->currentItem->GetName());
+    EXPECT_FALSE(rows[i]->stats[0]->text.empty()) << "stat lines";
+  }
+  const float y0 = engine::RectTransform::Of(rows[0]->gameObject()).anchoredPosition().y;
+  const float y1 = engine::RectTransform::Of(rows[1]->gameObject()).anchoredPosition().y;
+  EXPECT_GT(y0, y1) << "the best ring on top";
+  chests.BackToBase();
+  EXPECT_EQ(handed.size(), 3u);
+  AllItems::Set({});
+}
+
+class Run_EndScreenView : public run_testing::RunTest {};
+
+TEST_F(Run_EndScreenView, TheLevelUpLabelReplaysItsShowOnEveryLevelUp) {
+  auto& ui = engine::GameObject::Create("End Screen").AddComponent<EndscreenComponents::UIBaseGame>();
+  engine::GameObject& label = engine::GameObject::Create("Level Up");
+  label.AddComponent<engine::Text>();
+  auto& show = label.AddComponent<engine::Animator>();
+  show.SetController("Run/LevelUpLabel");
+  show.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+  label.SetActive(false);
+  ui.levelUpText = &show;
+  auto shown = [&] { return show.GetCurrentAnimatorStateInfo(0); };
+
+  ui.UpdateXPBar(10.0f, 0.5f, false);
+  EXPECT_FALSE(label.activeSelf()) << "no level-up, no label";
+  ui.UpdateXPBar(20.0f, 0.6f, true);
+  ASSERT_TRUE(label.activeSelf());
+  EXPECT_TRUE(shown().IsName("Show"));
+  EXPECT_FLOAT_EQ(shown().normalizedTime, 0.0f);
+  engine::Time::SetTimeScale(0.0f);  // the end screen holds the run
+  StepSeconds(0.3);
+  EXPECT_GT(shown().normalizedTime, 0.3f) << "plays in real time";
+  ui.UpdateXPBar(30.0f, 0.1f, false);
+  EXPECT_GT(shown().normalizedTime, 0.3f) << "a plain step leaves it playing";
+  ui.UpdateXPBar(40.0f, 0.2f, true);
+  EXPECT_TRUE(shown().IsName("Show"));
+  EXPECT_FLOAT_EQ(shown().normalizedTime, 0.0f) << "a second level-up starts it over";
+  EXPECT_EQ(ui.currentLevel, 2);
+}
+
 // The end of a normal level with the default record, the end-screen controller and a chest
 // manager without views, so that every step runs at once or on real time.
 class Run_EndOfRun : public run_testing::PlayerTest {
@@ -180,38 +258,105 @@ TEST_F(Run_EndOfRun, ALostRunResetsTheStreakButKeepsItsFactor) {
 }
 
 TEST_F(Run_EndOfRun, CountUpGrantsTheWholeAmountOnceAndHandsTheRecordOver) {
-  Level(false, false, false, 1);
-  const float before = hero->Experience();
-  const int levelBefore = hero->Level();
-  const float need = hero->ExperienceToLevelUp();
-  EndscreenManager::OnGameEnd(false);
-  EndscreenManager::OnGameEnd(true);  // a second end changes nothing
-  end->OnAnimationComplete();          // nor a second start of the count-up
-  EXPECT_TRUE(end->canClickButton);
-  StepSeconds(0.1);
-  EXPECT_FALSE(end->xpIsCompleted) << "75 steps 0.03 real seconds apart";
-  end->ContinueToChest();  // hurries the count-up
-  Step(3);
-  ASSERT_TRUE(end->xpIsCompleted);
-  EXPECT_EQ(end->endScreensOpened, 1);
-  const float total = before + 151.0f;
-  if (hero->Level() == levelBefore) {
-    EXPECT_FLOAT_EQ(hero->Experience(), total);
-  } else {
-    EXPECT_LT(hero->Experience(), total) << "levelled up with " << need;
+  // 151 experience: 75 steps of 2, then 1. The second case crosses the first threshold (3000).
+  const struct {
+    float before;
+    int levels;
+    float after;
+  } cases[] = {{0.0f, 0, 151.0f}, {2900.0f, 1, 51.0f}};
+  for (const auto& c : cases) {
+    Fresh();
+    Level(false, false, false, 1);
+    hero->saveData->experience = c.before;
+    const int levelBefore = hero->Level();
+    EndscreenManager::OnGameEnd(false);
+    EndscreenManager::OnGameEnd(true);  // a second end changes nothing
+    end->OnAnimationComplete();          // nor a second start of the count-up
+    EXPECT_TRUE(end->canClickButton);
+    StepSeconds(0.1);
+    EXPECT_FALSE(end->xpIsCompleted) << "75 steps 0.03 real seconds apart";
+    end->ContinueToChest();  // hurries the count-up
+    Step(3);
+    ASSERT_TRUE(end->xpIsCompleted);
+    EXPECT_EQ(end->endScreensOpened, 1);
+    EXPECT_EQ(hero->Level(), levelBefore + c.levels) << c.before;
+    EXPECT_FLOAT_EQ(hero->Experience(), c.after) << c.before;
+    ASSERT_TRUE(GameToBaseData::inst);
+    const GameToBaseData& carrier = *GameToBaseData::inst;
+    ASSERT_TRUE(carrier.heroData && carrier.levelData);
+    EXPECT_FLOAT_EQ(carrier.heroData->expGained, 151.0f);
+    EXPECT_EQ(carrier.heroData->character, hero);
+    EXPECT_FALSE(carrier.levelData->hasWon);
+    EXPECT_EQ(carrier.levelData->coins, 0);
+    EXPECT_EQ(carrier.levelData->progressData, progress);
+    EXPECT_TRUE(carrier.heroData->gainedItems.empty());
+    end->ContinueToChest();
+    Step(2);
+    EXPECT_FLOAT_EQ(carrier.heroData->expGained, 151.0f) << "continue works once";
+    EXPECT_FLOAT_EQ(hero->Experience(), c.after) << "and grants nothing more";
   }
-  ASSERT_TRUE(GameToBaseData::inst);
-  const GameToBaseData& carrier = *GameToBaseData::inst;
-  ASSERT_TRUE(carrier.heroData && carrier.levelData);
-  EXPECT_FLOAT_EQ(carrier.heroData->expGained, 151.0f);
-  EXPECT_EQ(carrier.heroData->character, hero);
-  EXPECT_FALSE(carrier.levelData->hasWon);
-  EXPECT_EQ(carrier.levelData->coins, 0);
-  EXPECT_EQ(carrier.levelData->progressData, progress);
-  EXPECT_TRUE(carrier.heroData->gainedItems.empty());
-  end->ContinueToChest();
-  Step(2);
-  EXPECT_FLOAT_EQ(carrier.heroData->expGained, 151.0f) << "continue works once";
+}
+
+TEST_F(Run_EndOfRun, ThePingClimbsWithTheWaitsNotWithTheFastCount) {
+  // 75 steps; the ping plays on even step counts at 1 + 0.02 k, and k counts the waits.
+  const struct {
+    bool hurry;
+    float lastPitch;
+  } cases[] = {{true, 1.0f}, {false, 1.0f + 0.02f * 74.0f}};
+  for (const auto& c : cases) {
+    Fresh();
+    Level(false, false, false, 1);
+    engine::AudioSource& pling = end->gameObject().AddComponent<engine::AudioSource>();
+    pling.SetPlayOnAwake(false);
+    end->plingSource = &pling;
+    EndscreenManager::OnGameEnd(false);
+    if (c.hurry) end->ContinueToChest();  // during the first wait
+    StepSeconds(3.0);
+    ASSERT_TRUE(end->xpIsCompleted);
+    EXPECT_FLOAT_EQ(pling.pitch(), c.lastPitch) << (c.hurry ? "hurried" : "counted out");
+  }
+}
+
+TEST_F(Run_EndOfRun, TheEndOfRunAnalyticsCarryTheRunsSkillsFinalsAndTalents) {
+  const auto* arrow = engine::Resources::Load<SpellSkill>("Skills/Spells/Arrow");
+  const auto* blaze = engine::Resources::Load<TalentSkill>("Skills/Talents/Fire/Blaze");
+  ASSERT_TRUE(arrow && blaze && arrow->finalUpgrade);
+  UpgradeManager::UpdateAcquiredSkills(*arrow);
+  UpgradeManager::UpdateAcquiredSkills(*blaze);
+  UpgradeManager::AddAcquiredFinalSkill(*arrow->finalUpgrade);
+  arrow->level = 7;
+  fakes.analytics->SetCollectionEnabled(true);
+  // Names of the events sent, with the one parameter that tells each per-skill event apart.
+  auto sent = [this] {
+    std::vector<std::string> out;
+    for (const auto& e : fakes.analytics->events) {
+      std::string line = e.name;
+      for (const auto& p : e.parameters) {
+        if (p.name == "synergy_name" || p.name == "spell_name" || p.name == "spell_level") {
+          line += " " + p.name + "=" + std::get<std::string>(p.value);
+        }
+      }
+      out.push_back(line);
+    }
+    return out;
+  };
+  const struct {
+    bool consent;
+    std::vector<std::string> events;
+  } cases[] = {
+      {true,
+       {"on_game_end_general", "on_game_end_level", "on_game_end_synergy synergy_name=Blaze", "on_game_end_hero",
+        "spell_data spell_name=Arrow spell_level=10"}},
+      {false, {}},
+  };
+  for (const auto& c : cases) {
+    Fresh();
+    FirebaseEventLogger::AnalyticsConsent = [&c] { return c.consent; };
+    fakes.analytics->events.clear();
+    EndscreenManager::OnGameEnd(false);
+    EXPECT_EQ(sent(), c.events) << "consent " << c.consent;
+  }
+  FirebaseEventLogger::AnalyticsConsent = nullptr;
 }
 
 }  // namespace

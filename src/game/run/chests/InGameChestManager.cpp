@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/heroes/ui/InventorySlot.h"
 #include "game/run/chests/ChestViews.h"
 
 namespace {
@@ -20,6 +21,7 @@ using engine::Tweens;
 
 constexpr float kDrop = 1000.0f;
 constexpr float kSingleRestY = 180.0f;
+constexpr float kRowGap = 12.0f;
 
 }  // namespace
 
@@ -236,15 +238,21 @@ engine::Routine InGameChestManager::RevealTiles() {
 void InGameChestManager::ShowList() {
   listRows = 0;
   engine::Transform* parent = slotParent.get();
-  for (const Item& ring : allItems) {
-    ++listRows;
-    if (!parent) continue;
-    auto& row = engine::GameObject::Create("Row", parent).AddComponent<engine::Text>();
-    engine::RectTransform& rt = engine::RectTransform::Of(row.gameObject());
-    rt.SetSizeDelta({300.0f, 22.0f});
-    rt.SetAnchoredPosition({0.0f, 330.0f - 24.0f * static_cast<float>(listRows)});
-    row.fontSize = 16;
-    row.text = ring.GetName();
+  if (parent) {
+    // Rows from the top of the list down; the list grows to hold them all (it scrolls).
+    engine::RectTransform& list = engine::RectTransform::Of(parent->gameObject());
+    const float rowStep = InventorySlot::kDefaultHeight + kRowGap;
+    list.SetSizeDelta({list.sizeDelta().x, std::max(list.sizeDelta().y, rowStep * static_cast<float>(allItems.size()))});
+    const float top = 0.5f * list.rect().height;
+    for (const Item& ring : allItems) {
+      InventorySlot& row = InventorySlot::Create(*parent, {list.rect().width, InventorySlot::kDefaultHeight});
+      engine::RectTransform::Of(row.gameObject())
+          .SetAnchoredPosition({0.0f, top - rowStep * (static_cast<float>(listRows) + 0.5f)});
+      row.SetData(ring, nullptr);
+      ++listRows;
+    }
+  } else {
+    listRows = static_cast<int>(allItems.size());
   }
   if (engine::CanvasGroup* g = slotGroup.get()) {
     g->gameObject().SetActive(true);

@@ -1,5 +1,7 @@
 #include "game/run/endscreen/EndscreenBaseGame.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -19,6 +21,11 @@
 #include "game/run/standins/InGameTutorialManager.h"
 #include "game/run/standins/ResearchStandIns.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"
+#include "game/skills/FinalUpgradeSkill.h"
+#include "game/skills/SetBonus.h"
+#include "game/skills/SpellSkill.h"
+#include "game/skills/levelup/UpgradeManager.h"
+#include "game/skills/standins/SetBonusManager.h"
 
 void EndscreenBaseGame::Initialize(std::shared_ptr<WTG_HeroData> hero, std::shared_ptr<WTG_LevelData> level,
                                    engine::Ref<engine::GameObject> pause, engine::Ref<engine::GameObject> upgrades) {
@@ -95,16 +102,40 @@ void EndscreenBaseGame::ShowMods() {
                                   heroBountyMod, HardMode() ? 2.0f : 1.0f, won));
 }
 
-void EndscreenBaseGame::SendAnalytics() {
+FirebaseEventLogger::OnGameEndEventData EndscreenBaseGame::AnalyticsRecord() const {
+  using Entry = FirebaseEventLogger::SkillEntry;
   FirebaseEventLogger::OnGameEndEventData data;
   data.hardMode = HardMode();
   data.won = won;
   data.time = TimeManager::GetGameTime();
+  const auto& finals = UpgradeManager::GetAllFinalSkills();
+  for (const BaseSkill* skill : UpgradeManager::GetAllAcquiredSkills()) {
+    if (!skill) continue;
+    Entry entry;
+    entry.kind = static_cast<Entry::Kind>(skill->skillType);
+    if (const auto* spell = dynamic_cast<const SpellSkill*>(skill)) {
+      entry.name = spell->skillName;
+      entry.level = spell->level;
+      const FinalUpgradeSkill* final = spell->finalUpgrade.get();
+      if (final && std::find(finals.begin(), finals.end(), final) != finals.end()) {
+        data.finalSkills.push_back(spell->skillName);
+      }
+    } else {
+      // Talents are told apart by their asset names.
+      entry.name = skill->name();
+    }
+    data.skills.push_back(std::move(entry));
+  }
+  for (const SetBonus* bonus : SetBonusManager::ActiveSetBonuses()) {
+    if (bonus) data.setBonuses.push_back(bonus->name());
+  }
   data.hero = Hero();
   data.zone = levelData ? levelData->zone : nullptr;
   data.level = levelData ? levelData->level : 0;
-  FirebaseEventLogger::OnGameEnd(data);
+  return data;
 }
+
+void EndscreenBaseGame::SendAnalytics() { FirebaseEventLogger::OnGameEnd(AnalyticsRecord()); }
 
 void EndscreenBaseGame::UpdateGameToBaseData(int runCoins, const std::vector<Item>& gainedItems) {
   std::vector<std::shared_ptr<Item>> items;

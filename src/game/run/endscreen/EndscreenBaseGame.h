@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/heroes/ItemChest.h"
 #include "game/run/endscreen/EndscreenManager.h"
+#include "game/shell/analytics/FirebaseEventLogger.h"
 
 namespace engine {
 class Image;
@@ -43,6 +44,9 @@ class EndscreenBaseGame final : public EndscreenManager {
 
  private:
   void SetDataOnWin(int& runCoins);
+  // What the end-of-run analytics hear of this run: skills, final upgrades and set bonuses
+  // as the run holds them now.
+  FirebaseEventLogger::OnGameEndEventData AnalyticsRecord() const;
   void SendAnalytics();
   bool LevelBounty() const { return levelData && levelData->hasBounty; }
   bool HardMode() const { return levelData && levelData->isHardMode; }

@@ -96,7 +96,9 @@ engine::Routine EndscreenManager::CountUp() {
     granted += amount;
     if (EndscreenComponents::UI* ui = base_ui.get()) ui->UpdateXPBar(showAmount, t > 0.0f ? x / t : 0.0f, leveled);
   };
-  for (int k = 0; step > 0 && shown < gained && shown + stepF <= gained; ++k) {
+  // The ping climbs with the waits only: the fast count after continue keeps its pitch.
+  int k = 0;
+  while (step > 0 && shown < gained && shown + stepF <= gained) {
     if (k % 2 == 0) {
       if (engine::AudioSource* pling = plingSource.get()) {
         pling->SetPitch(1.0f + 0.02f * static_cast<float>(k));
@@ -105,7 +107,10 @@ engine::Routine EndscreenManager::CountUp() {
     }
     shown += stepF;
     grant(stepF, shown);
-    if (!isBackingToBase) co_await engine::WaitForSecondsRealtime(kCountUpWait);
+    if (!isBackingToBase) {
+      co_await engine::WaitForSecondsRealtime(kCountUpWait);
+      ++k;
+    }
   }
   grant(gained - granted, gained);
   AddHeroArchiveData();

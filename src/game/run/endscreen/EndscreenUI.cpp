@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
@@ -131,7 +132,10 @@ void UI::UpdateXPBar(float currentExpAmount, float percent, bool hasLeveled) {
     if (engine::AudioSource* s = levelUpSound.get()) s->Play();
     ++currentLevel;
     if (engine::Text* t = currentLevelText.get()) t->text = "Lvl.\n<size=22>" + std::to_string(currentLevel);
-    if (engine::GameObject* label = levelUpText.get()) label->SetActive(true);
+    if (engine::Animator* label = levelUpText.get()) {
+      label->gameObject().SetActive(true);
+      label->Play("Show", 0, 0.0f);
+    }
   }
   if (engine::RectTransform* bar = expMask.get()) bar->SetSizeDelta({kXpBarWidth * percent, kXpBarHeight});
 }

@@ -9,6 +9,7 @@
 #include "engine/routine/Routine.h"
 
 namespace engine {
+class Animator;
 class AudioSource;
 class CanvasGroup;
 class Image;
@@ -43,7 +44,7 @@ class Animations {
 
 class UI : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> levelUpText;  // the level-up label
+  engine::Ref<engine::Animator> levelUpText;  // the level-up label, state "Show"
   engine::Ref<engine::Image> characterImage;
   engine::Ref<engine::Text> amountText;
   engine::Ref<engine::RectTransform> expMask;

@@ -9,7 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/render/Animator.h"
 #include "game/run/bossdrop/BossDropRoller.h"
@@ -161,8 +163,11 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
   ui.amountText = &Label("Amount", bar.transform(), {}, {280.0f, 70.0f}, 36, "0");
   Text& levelUp = Label("Level Up", body.transform(), {280.0f, 120.0f}, {240.0f, 60.0f}, 32, "Level up!");
   levelUp.color = kGold;
+  Animator& levelUpShow = levelUp.gameObject().AddComponent<Animator>();
+  levelUpShow.SetController("Run/LevelUpLabel");
+  levelUpShow.SetUpdateMode(AnimatorUpdateMode::UnscaledTime);  // the run is paused
   levelUp.gameObject().SetActive(false);
-  ui.levelUpText = &levelUp.gameObject();
+  ui.levelUpText = &levelUpShow;
   for (int i = 0; i < 9; ++i) {
     Text& line = Label("Factor", body.transform(), {0.0f, 40.0f - 26.0f * static_cast<float>(i)}, {700.0f, 26.0f}, 24, "");
     line.gameObject().SetActive(false);
@@ -237,7 +242,16 @@ void BuildChests(Transform& canvas, InGameChestManager& chests) {
   GameObject& list = FullScreen("Ring List", canvas);
   list.AddComponent<Image>().ShowPicture("UI/Panel");
   chests.slotGroup = &list.AddComponent<CanvasGroup>();
-  chests.slotParent = &RunHud::Rect("Rows", list.transform(), kMid, kMid, {0.0f, 60.0f}, {600.0f, 700.0f}).transform();
+  Label("Title", list.transform(), {0.0f, 420.0f}, {900.0f, 90.0f}, 56, "Rings won");
+  // Rows from the top of the view; more than fit scroll.
+  RectTransform& view = RunHud::Rect("View", list.transform(), kMid, kMid, {0.0f, 20.0f}, {720.0f, 660.0f});
+  view.gameObject().AddComponent<RectMask2D>();
+  RectTransform& rows = RunHud::Rect("Rows", view.transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {720.0f, 660.0f});
+  ScrollRect& scroll = view.gameObject().AddComponent<ScrollRect>();
+  scroll.content = &rows;
+  scroll.horizontal = false;
+  scroll.movementType = ScrollRect::MovementType::Clamped;
+  chests.slotParent = &rows.transform();
   Image& back = ButtonBlock("Back To Base", list.transform(), {0.0f, -440.0f}, {420.0f, 100.0f}, kGreen, "Continue", [ref] {
     if (InGameChestManager* m = ref.get()) m->BackToBase();
   });
