@@ -10,6 +10,7 @@
 #include "backend/sdl/SdlScreenshot.h"
 #include "common/AppOptions.h"
 #include "common/DemoScene.h"
+#include "common/WindowServices.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Graphics.h"
@@ -22,6 +23,9 @@
 #include "game/run/handoff/GameToBaseData.h"
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/scenes/RunScenes.h"
+#include "game/shell/analytics/AnalyticsCollection.h"
+#include "game/shell/debug/DEBUGGER.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -133,6 +137,11 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Before the first frame, so links, the clipboard and the consent form work from it on.
+  platform::Services::Install(window ? app::MakeWindowServices() : platform::MakeLocalServices());
+  AnalyticsCollection::FollowStoredConsent();
+  DEBUGGER::Create();
+
   if (record) {
     DefaultRun::Start(record);
     if (autoplay || !window) Autoplay::Attach();
@@ -172,6 +181,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
+  platform::Services::Uninstall();
   engine::Engine::Reset();
   engine::TextMeasure::Install(nullptr);
   return status;

@@ -6,6 +6,7 @@
 #include "backend/sdl/SdlFonts.h"
 #include "backend/sdl/SdlPainter.h"
 #include "backend/sdl/SdlSound.h"
+#include "backend/sdl/SdlSpriteAlpha.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Graphics.h"
 
@@ -59,9 +60,11 @@ struct Backend::Impl {
   std::unique_ptr<WindowPresenter> presenter;
   std::unique_ptr<SdlEvents> events;
   std::unique_ptr<SdlSound> sound;
+  SdlSpriteAlpha alpha;
   std::string soundError;
 
   ~Impl() {
+    engine::SpriteAlpha::Install(nullptr);
     engine::Graphics::SetBackend(nullptr);
     engine::Audio::SetOutput(nullptr);
     engine::TextMeasure::Install(nullptr);
@@ -122,6 +125,7 @@ std::unique_ptr<Backend> Backend::Open(const WindowOptions& o, std::string* erro
   engine::Graphics::SetBackend(impl->presenter.get());
   engine::TextMeasure::Install(impl->fonts.get());
   engine::Audio::SetOutput(impl->sound.get());
+  engine::SpriteAlpha::Install(&impl->alpha);
   return std::unique_ptr<Backend>(new Backend(std::move(impl)));
 }
 

@@ -19,7 +19,7 @@ struct WindowOptions {
 // Owns the window (resizable, high-DPI aware), its renderer, the fonts and the sound device,
 // and installs them into the engine: frames are presented to the window, the text measure
 // uses the real font, the mix goes to the device, events become input, focus, pause, screen
-// size and quit. Destroying it uninstalls everything.
+// size and quit, and the interface's alpha hit tests read the sprites' image files. Destroying it uninstalls everything.
 class Backend {
  public:
   // nullptr with the reason in `error` when no window can be opened: no display, which SDL's

@@ -5,6 +5,8 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAlpha.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -93,6 +95,36 @@ std::optional<SpriteMetrics> SpriteMetricsSource::Find(std::string_view name) {
 void Image::SetAnimatedSprite(std::string_view spriteName) { sprite.assign(spriteName); }
 
 void Image::SetAnimatedColor(Color c) { color = c; }
+
+Rect Image::PictureRect(Rect r) const {
+  if (!preserveAspect || type == Type::Sliced) return r;
+  const std::optional<SpriteMetrics> m = spriteMetrics();
+  if (!m) return r;
+  const Vector2 spriteSize = m->pixelSize;
+  if (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return r;
+  const Vector2 pivot = rectTransform().pivot();
+  const float spriteRatio = spriteSize.x / spriteSize.y;
+  if (spriteRatio > r.width / r.height) {
+    const float h = r.width / spriteRatio;
+    r.y += (r.height - h) * pivot.y;
+    r.height = h;
+  } else {
+    const float w = r.height * spriteRatio;
+    r.x += (r.width - w) * pivot.x;
+    r.width = w;
+  }
+  return r;
+}
+
+bool Image::HitTest(Vector2 screenPoint) const {
+  if (!Graphic::HitTest(screenPoint)) return false;
+  if (!(alphaHitTestMinimumThreshold > 0.0f) || sprite.empty()) return true;
+  const Vector3 local = transform().InverseTransformPoint({screenPoint.x, screenPoint.y, 0.0f});
+  const Rect r = PictureRect(rectTransform().rect());
+  if (r.width <= 0.0f || r.height <= 0.0f) return false;
+  const Vector2 uv{(local.x - r.x) / r.width, (local.y - r.y) / r.height};
+  return SpriteAlpha::At(Sprite::Find(sprite), uv) >= alphaHitTestMinimumThreshold;
+}
 
 void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
 

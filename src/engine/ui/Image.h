@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
@@ -29,6 +30,9 @@ class Image final : public Graphic, public ILayoutElement, public ISpriteAnimati
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  // Touches on parts of the picture less solid than this miss the image (0: the whole
+  // rectangle takes them). A plain colour block has no picture and always takes them.
+  float alphaHitTestMinimumThreshold = 0.0f;
 
   float fillAmount() const { return fillAmount_; }
   // Clamped to [0, 1].
@@ -49,6 +53,13 @@ class Image final : public Graphic, public ILayoutElement, public ISpriteAnimati
   // upper-right), counter-clockwise; radial fills are fans around their first point. The
   // whole rectangle unless filled; empty when nothing shows.
   std::vector<Vector2> VisibleShape() const;
+  // Where the sprite shows inside `rect` (local space): all of it, or with preserveAspect the
+  // part it fills keeping its proportions (the slack shared out by the pivot; sliced images
+  // always fill).
+  Rect PictureRect(Rect rect) const;
+
+  // The rectangle, less what the alpha threshold leaves out.
+  bool HitTest(Vector2 screenPoint) const override;
 
   void SetAnimatedSprite(std::string_view spriteName) override;
   void SetAnimatedColor(Color color) override;

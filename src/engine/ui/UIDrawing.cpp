@@ -44,23 +44,6 @@ struct Placement {
 
 Vector2 XY(Vector3 v) { return {v.x, v.y}; }
 
-// The part of the rectangle a sprite fills when it keeps its proportions: shrunk along one
-// axis, the slack shared out by the pivot.
-Rect AspectFitted(Rect r, Vector2 pivot, Vector2 spriteSize) {
-  if (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return r;
-  const float spriteRatio = spriteSize.x / spriteSize.y;
-  if (spriteRatio > r.width / r.height) {
-    const float h = r.width / spriteRatio;
-    r.y += (r.height - h) * pivot.y;
-    r.height = h;
-  } else {
-    const float w = r.height * spriteRatio;
-    r.x += (r.width - w) * pivot.x;
-    r.width = w;
-  }
-  return r;
-}
-
 class BatchWriter {
  public:
   BatchWriter(DrawList& list, Canvas& canvas) : list_(list) {
@@ -107,9 +90,7 @@ class BatchWriter {
     if (r.width <= 0.0f || r.height <= 0.0f) return;
     const Transform& t = image.transform();
     const Sprite* sprite = image.sprite.empty() ? nullptr : &Sprite::Find(image.sprite);
-    if (sprite && image.preserveAspect && image.type != Image::Type::Sliced) {
-      if (auto m = image.spriteMetrics()) r = AspectFitted(r, image.rectTransform().pivot(), m->pixelSize);
-    }
+    if (sprite) r = image.PictureRect(r);
     const std::vector<Vector2> shape = image.VisibleShape();
     if (shape.size() < 3) return;
     auto at = [&](Vector2 f) {

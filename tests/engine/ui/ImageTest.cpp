@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "UITestHelpers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAlpha.h"
 #include "engine/render/TempAssetDir.h"
 #include "support/EngineTest.h"
 
@@ -116,6 +118,52 @@ TEST_F(Engine_UIImage, WithoutALookupSpritesComeFromTheSpriteAssets) {
   EXPECT_NEAR(m->pivotPixels.y, 16.0f, 1e-4f);
   img.sprite = "NoSuchSprite";
   EXPECT_FALSE(img.spriteMetrics().has_value()) << "a stand-in has no size of its own";
+}
+
+// A picture reader that knows one sprite: clear on its left half, solid on its right.
+class HalfClearSampler final : public SpriteAlphaSampler {
+ public:
+  std::optional<float> Alpha(const Sprite& sprite, Vector2 uv) override {
+    if (sprite.spriteName() != "Half") return std::nullopt;
+    return uv.x < 0.5f ? 0.0f : 1.0f;
+  }
+};
+
+TEST_F(Engine_UIImage, AnAlphaThresholdLetsTouchesThroughClearParts) {
+  testing::TempAssetDir assets;
+  assets.Write("Sprites/Round.json", R"({"standIn": {"shape": "Circle", "color": "#FF0000FF"}})");
+  assets.Write("Sprites/Faint.json", R"({"standIn": {"shape": "Rectangle", "color": "#FF000008", "outlineWidth": 0}})");
+  assets.Write("Sprites/Half.json", R"({"image": "Half.svg", "standIn": {"shape": "Rectangle"}})");
+  assets.Write("Sprites/Unread.json", R"({"image": "Unread.svg", "standIn": {"shape": "Diamond"}})");
+  HalfClearSampler sampler;
+  SpriteAlpha::Install(&sampler);
+  Canvas& canvas = MakeCanvas();  // the image spans 450..550 x 350..450 on screen
+  Image& image = MakeImage("button", canvas, {}, {100, 100});
+  const Vector2 centre{500, 400}, corner{453, 447}, left{470, 400}, right{530, 400};
+  const struct {
+    const char* sprite;
+    float threshold;
+    Vector2 at;
+    bool hit;
+  } cases[] = {
+      {"Round", 0.0f, corner, true},   // no threshold: the whole rectangle
+      {"Round", 0.1f, corner, false},  // outside the drawn circle
+      {"Round", 0.1f, centre, true},
+      {"Faint", 0.1f, centre, false},  // drawn, but almost clear
+      {"", 0.1f, corner, true},        // a colour block has no picture to read
+      {"Half", 0.1f, left, false},     // the image file's own alpha
+      {"Half", 0.1f, right, true},
+      {"Unread", 0.1f, corner, false},  // its image unreadable: the stand-in that shows instead
+      {"Unread", 0.1f, centre, true},
+  };
+  for (const auto& c : cases) {
+    image.sprite = c.sprite;
+    image.alphaHitTestMinimumThreshold = c.threshold;
+    EXPECT_EQ(image.HitTest(c.at), c.hit) << c.sprite << " " << c.threshold << " at " << c.at.x << "," << c.at.y;
+  }
+  SpriteAlpha::Install(nullptr);
+  image.sprite = "Half";
+  EXPECT_TRUE(image.HitTest(left)) << "without a reader, its rectangle stand-in";
 }
 
 }  // namespace

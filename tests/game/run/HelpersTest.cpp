@@ -8,7 +8,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TempAssetDir.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/run/helpers/ExtentionMethods.h"
+#include "game/run/helpers/ImageAplhaMask.h"
 #include "game/run/helpers/NewMath.h"
 #include "RunFixture.h"
 
@@ -133,6 +139,26 @@ TEST_F(Run_Helpers, LoopThroughWalksACopyAndSkipsInactiveColliders) {
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "GO");
   }
+}
+
+TEST_F(Run_Helpers, AnAlphaMaskLetsTouchesThroughWhereItsImageIsClear) {
+  engine::testing::TempAssetDir assets;
+  assets.Write("Sprites/RoundButton.json", R"({"standIn": {"shape": "Circle", "color": "#D9A441"}})");
+  engine::Screen::Driver::SetSize(1000, 800);
+  engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  engine::GameObject& button = engine::GameObject::Create("Round Button", &canvas.transform());
+  engine::RectTransform::Of(button).SetSizeDelta({100, 100});  // 450..550 x 350..450 on screen
+  engine::Image& image = button.AddComponent<engine::Image>();
+  image.sprite = "RoundButton";
+  const engine::Vector2 corner{455, 445}, middle{500, 400};
+  auto& mask = button.AddComponent<ImageAplhaMask>();
+  EXPECT_FALSE(image.HitTest(corner)) << "outside the drawn circle";
+  EXPECT_TRUE(image.HitTest(middle));
+  mask.SetEnabled(false);
+  EXPECT_TRUE(image.HitTest(corner)) << "the whole rectangle again";
+  mask.SetEnabled(true);
+  EXPECT_FALSE(image.HitTest(corner));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void DEBUGGER::Log(std::string_view text, bool showTrace, std::source_location w
     trace = std::string(where.file_name()) + ":" + std::to_string(where.line()) + " " + where.function_name();
   }
   self->error = "Scripted Debug: " + std::string(text) + "\n" + trace + "\n" + self->error;
-  self->popUpText = self->error;
+  self->ShowError();
 }
 
 std::string DEBUGGER::StatusText() {
@@ -30,25 +30,33 @@ std::string DEBUGGER::StatusText() {
 }
 
 void DEBUGGER::UpdateStatus() {
-  if (DEBUGGER* self = inst.get()) self->statusText = StatusText();
+  DEBUGGER* self = inst.get();
+  if (engine::Text* t = self ? self->statusText.get() : nullptr) t->text = StatusText();
 }
 
 void DEBUGGER::UpdateShowIndex() {
   ++ShowIndex;
   if (ShowIndex >= kShowUnlockPresses) {
-    if (DEBUGGER* self = inst.get()) self->buttonShown = true;
+    DEBUGGER* self = inst.get();
+    if (engine::GameObject* b = self ? self->button.get() : nullptr) b->SetActive(true);
   }
 }
 
+bool DEBUGGER::panelShown() const { return panel && panel->activeSelf(); }
+
 void DEBUGGER::Show() {
-  panelShown = !panelShown;
-  if (setTimeScale) setTimeScale(panelShown ? 0.0f : 1.0f, "Debug");
+  engine::GameObject* p = panel.get();
+  if (!p) return;
+  p->SetActive(!p->activeSelf());
+  if (setTimeScale) setTimeScale(p->activeSelf() ? 0.0f : 1.0f, "Debug");
 }
 
 void DEBUGGER::UpdateSpeed(bool add) {
   timeScale = std::clamp(timeScale + (add ? 0.1f : -0.1f), 1.0f, 2.0f);
   // Ties to even, like every number the interface shows.
-  speedText = "Current Speed\n<size=40>" + std::to_string(static_cast<int>(std::nearbyint(timeScale * 100))) + "%";
+  if (engine::Text* t = speedText.get()) {
+    t->text = "Current Speed\n<size=40>" + std::to_string(static_cast<int>(std::nearbyint(timeScale * 100))) + "%";
+  }
   if (setTimeScale) setTimeScale(timeScale, "debugger");
 }
 
@@ -56,7 +64,6 @@ void DEBUGGER::Awake() {
   inst = this;
   engine::SceneManager::DontDestroyOnLoad(gameObject());
   ShowIndex = 0;
-  speedPanelShown = SaveFileCollector::isBeta;
 }
 
 void DEBUGGER::OnEnable() {
@@ -79,5 +86,9 @@ void DEBUGGER::Mirror(const std::string& message, const std::string& stack, engi
   if (type == engine::LogType::Log) return;
   error = "<color=#BA0000>" + std::string(engine::LogTypeName(type)) + ": " + message + "\n" + stack + "</color>\n" +
           error;
-  popUpText = error;
+  ShowError();
+}
+
+void DEBUGGER::ShowError() {
+  if (engine::Text* t = popUpText.get()) t->text = error;
 }

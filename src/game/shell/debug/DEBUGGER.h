@@ -5,15 +5,17 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/log/Debug.h"
+#include "engine/ui/Text.h"
 
 // The game's debug log and its overlay, which lives across scene loads from the loading scene
 // on. It gathers the messages written through `Log` and every warning, error and exception of
 // the application log into one text, newest first, and shows the start-up statuses. Its open
 // button stays hidden until the vibration setting has been toggled `kShowUnlockPresses` times.
-// Until the interface widgets exist the overlay's parts are plain state.
+// `Create` builds it with its widgets; the component alone (tests) works without them.
 class DEBUGGER : public engine::Component {
  public:
 #ifdef EMBER_DEBUG_UNLOCK_PRESSES
@@ -26,6 +28,10 @@ class DEBUGGER : public engine::Component {
   static inline int ShowIndex = 0;  // vibration toggles counted toward the unlock
   // The run core's keyed time scale (scale, key). Unset until it exists.
   static inline std::function<void(float, const std::string&)> setTimeScale;
+
+  // The overlay with its canvas and widgets, kept across scene loads; the existing one when
+  // there is one. Built by the start-up, before anything is worth logging.
+  static DEBUGGER& Create();
 
   // Writes `text` to the application log as a plain message and in front of the overlay's
   // text, with the caller's location when `showTrace`. Does nothing while no overlay exists.
@@ -46,15 +52,13 @@ class DEBUGGER : public engine::Component {
   // Bound to the speed control (beta builds): +/- 10 %, kept in 100..200 %, under "debugger".
   void UpdateSpeed(bool add);
 
-  // The overlay's parts.
-  bool buttonShown = false;
-  bool panelShown = false;
-  bool speedPanelShown = false;
-  std::string popUpText;
-  std::string statusText;
-  std::string speedText;
+  // The overlay's widgets (any may be missing).
+  engine::Ref<engine::GameObject> button, panel, speedPanel;
+  engine::Ref<engine::Text> popUpText, statusText, speedText;
   std::string error;  // only grows
   float timeScale = 0;
+
+  bool panelShown() const;
 
   void Awake() override;
   void OnEnable() override;
@@ -63,6 +67,7 @@ class DEBUGGER : public engine::Component {
 
  private:
   void Mirror(const std::string& message, const std::string& stack, engine::LogType type);
+  void ShowError();
 
   engine::EventToken logToken_ = 0;
 };
