@@ -12,9 +12,9 @@
 #include <unistd.h>
 
 #include "engine/log/Debug.h"
+#include "engine/serial/Record.h"
 #include "game/shell/save/SaveClock.h"
 #include "game/shell/save/SaveFile.h"
-#include "engine/serial/Record.h"
 #include "game/shell/save/SaveFileCollector.h"
 
 namespace fs = std::filesystem;

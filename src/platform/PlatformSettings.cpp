@@ -1,9 +1,8 @@
 #include "platform/PlatformSettings.h"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/assets/AssetReader.h"
+#include "engine/assets/AssetError.h"
 #include "engine/log/Debug.h"
+#include "engine/serial/Record.h"
 #include "platform/storage/DataFiles.h"
 
 namespace platform {
@@ -18,27 +17,30 @@ PlatformSettings PlatformSettings::Load(const std::filesystem::path& file) {
   }
   const std::string name = file.filename().string();
   try {
-    nlohmann::json j;
+    engine::Json j;
     try {
-      j = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+      j = engine::ParseJson(*text, {});
+    } catch (const engine::JsonTextError& e) {
       throw engine::AssetError(name + ": malformed JSON: " + e.what());
     }
-    if (!j.is_object()) throw engine::AssetError(name + ": the top level must be a JSON object");
     PlatformSettings read;
-    engine::AssetReader r(j, name);
-    std::string answer = "accept";
-    r.Read("reachable", read.reachable).Read("consentRequired", read.consentRequired);
-    r.Read("consentAnswer", answer).Read("adWatchSeconds", read.adWatchSeconds);
-    r.Check(answer == "accept" || answer == "decline", "consentAnswer", "must be \"accept\" or \"decline\"");
-    r.Range("adWatchSeconds", read.adWatchSeconds, 0.0, 60.0);
-    read.consentAnswer = answer == "accept" ? ConsentChoice::Accept : ConsentChoice::Decline;
-    for (const auto& m : r.TakeUnknown()) engine::Debug::LogWarning(name + ": " + m + ": unknown member (ignored)");
+    const engine::ReadResult result = engine::ReadRecord(j, read, engine::Archive::Policy::Strict, name);
+    for (const auto& m : result.unknown) engine::Debug::LogWarning(name + ": " + m + ": unknown member (ignored)");
     return read;
   } catch (const engine::AssetError& e) {
     engine::Debug::LogWarning(std::string("platform settings: ") + e.what() + "; using the defaults");
     return s;
   }
+}
+
+void PlatformSettings::Visit(engine::Archive& a) {
+  std::string answer = consentAnswer == ConsentChoice::Accept ? "accept" : "decline";
+  a.Member("reachable", reachable)
+      .Member("consentRequired", consentRequired)
+      .Member("consentAnswer", answer)
+      .Member("adWatchSeconds", adWatchSeconds, engine::rule::Range(0, 60));
+  a.Check(answer == "accept" || answer == "decline", "consentAnswer", "must be \"accept\" or \"decline\"");
+  if (a.reading()) consentAnswer = answer == "accept" ? ConsentChoice::Accept : ConsentChoice::Decline;
 }
 
 }  // namespace platform

@@ -3,6 +3,10 @@
 
 #include "platform/ads/Consent.h"
 
+namespace engine {
+class Archive;
+}  // namespace engine
+
 namespace platform {
 
 // How the local services behave where a real device or person would decide. Read from
@@ -17,6 +21,8 @@ struct PlatformSettings {
   // Defaults when the file is missing; a damaged file is reported (naming the member), left
   // as it is, and the defaults are used.
   static PlatformSettings Load(const std::filesystem::path& file);
+
+  void Visit(engine::Archive& a);
 };
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 namespace engine {
 
 class Archive;
-class AssetReader;
 
 // A data asset: one JSON file `assets/<folder>/<Name>.json`, read once and shared read-only.
 // `name` is the file stem, `path` the folder-relative path without extension
@@ -16,11 +15,9 @@ class Asset {
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }
 
-  // Describes the members (each with a default kept when absent) and their checks; a
-  // content fault throws AssetError naming file and member. The default reads through the
-  // older Read below, for classes not yet described.
-  virtual void Visit(Archive& a);
-  virtual void Read(AssetReader&) {}
+  // Describes the members (each with a default kept when absent) and their checks, read
+  // strictly: a content fault throws AssetError naming file and member.
+  virtual void Visit(Archive& a) = 0;
 
  private:
   friend class Resources;

@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/log/Debug.h"
 #include "engine/serial/Record.h"
 
@@ -207,13 +206,5 @@ const Asset* ResolveAssetPath(const std::string& path) {
 }
 
 uint64_t AssetCacheGeneration() { return Resources::generation(); }
-
-void Asset::Visit(Archive& a) {
-  // Not yet described: read through the older reader, on a copy it can hold on to.
-  const nlohmann::json copy(a.node());
-  AssetReader reader(copy, a.file(), a.path());
-  Read(reader);
-  a.AdoptOlderReader(reader.TakeUnknown(), reader.references());
-}
 
 }  // namespace engine

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/NamedAssets.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Debug.h"
+#include "engine/serial/Archive.h"
 
 namespace engine {
 
@@ -38,18 +38,18 @@ struct ClipStandIns {
 
 double AudioClipData::length() const { return static_cast<double>(samples.size()) / Audio::kSampleRate; }
 
-void ToneDescription::Read(AssetReader& r) {
-  r.Read("wave", wave).Read("frequency", frequency).Read("endFrequency", endFrequency);
-  r.Range("frequency", frequency, 20.0f, 20000.0f);
-  if (endFrequency) r.Range("endFrequency", *endFrequency, 20.0f, 20000.0f);
+void ToneDescription::Visit(Archive& a) {
+  a.Member("wave", wave).Member("frequency", frequency).Member("endFrequency", endFrequency);
+  a.Range("frequency", frequency, 20.0f, 20000.0f);
+  if (endFrequency) a.Range("endFrequency", *endFrequency, 20.0f, 20000.0f);
 }
 
-void EnvelopeDescription::Read(AssetReader& r) {
-  r.Read("attack", attack).Read("decay", decay).Read("sustain", sustain).Read("release", release);
-  r.Min("attack", attack, 0.0f);
-  r.Min("decay", decay, 0.0f);
-  r.Range("sustain", sustain, 0.0f, 1.0f);
-  r.Min("release", release, 0.0f);
+void EnvelopeDescription::Visit(Archive& a) {
+  a.Member("attack", attack).Member("decay", decay).Member("sustain", sustain).Member("release", release);
+  a.Min("attack", attack, 0.0f);
+  a.Min("decay", decay, 0.0f);
+  a.Range("sustain", sustain, 0.0f, 1.0f);
+  a.Min("release", release, 0.0f);
 }
 
 std::optional<float> VoiceDescription::NoteFrequency(std::string_view name) {
@@ -70,17 +70,21 @@ double VoiceDescription::length() const {
   return static_cast<double>(beats) * beat;
 }
 
-void VoiceDescription::Read(AssetReader& r) {
+void VoiceDescription::Visit(Archive& a) {
   std::string text;
-  r.Read("wave", wave).Read("volume", volume).Read("beat", beat).Require("notes", text).Read("envelope", envelope);
-  r.Range("volume", volume, 0.0f, 1.0f);
-  r.Range("beat", beat, 0.01f, 10.0f);
+  a.Member("wave", wave)
+      .Member("volume", volume)
+      .Member("beat", beat)
+      .Required("notes", text)
+      .Member("envelope", envelope);
+  a.Range("volume", volume, 0.0f, 1.0f);
+  a.Range("beat", beat, 0.01f, 10.0f);
   std::istringstream tokens(text);
   for (std::string token; tokens >> token;) {
     Note note;
     if (size_t colon = token.find(':'); colon != std::string::npos) {
       std::string count = token.substr(colon + 1);
-      r.Check(!count.empty() && count.size() <= 3 && std::all_of(count.begin(), count.end(), ::isdigit) &&
+      a.Check(!count.empty() && count.size() <= 3 && std::all_of(count.begin(), count.end(), ::isdigit) &&
                   std::stoi(count) > 0,
               "notes", "'" + token + "': a hold must be a whole number of beats");
       note.beats = std::stoi(count);
@@ -88,21 +92,21 @@ void VoiceDescription::Read(AssetReader& r) {
     }
     if (token != "-") {
       std::optional<float> f = NoteFrequency(token);
-      r.Check(f.has_value(), "notes", "'" + token + "' is not a note (C4, F#3, Bb2) or a rest (-)");
+      a.Check(f.has_value(), "notes", "'" + token + "' is not a note (C4, F#3, Bb2) or a rest (-)");
       note.frequency = *f;
     }
     notes.push_back(note);
   }
-  r.Check(!notes.empty(), "notes", "must hold at least one note");
+  a.Check(!notes.empty(), "notes", "must hold at least one note");
 }
 
-void AudioClip::Read(AssetReader& r) {
-  r.Read("file", file).Read("length", length).Read("volume", volume).Read("noise", noise);
-  r.Read("tone", tone).Read("envelope", envelope).Read("voices", voices);
-  r.Check(file.empty() || IsInsideFolderPath(file), "file", "must be a path inside the asset folder");
-  r.Range("length", length, 0.001f, 600.0f);
-  r.Range("volume", volume, 0.0f, 1.0f);
-  r.Range("noise", noise, 0.0f, 1.0f);
+void AudioClip::Visit(Archive& a) {
+  a.Member("file", file).Member("length", length).Member("volume", volume).Member("noise", noise);
+  a.Member("tone", tone).Member("envelope", envelope).Member("voices", voices);
+  a.Check(file.empty() || IsInsideFolderPath(file), "file", "must be a path inside the asset folder");
+  a.Range("length", length, 0.001f, 600.0f);
+  a.Range("volume", volume, 0.0f, 1.0f);
+  a.Range("noise", noise, 0.0f, 1.0f);
 }
 
 std::shared_ptr<const AudioClipData> AudioClip::data() const {

@@ -20,14 +20,14 @@ struct ToneDescription {
   Waveform wave = Waveform::Sine;
   float frequency = 440.0f;                // Hz
   std::optional<float> endFrequency;       // Hz at the end; none: no glide
-  void Read(AssetReader& r);
+  void Visit(Archive& a);
 };
 struct EnvelopeDescription {
   float attack = 0.005f;   // seconds from silence to full
   float decay = 0.05f;     // seconds from full to the sustain level
   float sustain = 0.7f;    // level held until the release
   float release = 0.05f;   // seconds to silence at the end
-  void Read(AssetReader& r);
+  void Visit(Archive& a);
 };
 
 // A line of notes, for music: one note per beat, written "C4 E4 G4:2 - A3" (a note name with
@@ -44,7 +44,7 @@ struct VoiceDescription {
   float beat = 0.25f;   // seconds
   std::vector<Note> notes;
   std::optional<EnvelopeDescription> envelope;  // none: the clip's
-  void Read(AssetReader& r);
+  void Visit(Archive& a);
   double length() const;  // seconds
   // "A4" -> 440 Hz; nullopt for anything that is not a note name.
   static std::optional<float> NoteFrequency(std::string_view name);
@@ -71,7 +71,7 @@ class AudioClip : public Asset {
   // `tone` and `noise` are not used.
   std::vector<VoiceDescription> voices;
 
-  void Read(AssetReader& r) override;
+  void Visit(Archive& a) override;
 
   // The samples: decoded on first use, or synthesised. Kept until the asset cache clears.
   std::shared_ptr<const AudioClipData> data() const;

@@ -4,43 +4,43 @@
 #include <map>
 #include <set>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Decibels.h"
 #include "engine/log/Debug.h"
+#include "engine/serial/Archive.h"
 
 namespace engine {
 
 EMBER_REGISTER_ASSET(AudioMixerData, "AudioMixer")
 
-void AudioMixerData::Group::Read(AssetReader& r) {
-  r.Require("name", name).Read("parent", parent).Read("volume", volume);
-  r.Read("lowpass", lowpass).Read("cutoff", cutoff).Read("resonance", resonance);
-  r.Range("volume", volume, Decibels::kSilence, Decibels::kMax);
-  r.Range("cutoff", cutoff, 10.0f, LowPassFilter::kOpenCutoff);
-  r.Range("resonance", resonance, 0.1f, 10.0f);
+void AudioMixerData::Group::Visit(Archive& a) {
+  a.Required("name", name).Member("parent", parent).Member("volume", volume);
+  a.Member("lowpass", lowpass).Member("cutoff", cutoff).Member("resonance", resonance);
+  a.Range("volume", volume, Decibels::kSilence, Decibels::kMax);
+  a.Range("cutoff", cutoff, 10.0f, LowPassFilter::kOpenCutoff);
+  a.Range("resonance", resonance, 0.1f, 10.0f);
 }
 
-void AudioMixerData::Parameter::Read(AssetReader& r) {
-  r.Require("name", name).Require("group", group).Read("target", target);
+void AudioMixerData::Parameter::Visit(Archive& a) {
+  a.Required("name", name).Required("group", group).Member("target", target);
 }
 
-void AudioMixerData::Read(AssetReader& r) {
-  r.Require("groups", groups).Read("parameters", parameters);
-  r.Check(!groups.empty() && groups.front().name == "Master", "groups", "must start with \"Master\"");
+void AudioMixerData::Visit(Archive& a) {
+  a.Required("groups", groups).Member("parameters", parameters);
+  a.Check(!groups.empty() && groups.front().name == "Master", "groups", "must start with \"Master\"");
   std::set<std::string, std::less<>> seen;
   for (size_t i = 0; i < groups.size(); ++i) {
     auto& g = groups[i];
     if (i > 0 && g.parent.empty()) g.parent = "Master";
-    r.Check(i == 0 || seen.count(g.parent) > 0, "groups",
+    a.Check(i == 0 || seen.count(g.parent) > 0, "groups",
             "group '" + g.name + "' needs its parent '" + g.parent + "' listed before it");
-    r.Check(seen.insert(g.name).second, "groups", "names '" + g.name + "' twice");
+    a.Check(seen.insert(g.name).second, "groups", "names '" + g.name + "' twice");
   }
   std::set<std::string, std::less<>> names;
   for (const auto& p : parameters) {
-    r.Check(seen.count(p.group) > 0, "parameters", "'" + p.name + "' names unknown group '" + p.group + "'");
-    r.Check(names.insert(p.name).second, "parameters", "names '" + p.name + "' twice");
+    a.Check(seen.count(p.group) > 0, "parameters", "'" + p.name + "' names unknown group '" + p.group + "'");
+    a.Check(names.insert(p.name).second, "parameters", "names '" + p.name + "' twice");
   }
 }
 

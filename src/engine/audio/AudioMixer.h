@@ -24,17 +24,17 @@ class AudioMixerData : public Asset {
     bool lowpass = false;
     float cutoff = LowPassFilter::kOpenCutoff;  // Hz
     float resonance = 1.0f;
-    void Read(AssetReader& r);
+    void Visit(Archive& a);
   };
   struct Parameter {
     std::string name;
     std::string group;
     MixerParameterTarget target = MixerParameterTarget::Volume;
-    void Read(AssetReader& r);
+    void Visit(Archive& a);
   };
   std::vector<Group> groups;
   std::vector<Parameter> parameters;
-  void Read(AssetReader& r) override;
+  void Visit(Archive& a) override;
 };
 
 class AudioMixer;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/serial/Archive.h"
 
 namespace engine {
 
@@ -13,11 +13,11 @@ EMBER_REGISTER_ASSET(AnimatorController, "AnimatorController")
 
 namespace {
 
-void ReadFrames(AssetReader& r, std::vector<AnimationFrame>& out) {
-  if (!r.Has("frames")) return;
+void ReadFrames(Archive& a, std::vector<AnimationFrame>& out) {
+  if (!a.Has("frames")) return;
   nlohmann::json frames;
-  r.Read("frames", frames);
-  if (!frames.is_array()) r.Fail("frames", "must be an array of sprite names or {sprite, time} objects");
+  a.Member("frames", frames);
+  if (!frames.is_array()) a.Fail("frames", "must be an array of sprite names or {sprite, time} objects");
   out.clear();
   const size_t n = frames.size();
   for (size_t i = 0; i < n; ++i) {
@@ -30,56 +30,61 @@ void ReadFrames(AssetReader& r, std::vector<AnimationFrame>& out) {
     } else if (f.is_object() && f.contains("sprite") && f["sprite"].is_string()) {
       frame.sprite = f["sprite"].get<std::string>();
       if (f.contains("time")) {
-        if (!f["time"].is_number()) r.Fail(where + ".time", "must be a number");
+        if (!f["time"].is_number()) a.Fail(where + ".time", "must be a number");
         frame.time = f["time"].get<float>();
       }
-      if (frame.time < 0.0f || frame.time > 1.0f) r.Fail(where + ".time", "must be in [0, 1]");
+      if (frame.time < 0.0f || frame.time > 1.0f) a.Fail(where + ".time", "must be in [0, 1]");
     } else {
-      r.Fail(where, "must be a sprite name or {\"sprite\": name, \"time\": t}");
+      a.Fail(where, "must be a sprite name or {\"sprite\": name, \"time\": t}");
     }
-    if (!out.empty() && frame.time < out.back().time) r.Fail(where + ".time", "must not be before the previous frame");
+    if (!out.empty() && frame.time < out.back().time) a.Fail(where + ".time", "must not be before the previous frame");
     out.push_back(std::move(frame));
   }
 }
 
 }  // namespace
 
-void AnimatorParameter::Read(AssetReader& r) {
-  r.Require("name", name).Read("type", type).Read("default", defaultValue);
-  if (type != AnimatorParameterType::Int) r.Range("default", defaultValue, 0, 1);
+void AnimatorParameter::Visit(Archive& a) {
+  a.Required("name", name).Member("type", type).Member("default", defaultValue);
+  if (type != AnimatorParameterType::Int) a.Range("default", defaultValue, 0, 1);
 }
 
-void AnimatorCondition::Read(AssetReader& r) { r.Require("parameter", parameter).Read("mode", mode).Read("threshold", threshold); }
-
-void AnimationEvent::Read(AssetReader& r) {
-  r.Require("time", time).Require("method", method);
-  r.Range("time", time, 0.0f, 1.0f);
-  r.Check(!method.empty(), "method", "must not be empty");
+void AnimatorCondition::Visit(Archive& a) {
+  a.Required("parameter", parameter).Member("mode", mode).Member("threshold", threshold);
 }
 
-void AnimatorState::Read(AssetReader& r) {
-  r.Require("name", name).Read("length", length).Read("loop", loop).Read("speed", speed);
-  ReadFrames(r, frames);
-  r.Read("tint", tint).Read("events", events);
-  r.Positive("length", length);
-  r.Min("speed", speed, 0.0f);
-  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+void AnimationEvent::Visit(Archive& a) {
+  a.Required("time", time).Required("method", method);
+  a.Range("time", time, 0.0f, 1.0f);
+  a.Check(!method.empty(), "method", "must not be empty");
 }
 
-void AnimatorTransition::Read(AssetReader& r) {
-  r.Require("from", from).Require("to", to).Read("conditions", conditions).Read("exitTime", exitTime);
-  if (exitTime) r.Min("exitTime", *exitTime, 0.0f);
+void AnimatorState::Visit(Archive& a) {
+  a.Required("name", name).Member("length", length).Member("loop", loop).Member("speed", speed);
+  ReadFrames(a, frames);
+  a.Member("tint", tint).Member("events", events);
+  a.Positive("length", length);
+  a.Min("speed", speed, 0.0f);
+  std::stable_sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.time < y.time; });
 }
 
-void AnimatorLayer::Read(AssetReader& r) {
-  r.Read("name", name).Read("defaultState", defaultState).Require("states", states).Read("transitions", transitions);
-  r.Check(!states.empty(), "states", "must hold at least one state");
+void AnimatorTransition::Visit(Archive& a) {
+  a.Required("from", from).Required("to", to).Member("conditions", conditions).Member("exitTime", exitTime);
+  if (exitTime) a.Min("exitTime", *exitTime, 0.0f);
+}
+
+void AnimatorLayer::Visit(Archive& a) {
+  a.Member("name", name)
+      .Member("defaultState", defaultState)
+      .Required("states", states)
+      .Member("transitions", transitions);
+  a.Check(!states.empty(), "states", "must hold at least one state");
   std::set<std::string, std::less<>> seen;
-  for (const auto& s : states) r.Check(seen.insert(s.name).second, "states", "names '" + s.name + "' twice");
-  r.Check(defaultState.empty() || FindState(defaultState) >= 0, "defaultState", "names no state of the layer");
+  for (const auto& s : states) a.Check(seen.insert(s.name).second, "states", "names '" + s.name + "' twice");
+  a.Check(defaultState.empty() || FindState(defaultState) >= 0, "defaultState", "names no state of the layer");
   for (auto& t : transitions) {
-    r.Check(t.from == "Any" || FindState(t.from) >= 0, "transitions", "come from unknown state '" + t.from + "'");
-    r.Check(FindState(t.to) >= 0, "transitions", "go to unknown state '" + t.to + "'");
+    a.Check(t.from == "Any" || FindState(t.from) >= 0, "transitions", "come from unknown state '" + t.from + "'");
+    a.Check(FindState(t.to) >= 0, "transitions", "go to unknown state '" + t.to + "'");
     t.fromIndex = t.from == "Any" ? AnimatorTransition::kAny : FindState(t.from);
     t.toIndex = FindState(t.to);
     hasExitTimes = hasExitTimes || t.exitTime.has_value();
@@ -95,20 +100,20 @@ int AnimatorLayer::FindState(std::string_view state) const {
 
 int AnimatorLayer::defaultIndex() const { return defaultState.empty() ? 0 : std::max(FindState(defaultState), 0); }
 
-void AnimatorController::Read(AssetReader& r) {
-  r.Read("parameters", parameters);
-  if (r.Has("layers")) {
-    r.Read("layers", layers);
-    r.Check(!layers.empty(), "layers", "must hold at least one layer");
+void AnimatorController::Visit(Archive& a) {
+  a.Member("parameters", parameters);
+  if (a.Has("layers")) {
+    a.Member("layers", layers);
+    a.Check(!layers.empty(), "layers", "must hold at least one layer");
   } else {
     layers.resize(1);
-    layers[0].Read(r);
+    layers[0].Visit(a);
   }
   for (auto& layer : layers) {
     for (auto& t : layer.transitions) {
       for (auto& c : t.conditions) {
         c.parameterIndex = FindParameter(c.parameter);
-        r.Check(c.parameterIndex >= 0, "transitions", "use unknown parameter '" + c.parameter + "'");
+        a.Check(c.parameterIndex >= 0, "transitions", "use unknown parameter '" + c.parameter + "'");
       }
     }
   }

@@ -17,7 +17,7 @@ struct AnimatorParameter {
   std::string name;
   AnimatorParameterType type = AnimatorParameterType::Bool;
   int defaultValue = 0;  // ints; bools and triggers 0 or 1
-  void Read(AssetReader& r);
+  void Visit(Archive& a);
 };
 
 struct AnimatorCondition {
@@ -25,7 +25,7 @@ struct AnimatorCondition {
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   int threshold = 0;
   int parameterIndex = -1;  // into the controller's parameters, set when the controller is read
-  void Read(AssetReader& r);
+  void Visit(Archive& a);
 };
 
 // Frames show from their normalised time to the next frame's; written in data either as a
@@ -40,7 +40,7 @@ struct AnimationFrame {
 struct AnimationEvent {
   float time = 0.0f;
   std::string method;
-  void Read(AssetReader& r);
+  void Visit(Archive& a);
 };
 
 struct AnimatorState {
@@ -51,7 +51,7 @@ struct AnimatorState {
   std::vector<AnimationFrame> frames;
   std::optional<Gradient> tint;  // colour over normalised time
   std::vector<AnimationEvent> events;
-  void Read(AssetReader& r);
+  void Visit(Archive& a);
 };
 
 // Moves a layer from `from` ("Any" for every state but `to`) to `to` when all conditions hold
@@ -65,7 +65,7 @@ struct AnimatorTransition {
   static constexpr int kAny = -1;
   int fromIndex = kAny;
   int toIndex = 0;
-  void Read(AssetReader& r);
+  void Visit(Archive& a);
 };
 
 struct AnimatorLayer {
@@ -74,7 +74,7 @@ struct AnimatorLayer {
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;
   bool hasExitTimes = false;  // some transition waits for an exit time; set when read
-  void Read(AssetReader& r);
+  void Visit(Archive& a);
   // Index of a state, -1 when the layer has none of that name.
   int FindState(std::string_view state) const;
   int defaultIndex() const;
@@ -89,7 +89,7 @@ class AnimatorController : public Asset {
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorLayer> layers;
 
-  void Read(AssetReader& r) override;
+  void Visit(Archive& a) override;
   int FindParameter(std::string_view name) const;
 
   // "Animators/<name>"; nullptr with a warning (once per name and asset cache) when there is

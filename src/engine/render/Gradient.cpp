@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/assets/AssetReader.h"
+#include "engine/serial/Archive.h"
 
 namespace engine {
 
-void Gradient::Key::Read(AssetReader& r) {
-  r.Read("time", time).Read("color", color);
-  r.Range("time", time, 0.0f, 1.0f);
+void Gradient::Key::Visit(Archive& a) {
+  a.Member("time", time).Member("color", color);
+  a.Range("time", time, 0.0f, 1.0f);
 }
 
 Gradient::Gradient(Color single) : keys{{0.0f, single}} {}
 Gradient::Gradient(Color start, Color end) : keys{{0.0f, start}, {1.0f, end}} {}
 Gradient::Gradient(std::vector<Key> k) : keys(std::move(k)) {
-  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) { return x.time < y.time; });
 }
 
 Color Gradient::Evaluate(float t) const {
@@ -31,9 +31,9 @@ Color Gradient::Evaluate(float t) const {
   return keys.back().color;
 }
 
-void Gradient::Read(AssetReader& r) {
-  r.Read("keys", keys);
-  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+void Gradient::Visit(Archive& a) {
+  a.Member("keys", keys);
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) { return x.time < y.time; });
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class AssetReader;
+class Archive;
 
 // Colour and alpha along t in [0, 1]: keys in time order, linear between them, the first and
 // last key held beyond the ends. A gradient without keys reads as white.
@@ -13,7 +13,7 @@ struct Gradient {
   struct Key {
     float time = 0.0f;
     Color color = Color::white();
-    void Read(AssetReader& r);
+    void Visit(Archive& a);
   };
   std::vector<Key> keys;
 
@@ -25,7 +25,7 @@ struct Gradient {
 
   Color Evaluate(float t) const;
   // {"keys": [{"time": 0, "color": "#RRGGBB"}, ...]}
-  void Read(AssetReader& r);
+  void Visit(Archive& a);
 };
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/NamedAssets.h"
+#include "engine/serial/Archive.h"
 
 namespace engine {
 
@@ -59,22 +59,26 @@ struct SpriteStandIns {
   }
 };
 
-void StandIn::Read(AssetReader& r) {
-  r.Read("shape", shape).Read("color", color).Read("outline", outline).Read("outlineWidth", outlineWidth);
-  r.Read("letter", letter).Read("letterColor", letterColor);
-  r.Range("outlineWidth", outlineWidth, 0.0f, 0.5f);
-  r.Check(letter.size() <= 16, "letter", "must be at most 16 bytes");
+void StandIn::Visit(Archive& a) {
+  a.Member("shape", shape).Member("color", color).Member("outline", outline).Member("outlineWidth", outlineWidth);
+  a.Member("letter", letter).Member("letterColor", letterColor);
+  a.Range("outlineWidth", outlineWidth, 0.0f, 0.5f);
+  a.Check(letter.size() <= 16, "letter", "must be at most 16 bytes");
 }
 
-void Sprite::Read(AssetReader& r) {
-  r.Read("image", image).Read("size", size).Read("pivot", pivot).Read("maxPixels", maxPixels).Read("standIn", standIn);
-  r.Range("maxPixels", maxPixels, 0, 16384);
-  r.Read("slice", slice);
-  for (float b : slice) r.Check(b >= 0.0f, "slice", "must not be negative");
-  r.Check(slice[0] + slice[2] <= size.x && slice[1] + slice[3] <= size.y, "slice", "must leave the middle of the sprite");
-  r.Check(image.empty() || IsInsideFolderPath(image), "image", "must be a path inside the asset folder");
-  r.Positive("size.x", size.x);
-  r.Positive("size.y", size.y);
+void Sprite::Visit(Archive& a) {
+  a.Member("image", image)
+      .Member("size", size)
+      .Member("pivot", pivot)
+      .Member("maxPixels", maxPixels)
+      .Member("standIn", standIn)
+      .Member("slice", slice);
+  a.Range("maxPixels", maxPixels, 0, 16384);
+  for (float b : slice) a.Check(b >= 0.0f, "slice", "must not be negative");
+  a.Check(slice[0] + slice[2] <= size.x && slice[1] + slice[3] <= size.y, "slice", "must leave the middle of the sprite");
+  a.Check(image.empty() || IsInsideFolderPath(image), "image", "must be a path inside the asset folder");
+  a.Positive("size.x", size.x);
+  a.Positive("size.y", size.y);
 }
 
 std::string Sprite::spriteName() const {

@@ -23,7 +23,7 @@ struct StandIn {
   // One or a few UTF-8 characters drawn in the middle; empty draws none.
   std::string letter;
   Color letterColor = Color::white();
-  void Read(AssetReader& r);
+  void Visit(Archive& a);
 };
 
 // A picture by name: the data asset "Sprites/<name>" (file assets/Sprites/<name>.json).
@@ -42,7 +42,7 @@ class Sprite : public Asset {
   std::array<float, 4> slice{};
   StandIn standIn;
 
-  void Read(AssetReader& r) override;
+  void Visit(Archive& a) override;
 
   bool sliced() const { return slice[0] > 0.0f || slice[1] > 0.0f || slice[2] > 0.0f || slice[3] > 0.0f; }
 

@@ -158,13 +158,6 @@ void Archive::LeaveObject() {
   frames_.pop_back();
 }
 
-void Archive::AdoptOlderReader(std::vector<std::string> unknown, const std::vector<PendingRef>& refs) {
-  Frame& f = frames_.back();
-  for (auto it = f.in->begin(); it != f.in->end(); ++it) f.seen.push_back(it.key());
-  for (auto& m : unknown) unknown_.push_back(std::move(m));
-  refs_.insert(refs_.end(), refs.begin(), refs.end());
-}
-
 void Archive::EnterRoot(const Json& root, Json* writeObject) {
   if (mode_ == Mode::Read && !root.is_object()) {
     if (policy_ == Policy::Strict) ThrowStrict("", "must be a JSON object");

@@ -165,9 +165,6 @@ class Archive {
   // it is left. Writing: `object` receives the members.
   void EnterObject(const Json* readObject, Json* writeObject);
   void LeaveObject();
-  // Until every asset class describes itself: takes what an older reader found in the
-  // object being read.
-  void AdoptOlderReader(std::vector<std::string> unknown, const std::vector<PendingRef>& refs);
   // The top level: reading refuses anything but an object (AssetError when strict, else
   // RecordError). Left with LeaveObject.
   void EnterRoot(const Json& root, Json* writeObject);

@@ -31,5 +31,5 @@ class ArchiveScriptableObjectData : public engine::Asset {
   std::vector<std::string> extraDescription;  // lines under a set bonus's description
   std::string heroDescription;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "game/base/ResearchBoost.h"
 #include "engine/util/Grid2D.h"
+#include "game/base/ResearchBoost.h"
 
 namespace engine {
 class Archive;

@@ -1,8 +1,7 @@
 #include "game/base/QuestSaveData.h"
 
-#include "engine/serial/Archive.h"
-
 #include "engine/random/Random.h"
+#include "engine/serial/Archive.h"
 
 QuestSaveData::QuestSaveData(int index, std::string id)
     : index(index), id(std::move(id)), isCoinReward(engine::Random::Range(0, 2) == 0) {}

@@ -50,7 +50,7 @@ class QuestStatic : public engine::Asset {
   std::array<std::string, 2> icon;  // sprite names: [0] resource reward, [1] token reward
   std::string description;  // the quest's id is appended to it directly
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };
 
 EMBER_ENUM_NAMES(QuestStatic::QuestType, {QuestStatic::QuestType::Win, "Win"},

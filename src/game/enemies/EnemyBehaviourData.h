@@ -4,7 +4,7 @@
 #include "engine/math/Vector2.h"
 
 namespace engine {
-class AssetReader;
+class Archive;
 }
 
 // The look of what a ranged or dying enemy leaves on the field (an arrow, a strike marker,
@@ -15,7 +15,7 @@ struct EnemyProjectileData {
   float colliderRadius = 0.2f;  // of the trigger that meets the player
   float length = 0.0f;          // a strike marker's reach toward the player (its width is 2 x the radius)
 
-  void Read(engine::AssetReader& reader);
+  void Visit(engine::Archive& a);
 };
 
 // The tuning of an enemy kind's movement and attack components (member "behaviour" of the
@@ -29,5 +29,5 @@ struct EnemyBehaviourData {
   engine::Vector2 shootPoint{0.0f, 0.5f};  // where shots leave, in the enemy's axes
   EnemyProjectileData projectile;
 
-  void Read(engine::AssetReader& reader);
+  void Visit(engine::Archive& a);
 };

@@ -22,7 +22,7 @@ struct EnemyTemplateData {
   std::vector<std::string> components;  // registered component classes
   EnemyBehaviourData behaviour;          // their tuning
 
-  void Read(engine::AssetReader& reader);
+  void Visit(engine::Archive& a);
 };
 
 // An enemy kind ("Enemies/<Name>"): what the pools copy, what a kill is worth, and the base
@@ -51,7 +51,7 @@ class EnemyStatsData : public engine::Asset {
   bool hasSpecialData = false;
   int specialSpawnAmount = 1;    // enemies per group when the special spawner uses the kind
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 
   // The prefab the pools copy: a fresh enemy object of this kind, named after the asset.
   // The asset must outlive every copy (assets live as long as the asset cache).
@@ -62,5 +62,5 @@ class EnemyStatsData : public engine::Asset {
 
  protected:
   // Shared by the boss data, which reads these members first.
-  void ReadEnemyMembers(engine::AssetReader& reader);
+  void ReadEnemyMembers(engine::Archive& a);
 };

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/serial/Archive.h"
 #include "game/heroes/CharacterTalentData.h"
 #include "game/heroes/SpellTypeNames.h"
 
@@ -151,37 +151,37 @@ engine::Grid2D<bool> Character::WidenedTalentGrid(const engine::Grid2D<bool>& ol
   return grid;
 }
 
-void Character::Read(engine::AssetReader& reader) {
-  reader.Read("animation", animation)
-      .Read("characterSprite", characterSprite)
-      .Read("characterIcon", characterIcon)
-      .Read("character3DIcon", character3DIcon)
-      .Require("TalentDataName", TalentDataName)
-      .Read("talentsUnSorted", talentsUnSorted)
-      .Read("maxLevel", maxLevel)
-      .Require("startSpell", startSpell)
-      .Read("startChoices", startChoices)
-      .Read("archiveData", archiveData)
-      .Read("types", types)
-      .Read("stats", stats)
-      .Read("mythicHero", mythicHero);
-  reader.Check(CharacterTalentData::IsRegistered(TalentDataName), "TalentDataName",
-               "'" + TalentDataName + "' is not a hero talent class");
+void Character::Visit(engine::Archive& a) {
+  a.Member("animation", animation)
+      .Member("characterSprite", characterSprite)
+      .Member("characterIcon", characterIcon)
+      .Member("character3DIcon", character3DIcon)
+      .Required("TalentDataName", TalentDataName)
+      .Member("talentsUnSorted", talentsUnSorted)
+      .Member("maxLevel", maxLevel)
+      .Required("startSpell", startSpell)
+      .Member("startChoices", startChoices)
+      .Member("archiveData", archiveData)
+      .Member("types", types)
+      .Member("stats", stats)
+      .Member("mythicHero", mythicHero);
+  a.Check(CharacterTalentData::IsRegistered(TalentDataName), "TalentDataName",
+          "'" + TalentDataName + "' is not a hero talent class");
   // The experience curve and the talent points count levels from 1.
-  reader.Min("maxLevel", maxLevel, 1);
-  reader.Check(!startSpell.empty(), "startSpell", "must name a spell asset");
+  a.Min("maxLevel", maxLevel, 1);
+  a.Check(!startSpell.empty(), "startSpell", "must name a spell asset");
   for (size_t i = 0; i < startChoices.size(); ++i) {
-    reader.Check(!startChoices[i].empty(), "startChoices[" + std::to_string(i) + "]", "must name a spell asset");
+    a.Check(!startChoices[i].empty(), "startChoices[" + std::to_string(i) + "]", "must name a spell asset");
   }
   for (size_t i = 0; i < types.size(); ++i) {
-    reader.Check(IsSpellTypeName(types[i]), "types[" + std::to_string(i) + "]", "'" + types[i] + "' is not an element");
+    a.Check(IsSpellTypeName(types[i]), "types[" + std::to_string(i) + "]", "'" + types[i] + "' is not an element");
   }
   SortTalents();
   for (size_t i = 0; i < talentsUnSorted.size(); ++i) {
     const CharacterTalent& t = talentsUnSorted[i];
     if (GetTalent(t.tier, t.index) != &t) {
-      reader.Warn("talentsUnSorted[" + std::to_string(i) + "]",
-                  "another talent takes the same cell (" + std::to_string(t.tier) + ", " + std::to_string(t.index) + ")");
+      a.Warn("talentsUnSorted[" + std::to_string(i) + "]",
+             "another talent takes the same cell (" + std::to_string(t.tier) + ", " + std::to_string(t.index) + ")");
     }
   }
 }

@@ -7,12 +7,12 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/util/Grid2D.h"
 #include "game/base/ArchiveScriptableObjectData.h"
 #include "game/heroes/CharacterSaveData.h"
 #include "game/heroes/CharacterStats.h"
 #include "game/heroes/CharacterTalent.h"
 #include "game/heroes/ItemStatTypes.h"
-#include "engine/util/Grid2D.h"
 
 class CharacterTalentData;
 
@@ -87,7 +87,7 @@ class Character : public engine::Asset {
   // talents' picked flags without running their listeners.
   void SetCharacterSaveData(std::shared_ptr<CharacterSaveData> data, bool isNew);
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 
  private:
   void CheckTalentGrid(CharacterSaveData& data) const;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/heroes/Item.h"
 #include "engine/util/Grid2D.h"
+#include "game/heroes/Item.h"
 
 namespace engine {
 class Archive;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/assets/AssetReader.h"
+#include "engine/serial/Archive.h"
 
 float CharacterStats::GetStat(ItemStatTypes type) const {
   switch (type) {
@@ -20,7 +20,7 @@ float CharacterStats::GetStat(ItemStatTypes type) const {
   throw std::out_of_range("CharacterStats: not a stat");
 }
 
-void CharacterStats::Read(engine::AssetReader& reader) {
+void CharacterStats::Visit(engine::Archive& a) {
   struct Field {
     const char* member;
     float* value;
@@ -29,8 +29,8 @@ void CharacterStats::Read(engine::AssetReader& reader) {
                           {"moveSpeed", &moveSpeed}, {"size", &size},           {"xpRate", &xpRate},
                           {"damageReduction", &damageReduction}, {"crit", &crit}, {"critDamage", &critDamage}};
   for (const Field& f : fields) {
-    reader.Read(f.member, *f.value);
+    a.Member(f.member, *f.value);
     // Multipliers of health, damage, speed and size: a hero without any would break the run.
-    reader.Positive(f.member, *f.value);
+    a.Positive(f.member, *f.value);
   }
 }

@@ -2,7 +2,7 @@
 #include "game/heroes/ItemStatTypes.h"
 
 namespace engine {
-class AssetReader;
+class Archive;
 }
 
 // A hero's base multipliers, each 1 unless the hero's asset sets it.
@@ -21,5 +21,5 @@ class CharacterStats {
   // Throws std::out_of_range for TOTAL, which is not a stat.
   float GetStat(ItemStatTypes type) const;
 
-  void Read(engine::AssetReader& reader);
+  void Visit(engine::Archive& a);
 };

@@ -1,6 +1,6 @@
 #include "game/heroes/CharacterTalent.h"
 
-#include "engine/assets/AssetReader.h"
+#include "engine/serial/Archive.h"
 
 void CharacterTalent::SetActive(bool isActive, bool firstLoadIn) {
   if (active_ == isActive) return;
@@ -12,9 +12,9 @@ void CharacterTalent::SetActive(bool isActive, bool firstLoadIn) {
   }
 }
 
-void CharacterTalent::Read(engine::AssetReader& reader) {
-  reader.Require("tier", tier).Require("index", index).Read("description", description).Read("icon", icon);
-  reader.Range("tier", tier, 0, 6);
-  reader.Range("index", index, 0, 2);
+void CharacterTalent::Visit(engine::Archive& a) {
+  a.Required("tier", tier).Required("index", index).Member("description", description).Member("icon", icon);
+  a.Range("tier", tier, 0, 6);
+  a.Range("index", index, 0, 2);
   active_ = false;
 }

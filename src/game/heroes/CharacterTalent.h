@@ -3,7 +3,7 @@
 #include <string>
 
 namespace engine {
-class AssetReader;
+class Archive;
 }
 
 // One talent of a hero's tree, at (tier, index) of the hero's 7 x 3 grid. Authored inside
@@ -26,7 +26,7 @@ class CharacterTalent {
   void SetActiveSilently(bool isActive) { active_ = isActive; }
   void RemoveListener() { OnSetActive = nullptr; }
 
-  void Read(engine::AssetReader& reader);
+  void Visit(engine::Archive& a);
 
  private:
   std::function<void()> OnSetActive;

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/core/ClassRegistry.h"
-#include "game/heroes/CharacterTalent.h"
 #include "engine/util/Grid2D.h"
+#include "game/heroes/CharacterTalent.h"
 
 // A snapshot of a hero's picked talents, made whenever a run record is built and applied once
 // at the start of the run. Each hero has its own subclass, named by the hero's

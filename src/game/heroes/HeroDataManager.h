@@ -6,9 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/util/OrderedMap.h"
 #include "game/heroes/Character.h"
 #include "game/heroes/CharacterSaveData.h"
-#include "engine/util/OrderedMap.h"
 
 namespace Base {
 

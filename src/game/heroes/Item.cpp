@@ -1,8 +1,7 @@
 #include "game/heroes/Item.h"
 
-#include "engine/serial/Archive.h"
-
 #include "engine/random/Random.h"
+#include "engine/serial/Archive.h"
 #include "game/heroes/AllItems.h"
 #include "game/heroes/StaticItem.h"
 

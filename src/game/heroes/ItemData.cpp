@@ -1,20 +1,20 @@
 #include "game/heroes/ItemData.h"
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/serial/Archive.h"
 #include "game/heroes/Item.h"
 
 EMBER_REGISTER_ASSET(ItemData, "ItemData")
 
-void ItemData::Read(engine::AssetReader& reader) {
-  reader.Read("borders", borders)
-      .Read("bordersOutline", bordersOutline)
-      .Read("noBorder", noBorder)
-      .Read("noBorderOutline", noBorderOutline)
-      .Require("colors", colors);
+void ItemData::Visit(engine::Archive& a) {
+  a.Member("borders", borders)
+      .Member("bordersOutline", bordersOutline)
+      .Member("noBorder", noBorder)
+      .Member("noBorderOutline", noBorderOutline)
+      .Required("colors", colors);
   // Views index all three by the ring's tier.
-  reader.Check(colors.size() == Item::kTierCount, "colors", "must hold one colour per tier (4)");
-  reader.Check(borders.empty() || borders.size() == Item::kTierCount, "borders", "must hold one sprite per tier (4)");
-  reader.Check(bordersOutline.empty() || bordersOutline.size() == Item::kTierCount, "bordersOutline",
-               "must hold one sprite per tier (4)");
+  a.Check(colors.size() == Item::kTierCount, "colors", "must hold one colour per tier (4)");
+  a.Check(borders.empty() || borders.size() == Item::kTierCount, "borders", "must hold one sprite per tier (4)");
+  a.Check(bordersOutline.empty() || bordersOutline.size() == Item::kTierCount, "bordersOutline",
+          "must hold one sprite per tier (4)");
 }

@@ -15,5 +15,5 @@ class ItemData : public engine::Asset {
   std::string noBorderOutline;
   std::vector<engine::Color> colors;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

@@ -16,5 +16,5 @@ class StaticItem : public engine::Asset {
   std::vector<std::string> icon;     // sprite name per tier, four entries
   std::array<ItemStatTypes, 2> stats{ItemStatTypes::Damage, ItemStatTypes::Health};  // first, second
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

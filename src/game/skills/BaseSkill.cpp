@@ -2,18 +2,18 @@
 
 #include <stdexcept>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/serial/Archive.h"
 #include "game/run/endscreen/InGameArchiveManager.h"
 
-void BaseSkill::Read(engine::AssetReader& r) {
-  r.Read("skillName", skillName)
-      .Read("skillData", skillData)
-      .Read("skillType", skillType)
-      .Require("script", script)
-      .Read("archiveData", archiveData);
-  r.Check(engine::ComponentRegistry::Contains(script), "script", "'" + script + "' is not a behaviour class");
+void BaseSkill::Visit(engine::Archive& a) {
+  a.Member("skillName", skillName)
+      .Member("skillData", skillData)
+      .Member("skillType", skillType)
+      .Required("script", script)
+      .Member("archiveData", archiveData);
+  a.Check(engine::ComponentRegistry::Contains(script), "script", "'" + script + "' is not a behaviour class");
 }
 
 const SkillData& BaseSkill::Data() const {

@@ -30,7 +30,7 @@ class BaseSkill : public engine::Asset {
   // the behaviour component it needs is missing.
   virtual void PickSkill(bool closeOnPick) const = 0;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 
   // The skill's data, never null (an empty stand-in when the asset names none).
   const SkillData& Data() const;

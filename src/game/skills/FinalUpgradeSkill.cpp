@@ -2,20 +2,20 @@
 
 #include <stdexcept>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/run/player/PlayerStaticData.h"
+#include "engine/serial/Archive.h"
 #include "game/run/endscreen/QuestChecker.h"
-#include "game/skills/levelup/UpgradeManager.h"
+#include "game/run/player/PlayerStaticData.h"
 #include "game/skills/SpellBase.h"
+#include "game/skills/levelup/UpgradeManager.h"
 
 EMBER_REGISTER_ASSET(FinalUpgradeSkill, "FinalUpgradeSkill")
 
-void FinalUpgradeSkill::Read(engine::AssetReader& r) {
-  BaseSkill::Read(r);
-  r.Read("icon", icon).Read("description", description);
+void FinalUpgradeSkill::Visit(engine::Archive& a) {
+  BaseSkill::Visit(a);
+  a.Member("icon", icon).Member("description", description);
 }
 
 void FinalUpgradeSkill::PickSkill(bool) const {

@@ -12,5 +12,5 @@ class FinalUpgradeSkill : public BaseSkill {
   // Switches the caster on the player to its final form; the flag is not used.
   void PickSkill(bool closeOnPick) const override;
   void TriggerFinalQuest() const;
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

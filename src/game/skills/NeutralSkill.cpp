@@ -3,19 +3,19 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/serial/Archive.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/NeutralManager.h"
+#include "game/skills/levelup/UpgradeManager.h"
 
 EMBER_REGISTER_ASSET(NeutralSkill, "NeutralSkill")
 
-void NeutralSkill::Read(engine::AssetReader& r) {
-  BaseSkill::Read(r);
-  r.Read("description", description).Read("amount", amount);
+void NeutralSkill::Visit(engine::Archive& a) {
+  BaseSkill::Visit(a);
+  a.Member("description", description).Member("amount", amount);
 }
 
 std::string NeutralSkill::GetDescription() const {

@@ -15,5 +15,5 @@ class NeutralSkill : public BaseSkill {
   std::string GetDescription() const;
   void Reset() const { level = 0; }
   void PickSkill(bool closeOnPick) const override;
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

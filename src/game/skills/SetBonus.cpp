@@ -1,22 +1,22 @@
 #include "game/skills/SetBonus.h"
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/serial/Archive.h"
 #include "game/run/standins/ResearchStandIns.h"
 #include "game/skills/SpellSkill.h"
 
 EMBER_REGISTER_ASSET(SetBonus, "SetBonus")
 
-void SetBonus::Read(engine::AssetReader& r) {
-  r.Read("description", description)
-      .Read("quote", quote)
-      .Read("card", card)
-      .Read("spellTypes", spellTypes)
-      .Read("skillRequirement", skillRequirement)
-      .Read("archiveData", archiveData)
-      .Read("color", color)
-      .Read("speed", speed)
-      .Read("setBonusType", type);
+void SetBonus::Visit(engine::Archive& a) {
+  a.Member("description", description)
+      .Member("quote", quote)
+      .Member("card", card)
+      .Member("spellTypes", spellTypes)
+      .Member("skillRequirement", skillRequirement)
+      .Member("archiveData", archiveData)
+      .Member("color", color)
+      .Member("speed", speed)
+      .Member("setBonusType", type);
 }
 
 int SetBonus::GetAmount() const {

@@ -32,7 +32,7 @@ class SetBonus : public engine::Asset {
   // reduction for the type.
   int GetAmount() const;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };
 
 EMBER_ENUM_NAMES(SetBonus::SetBonusType, {SetBonus::SetBonusType::Mono, "Mono"},

@@ -20,7 +20,7 @@ class SkillData : public engine::Asset {
   // The types in their order (a type listed twice is listed twice).
   const std::vector<SpellType>& Types() const { return typeList_; }
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 
   // For skills made in code (tests, effects without an asset).
   static SkillData Make(std::vector<SpellType> types) {

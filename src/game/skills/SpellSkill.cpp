@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/run/player/PlayerStaticData.h"
+#include "engine/serial/Archive.h"
 #include "game/run/endscreen/QuestChecker.h"
-#include "game/skills/levelup/UpgradeManager.h"
+#include "game/run/player/PlayerStaticData.h"
 #include "game/skills/FinalUpgradeSkill.h"
 #include "game/skills/SpellBase.h"
+#include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/standins/SetBonusManager.h"
 
 EMBER_REGISTER_ASSET(SpellSkill, "SpellSkill")
@@ -21,25 +21,25 @@ using Q = QuestStatic::QuestType;
 std::vector<QuestDatum> Notes(const std::vector<std::string>& names) { return {names.begin(), names.end()}; }
 }  // namespace
 
-void SpellSkill::UpgradeData::Read(engine::AssetReader& r) {
-  r.Read("icon", icon).Read("titel", titel).Read("maxLevel", maxLevel);
-  r.Min("maxLevel", maxLevel, 1);
+void SpellSkill::UpgradeData::Visit(engine::Archive& a) {
+  a.Member("icon", icon).Member("titel", titel).Member("maxLevel", maxLevel);
+  a.Min("maxLevel", maxLevel, 1);
 }
 
-void SpellSkill::AudioData::Read(engine::AssetReader& r) {
-  r.Read("clip", clip).Read("ambient", ambient).Read("volume", volume);
-  r.Range("volume", volume, 0.0f, 1.0f);
+void SpellSkill::AudioData::Visit(engine::Archive& a) {
+  a.Member("clip", clip).Member("ambient", ambient).Member("volume", volume);
+  a.Range("volume", volume, 0.0f, 1.0f);
 }
 
-void SpellSkill::Read(engine::AssetReader& r) {
-  BaseSkill::Read(r);
-  r.Read("upgrades", upgrades)
-      .Read("finalUpgrade", finalUpgrade)
-      .Require("template", templateName)
-      .Read("unlocksTalents", unlocksTalents)
-      .Require("spellStatsData", spellStatsData)
-      .Read("infoDescription", infoDescription)
-      .Read("audio", audio);
+void SpellSkill::Visit(engine::Archive& a) {
+  BaseSkill::Visit(a);
+  a.Member("upgrades", upgrades)
+      .Member("finalUpgrade", finalUpgrade)
+      .Required("template", templateName)
+      .Member("unlocksTalents", unlocksTalents)
+      .Required("spellStatsData", spellStatsData)
+      .Member("infoDescription", infoDescription)
+      .Member("audio", audio);
 }
 
 void SpellSkill::PickSkill(bool closeOnPick) const {

@@ -23,13 +23,13 @@ class SpellSkill : public BaseSkill {
     std::string titel;
     int maxLevel = 1;
     mutable int currentLevel = 0;
-    void Read(engine::AssetReader& reader);
+    void Visit(engine::Archive& a);
   };
   struct AudioData {
     std::string clip;
     bool ambient = false;  // loops and starts at once
     float volume = 1.0f;
-    void Read(engine::AssetReader& reader);
+    void Visit(engine::Archive& a);
   };
 
   std::vector<UpgradeData> upgrades;
@@ -52,5 +52,5 @@ class SpellSkill : public BaseSkill {
   void OnPickedFinilized() const;
   void Reset() const;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

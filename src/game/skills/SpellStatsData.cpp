@@ -1,7 +1,7 @@
 #include "game/skills/SpellStatsData.h"
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/serial/Archive.h"
 
 EMBER_REGISTER_ASSET(SpellStatsData, "SpellStatsData")
 
@@ -38,32 +38,32 @@ float SpellUpgradeData::GetValue(UpgradeStatTypes type, bool& mod) const {
   return 0.0f;
 }
 
-void SpellUpgradeData::Read(engine::AssetReader& r) {
-  r.Read("name", name)
-      .Read("damageMod", damageMod)
-      .Read("travelSpeedMod", travelSpeedMod)
-      .Read("rangeMod", rangeMod)
-      .Read("attackSpeedMod", attackSpeedMod)
-      .Read("tickRateMod", tickRateMod)
-      .Read("sizeMod", sizeMod)
-      .Read("cooldownMod", cooldownMod)
-      .Read("healthMod", healthMod)
-      .Read("extraAmount", extraAmount)
-      .Read("extraProjectiles", extraProjectiles)
-      .Read("extraPiercing", extraPiercing)
-      .Read("extraBounces", extraBounces)
-      .Read("extraTimeActive", extraTimeActive)
-      .Read("extraDuarability", extraDuarability)
-      .Read("extraBurnApplied", extraBurnApplied)
-      .Read("extraChillApplied", extraChillApplied)
-      .Read("extraSlowDuration", extraSlowDuration)
-      .Read("stunDurationMod", stunDurationMod)
-      .Read("timeActiveMod", timeActiveMod)
-      .Read("strengthMod", strengthMod);
+void SpellUpgradeData::Visit(engine::Archive& a) {
+  a.Member("name", name)
+      .Member("damageMod", damageMod)
+      .Member("travelSpeedMod", travelSpeedMod)
+      .Member("rangeMod", rangeMod)
+      .Member("attackSpeedMod", attackSpeedMod)
+      .Member("tickRateMod", tickRateMod)
+      .Member("sizeMod", sizeMod)
+      .Member("cooldownMod", cooldownMod)
+      .Member("healthMod", healthMod)
+      .Member("extraAmount", extraAmount)
+      .Member("extraProjectiles", extraProjectiles)
+      .Member("extraPiercing", extraPiercing)
+      .Member("extraBounces", extraBounces)
+      .Member("extraTimeActive", extraTimeActive)
+      .Member("extraDuarability", extraDuarability)
+      .Member("extraBurnApplied", extraBurnApplied)
+      .Member("extraChillApplied", extraChillApplied)
+      .Member("extraSlowDuration", extraSlowDuration)
+      .Member("stunDurationMod", stunDurationMod)
+      .Member("timeActiveMod", timeActiveMod)
+      .Member("strengthMod", strengthMod);
   // Steps only ever add: a negative count would take projectiles away below the base.
   for (auto [member, v] : {std::pair{"extraAmount", extraAmount}, {"extraProjectiles", extraProjectiles},
                            {"extraPiercing", extraPiercing}, {"extraBounces", extraBounces}}) {
-    r.Min(member, v, 0);
+    a.Min(member, v, 0);
   }
 }
 
@@ -89,31 +89,31 @@ float SpellStatsData::GetValue(StatTypes type) const {
   }
 }
 
-void SpellStatsData::Read(engine::AssetReader& r) {
-  r.Read("finalDescription", finalDescription)
-      .Read("damage", damage)
-      .Read("travelSpeed", travelSpeed)
-      .Read("range", range)
-      .Read("attackSpeed", attackSpeed)
-      .Read("tickRate", tickRate)
-      .Read("cooldown", cooldown)
-      .Read("health", health)
-      .Read("projectiles", projectiles)
-      .Read("amount", amount)
-      .Read("piercing", piercing)
-      .Read("bounces", bounces)
-      .Read("durability", durability)
-      .Read("burnApplied", burnApplied)
-      .Read("chillApplied", chillApplied)
-      .Read("stunDuration", stunDuration)
-      .Read("slowDuration", slowDuration)
-      .Read("timeActive", timeActive)
-      .Read("strength", strength)
-      .Read("upgradeData", upgradeData);
+void SpellStatsData::Visit(engine::Archive& a) {
+  a.Member("finalDescription", finalDescription)
+      .Member("damage", damage)
+      .Member("travelSpeed", travelSpeed)
+      .Member("range", range)
+      .Member("attackSpeed", attackSpeed)
+      .Member("tickRate", tickRate)
+      .Member("cooldown", cooldown)
+      .Member("health", health)
+      .Member("projectiles", projectiles)
+      .Member("amount", amount)
+      .Member("piercing", piercing)
+      .Member("bounces", bounces)
+      .Member("durability", durability)
+      .Member("burnApplied", burnApplied)
+      .Member("chillApplied", chillApplied)
+      .Member("stunDuration", stunDuration)
+      .Member("slowDuration", slowDuration)
+      .Member("timeActive", timeActive)
+      .Member("strength", strength)
+      .Member("upgradeData", upgradeData);
   // The interval divides nothing, but a cast every 0 s would cast every frame without end.
-  r.Positive("attackSpeed", attackSpeed);
-  r.Min("damage", damage, 0.0f);
-  r.Min("travelSpeed", travelSpeed, 0.0f);
-  r.Min("projectiles", projectiles, 0);
-  r.Min("piercing", piercing, 0);
+  a.Positive("attackSpeed", attackSpeed);
+  a.Min("damage", damage, 0.0f);
+  a.Min("travelSpeed", travelSpeed, 0.0f);
+  a.Min("projectiles", projectiles, 0);
+  a.Min("piercing", piercing, 0);
 }

@@ -6,7 +6,7 @@
 #include "game/skills/SkillStatTypes.h"
 
 namespace engine {
-class AssetReader;
+class Archive;
 }
 
 // One upgrade step of a spell: multipliers and counts that the spell's caster adds to its
@@ -38,7 +38,7 @@ struct SpellUpgradeData {
   // false for a count. A selector without a field gives 0 as a multiplier.
   float GetValue(UpgradeStatTypes type, bool& mod) const;
 
-  void Read(engine::AssetReader& reader);
+  void Visit(engine::Archive& a);
 };
 
 // A spell's base numbers, read by its caster when it sets its stats.
@@ -68,5 +68,5 @@ class SpellStatsData : public engine::Asset {
   // The base value of one stat (integers as floats); 0 for a selector without a field.
   float GetValue(StatTypes type) const;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

@@ -21,5 +21,5 @@ class SpellTypeData : public engine::Asset {
   std::string talentBackground;
   std::string talentFrame;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

@@ -2,30 +2,30 @@
 
 #include <stdexcept>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/run/player/PlayerStaticData.h"
+#include "engine/serial/Archive.h"
 #include "game/run/endscreen/QuestChecker.h"
-#include "game/skills/levelup/UpgradeManager.h"
+#include "game/run/player/PlayerStaticData.h"
 #include "game/skills/ITalent.h"
+#include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/standins/SetBonusManager.h"
 
 EMBER_REGISTER_ASSET(TalentSkill, "TalentSkill")
 
-void TalentSkill::Read(engine::AssetReader& r) {
-  BaseSkill::Read(r);
-  r.Read("description", description)
-      .Read("tier", tier)
-      .Read("unlocksTalents", unlocksTalents)
-      .Read("typeSprite", typeSprite)
-      .Read("background", background)
-      .Read("frame", frame)
-      .Read("iconBorder", iconBorder)
-      .Read("iconTierBorder", iconTierBorder);
-  r.Range("tier", tier, 0, 2);
-  r.Check(!skillName.empty(), "skillName", "a talent is picked by its name and needs one");
+void TalentSkill::Visit(engine::Archive& a) {
+  BaseSkill::Visit(a);
+  a.Member("description", description)
+      .Member("tier", tier)
+      .Member("unlocksTalents", unlocksTalents)
+      .Member("typeSprite", typeSprite)
+      .Member("background", background)
+      .Member("frame", frame)
+      .Member("iconBorder", iconBorder)
+      .Member("iconTierBorder", iconTierBorder);
+  a.Range("tier", tier, 0, 2);
+  a.Check(!skillName.empty(), "skillName", "a talent is picked by its name and needs one");
 }
 
 void TalentSkill::PickSkill(bool closeOnPick) const {

@@ -22,5 +22,5 @@ class TalentSkill : public BaseSkill {
   std::string iconTierBorder;
 
   void PickSkill(bool closeOnPick) const override;
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

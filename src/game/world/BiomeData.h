@@ -28,7 +28,7 @@ class BiomeData : public engine::Asset {
   // The tint of boss warning shapes; only its red, green and blue are used.
   engine::Color bossIndicatorColor = engine::Color::red();
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
   // The loaded entries of a boss list, for the boss schedule.
   static std::vector<const BossStatsData*> Bosses(const std::vector<engine::AssetRef<BossStatsData>>& list);
 };

@@ -1,7 +1,6 @@
 #include "game/world/BountyData.h"
 
 #include "engine/serial/Archive.h"
-
 #include "game/world/WorldProgressData.h"
 
 void BountyData::Visit(engine::Archive& a) {

@@ -22,5 +22,5 @@ class WorldData : public engine::Asset {
   std::string ambientClip;
   float setBonusDifficultyMod = 1;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

@@ -1,7 +1,6 @@
 #include "game/world/WorldProgressData.h"
 
 #include "engine/serial/Archive.h"
-
 #include "game/world/ZoneData.h"
 
 bool WorldProgressData::CompleteLevel(const ZoneData& zone, int level) {

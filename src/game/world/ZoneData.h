@@ -12,7 +12,7 @@ class LevelData {
  public:
   engine::Vector2 flagLocation;
 
-  void Read(engine::AssetReader& reader);
+  void Visit(engine::Archive& a);
 };
 
 // A zone of the world map with its five levels ("WorldData/Zones/Zone 01" ..).
@@ -29,5 +29,5 @@ class ZoneData : public engine::Asset {
   std::vector<engine::AssetRef<ZoneData>> borderingZones;
   engine::AssetRef<WorldData> worldData;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

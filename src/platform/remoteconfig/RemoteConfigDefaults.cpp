@@ -1,7 +1,7 @@
 #include "platform/remoteconfig/RemoteConfigDefaults.h"
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/serial/Archive.h"
 
 EMBER_REGISTER_ASSET(platform::RemoteConfigDefaults, "RemoteConfigDefaults")
 
@@ -16,9 +16,9 @@ std::string ConfigValuesProblem(const nlohmann::json& values) {
   return {};
 }
 
-void RemoteConfigDefaults::Read(engine::AssetReader& reader) {
-  reader.Require("values", values_);
-  if (std::string p = ConfigValuesProblem(values_); !p.empty()) reader.Fail("values", p);
+void RemoteConfigDefaults::Visit(engine::Archive& a) {
+  a.Required("values", values_);
+  if (std::string p = ConfigValuesProblem(values_); !p.empty()) a.Fail("values", p);
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@ class RemoteConfigDefaults final : public engine::Asset {
  public:
   static constexpr const char* kPath = "Config/RemoteConfigDefaults";
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
   // An object of texts, numbers and bools.
   const nlohmann::json& values() const { return values_; }
 

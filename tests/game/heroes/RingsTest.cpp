@@ -3,8 +3,8 @@
 #include "engine/assets/AssetError.h"
 #include "engine/random/Random.h"
 #include "engine/serial/Record.h"
-#include "game/heroes/ItemChest.h"
 #include "game/heroes/HeroFixture.h"
+#include "game/heroes/ItemChest.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RunFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/run/handoff/ColosseumData.h"
@@ -7,7 +8,6 @@
 #include "game/run/handoff/WorldToGameData.h"
 #include "game/run/standins/ColosseumGameMode.h"
 #include "game/shell/save/DataPersistanceManager.h"
-#include "RunFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/enemies/bosses/names/BossNameData.h"
 
 namespace engine {
-class AssetReader;
+class Archive;
 }
 
 // The sizes and sounds of a boss kind's pattern (member "pattern"), in the boss's own units
@@ -14,7 +14,7 @@ struct BossPatternData {
   float slashWidth = 1.6f;
   float audioDelay = 0.3f;   // in-game seconds from a swing's start to its sound
 
-  void Read(engine::AssetReader& reader);
+  void Visit(engine::Archive& a);
 };
 
 // A boss kind ("Bosses/<Name>", also listed by the biomes): an enemy kind with the name its
@@ -31,5 +31,5 @@ class BossStatsData : public EnemyStatsData {
   bool alwaysHasBorder = false;  // also on the single-arena level
   BossPatternData pattern;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

@@ -1,26 +1,29 @@
 #include "game/run/audio/InGameAudioData.h"
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/serial/Archive.h"
 
 EMBER_REGISTER_ASSET(InGameAudioData, "InGameAudioData")
 EMBER_REGISTER_ASSET(InGameMusicData, "InGameMusicData")
 
-void InGameAudioData::Entry::Read(engine::AssetReader& r) {
-  r.Require("sfxType", sfxType).Require("clip", clip).Read("volume", volume).Read("needsFrameCooldown", needsFrameCooldown);
-  r.Range("volume", volume, 0.0f, 1.0f);
+void InGameAudioData::Entry::Visit(engine::Archive& a) {
+  a.Required("sfxType", sfxType)
+      .Required("clip", clip)
+      .Member("volume", volume)
+      .Member("needsFrameCooldown", needsFrameCooldown);
+  a.Range("volume", volume, 0.0f, 1.0f);
 }
 
-void InGameAudioData::Read(engine::AssetReader& r) {
-  r.Read("playAudio", playAudio).Read("mixer", mixer).Read("uiGroup", uiGroup).Read("spellGroup", spellGroup);
-  r.Read("clickClip", clickClip).Read("closeClip", closeClip).Read("clickVolume", clickVolume);
-  r.Read("frameCooldown", frameCooldown).Read("sfx", sfx);
-  r.Range("clickVolume", clickVolume, 0.0f, 1.0f);
-  r.Range("frameCooldown", frameCooldown, 0, 600);
+void InGameAudioData::Visit(engine::Archive& a) {
+  a.Member("playAudio", playAudio).Member("mixer", mixer).Member("uiGroup", uiGroup).Member("spellGroup", spellGroup);
+  a.Member("clickClip", clickClip).Member("closeClip", closeClip).Member("clickVolume", clickVolume);
+  a.Member("frameCooldown", frameCooldown).Member("sfx", sfx);
+  a.Range("clickVolume", clickVolume, 0.0f, 1.0f);
+  a.Range("frameCooldown", frameCooldown, 0, 600);
 }
 
-void InGameMusicData::Read(engine::AssetReader& r) {
-  r.Read("mixer", mixer).Read("musicGroup", musicGroup).Read("fanfare", fanfare);
-  r.Read("earlyGame", earlyGame).Read("midGame", midGame).Read("lateGame", lateGame).Read("final", final);
-  r.Read("colosseum", colosseum);
+void InGameMusicData::Visit(engine::Archive& a) {
+  a.Member("mixer", mixer).Member("musicGroup", musicGroup).Member("fanfare", fanfare);
+  a.Member("earlyGame", earlyGame).Member("midGame", midGame).Member("lateGame", lateGame).Member("final", final);
+  a.Member("colosseum", colosseum);
 }

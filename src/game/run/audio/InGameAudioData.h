@@ -16,7 +16,7 @@ class InGameAudioData final : public engine::Asset {
     std::string clip;
     float volume = 1.0f;
     bool needsFrameCooldown = false;
-    void Read(engine::AssetReader& r);
+    void Visit(engine::Archive& a);
   };
 
   bool playAudio = true;
@@ -29,7 +29,7 @@ class InGameAudioData final : public engine::Asset {
   int frameCooldown = 5;
   std::vector<Entry> sfx;
 
-  void Read(engine::AssetReader& r) override;
+  void Visit(engine::Archive& a) override;
 };
 
 // The run's music as authored: the asset "Run/Audio/InGameMusic". The four phases are lists
@@ -44,5 +44,5 @@ class InGameMusicData final : public engine::Asset {
   std::vector<std::string> earlyGame, midGame, lateGame, final;
   std::string colosseum = "Run/Music/Colosseum";
 
-  void Read(engine::AssetReader& r) override;
+  void Visit(engine::Archive& a) override;
 };

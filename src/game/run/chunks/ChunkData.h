@@ -22,7 +22,7 @@ struct ChunkDetail {
   engine::Vector2 size{1.0f, 1.0f};
   float colliderRadius = 0.6f;  // trees: the see-through area around the trunk
 
-  void Read(engine::AssetReader& reader);
+  void Visit(engine::Archive& a);
 };
 
 // One ring of spawn points around the player: `points` points spread evenly over an
@@ -31,7 +31,7 @@ struct SpawnRing {
   engine::Vector2 radius{16.0f, 11.0f};
   int points = 16;
 
-  void Read(engine::AssetReader& reader);
+  void Visit(engine::Archive& a);
 };
 
 // A biome's ground chunk ("Chunks/<Name>"): 48 x 48 units with a tuft pattern on the ground
@@ -53,7 +53,7 @@ class ChunkData : public engine::Asset {
   std::vector<SpawnRing> spawnRings;
   float spawnPointRadius = 0.75f;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 
   // A fresh chunk object of this kind (see ChunkTemplate). The asset must outlive its copies.
   engine::Prefab Template() const;

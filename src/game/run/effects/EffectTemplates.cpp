@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,20 +10,21 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
+#include "engine/serial/Archive.h"
 #include "engine/ui/TextRenderer.h"
 #include "game/run/effects/DamageText.h"
 #include "game/run/effects/Particle.h"
 
 EMBER_REGISTER_ASSET(EffectLookData, "EffectLookData")
 
-void EffectLookData::Read(engine::AssetReader& r) {
-  r.Read("controller", controller).Read("sortingLayer", sortingLayer).Read("sparkCount", sparkCount);
-  r.Read("sparkSpeed", sparkSpeed).Read("sparkLifetime", sparkLifetime).Read("sparkSize", sparkSize);
-  r.Read("sparkColor", sparkColor);
-  r.Check(engine::SortingLayer::Exists(sortingLayer), "sortingLayer", "names no sorting layer");
-  r.Range("sparkCount", sparkCount, 0, 200);
-  auto range = [&r](const char* member, engine::Vector2 v, float hi) {
-    r.Check(v.x >= 0.0f && v.x <= v.y && v.y <= hi, member, "must be [min, max] with 0 <= min <= max");
+void EffectLookData::Visit(engine::Archive& a) {
+  a.Member("controller", controller).Member("sortingLayer", sortingLayer).Member("sparkCount", sparkCount);
+  a.Member("sparkSpeed", sparkSpeed).Member("sparkLifetime", sparkLifetime).Member("sparkSize", sparkSize);
+  a.Member("sparkColor", sparkColor);
+  a.Check(engine::SortingLayer::Exists(sortingLayer), "sortingLayer", "names no sorting layer");
+  a.Range("sparkCount", sparkCount, 0, 200);
+  auto range = [&a](const char* member, engine::Vector2 v, float hi) {
+    a.Check(v.x >= 0.0f && v.x <= v.y && v.y <= hi, member, "must be [min, max] with 0 <= min <= max");
   };
   range("sparkSpeed", sparkSpeed, 100.0f);
   range("sparkLifetime", sparkLifetime, Particle::kShownFor);

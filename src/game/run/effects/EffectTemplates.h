@@ -20,7 +20,7 @@ class EffectLookData final : public engine::Asset {
   engine::Vector2 sparkSize{0.1f, 0.25f};
   engine::Gradient sparkColor{engine::Color::white(), engine::Color::white().WithAlpha(0.0f)};
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };
 
 // The pooled templates of the run's feedback, registered by RunScenes::Register:

@@ -6,11 +6,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/util/OrderedMap.h"
 #include "game/base/Quest.h"
 #include "game/heroes/Character.h"
 #include "game/heroes/Item.h"
 #include "game/shell/save/HandOffSteps.h"
-#include "engine/util/OrderedMap.h"
 #include "game/world/WorldProgressData.h"
 
 // The hero's result of a run.

@@ -1,6 +1,5 @@
 #include "game/run/pickups/PickupTemplates.h"
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -8,6 +7,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
+#include "engine/serial/Archive.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/pickups/Experience.h"
 #include "game/run/pickups/Magnet.h"
@@ -15,10 +15,10 @@
 
 EMBER_REGISTER_ASSET(PickupTemplateData, "PickupTemplateData")
 
-void PickupTemplateData::Read(engine::AssetReader& r) {
-  r.Require("sprite", sprite).Read("radius", radius).Read("sortingLayer", sortingLayer);
-  r.Range("radius", radius, 0.05f, 10.0f);
-  r.Check(engine::SortingLayer::Exists(sortingLayer), "sortingLayer", "names no sorting layer");
+void PickupTemplateData::Visit(engine::Archive& a) {
+  a.Required("sprite", sprite).Member("radius", radius).Member("sortingLayer", sortingLayer);
+  a.Range("radius", radius, 0.05f, 10.0f);
+  a.Check(engine::SortingLayer::Exists(sortingLayer), "sortingLayer", "names no sorting layer");
 }
 
 namespace {

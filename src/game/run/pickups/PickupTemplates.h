@@ -11,7 +11,7 @@ class PickupTemplateData final : public engine::Asset {
   float radius = 0.5f;  // of its trigger
   std::string sortingLayer = "experience";
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };
 
 // The prefabs "Experience" (the orb), "Magnet" and "WallChicken": a trigger on its layer

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +12,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
+#include "engine/serial/Archive.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerAnimator.h"
@@ -27,19 +27,19 @@
 
 EMBER_REGISTER_ASSET(PlayerTemplateData, "PlayerTemplateData")
 
-void PlayerTemplateData::Read(engine::AssetReader& r) {
-  r.Read("moveSpeed", moveSpeed)
-      .Read("colliderRadius", colliderRadius)
-      .Read("mass", mass)
-      .Read("healthBarOffset", healthBarOffset)
-      .Read("vignetteColors", vignetteColors)
-      .Read("vignetteIntensity", vignetteIntensity);
-  r.Range("moveSpeed", moveSpeed, 0.5f, 20.0f);
-  r.Range("colliderRadius", colliderRadius, 0.05f, 3.0f);
-  r.Positive("mass", mass);
-  r.Range("vignetteIntensity", vignetteIntensity, 0.0f, 1.0f);
+void PlayerTemplateData::Visit(engine::Archive& a) {
+  a.Member("moveSpeed", moveSpeed)
+      .Member("colliderRadius", colliderRadius)
+      .Member("mass", mass)
+      .Member("healthBarOffset", healthBarOffset)
+      .Member("vignetteColors", vignetteColors)
+      .Member("vignetteIntensity", vignetteIntensity);
+  a.Range("moveSpeed", moveSpeed, 0.5f, 20.0f);
+  a.Range("colliderRadius", colliderRadius, 0.05f, 3.0f);
+  a.Positive("mass", mass);
+  a.Range("vignetteIntensity", vignetteIntensity, 0.0f, 1.0f);
   for (const engine::Color& c : vignetteColors) {
-    r.Check(c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1 && c.a >= 0 && c.a <= 1,
+    a.Check(c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1 && c.a >= 0 && c.a <= 1,
             "vignetteColors", "channels must lie in [0, 1]");
   }
 }

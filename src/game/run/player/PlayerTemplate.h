@@ -20,7 +20,7 @@ class PlayerTemplateData final : public engine::Asset {
                                               engine::Color(0.54f, 0, 0, 0.5f)};
   float vignetteIntensity = 0.35f;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };
 
 // The prefab "Player": the player object with every component of the run's player, its

@@ -17,7 +17,7 @@ inline constexpr std::string_view kSpecial = "WaveData/Special";
 }  // namespace WaveFolders
 
 // The time an asset's file name carries, read at load.
-float WaveTimeFromName(engine::AssetReader& reader);
+float WaveTimeFromName(engine::Archive& a);
 
 // The base of the four wave kinds.
 class WaveData : public engine::Asset {
@@ -25,7 +25,7 @@ class WaveData : public engine::Asset {
   float Time = 0.0f;  // run seconds at which the wave fires
 
  protected:
-  void ReadTime(engine::AssetReader& reader) { Time = WaveTimeFromName(reader); }
+  void ReadTime(engine::Archive& a) { Time = WaveTimeFromName(a); }
 };
 
 // Several kinds at once, one enemy per frame, each at its own spawn point.
@@ -34,11 +34,11 @@ class BaseWaveData final : public WaveData {
   struct TypeData {
     int amount = 0;
     engine::AssetRef<EnemyStatsData> data;
-    void Read(engine::AssetReader& reader);
+    void Visit(engine::Archive& a);
   };
   std::vector<TypeData> typeData;
 
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };
 
 // One kind in a cluster around one spawn point, one enemy per frame.
@@ -46,14 +46,14 @@ class ArcherWaveData final : public WaveData {
  public:
   int amounts = 0;
   engine::AssetRef<EnemyStatsData> data;
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };
 
 class BirdWaveData final : public WaveData {
  public:
   int amounts = 0;
   engine::AssetRef<EnemyStatsData> data;
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };
 
 // Groups of the world's special kind number `type`, one group per second.
@@ -61,7 +61,7 @@ class SpecialWaveData final : public WaveData {
  public:
   int type = 0;
   int amount = 0;
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };
 
 // One entry of the constant trickle: about `chance` enemies of the kind per tick (four
@@ -69,7 +69,7 @@ class SpecialWaveData final : public WaveData {
 struct SpawnData {
   engine::AssetRef<EnemyStatsData> data;
   float chance = 1.0f;
-  void Read(engine::AssetReader& reader);
+  void Visit(engine::Archive& a);
 };
 
 // The trickle's make-up from its time on, until the next table's time.
@@ -77,5 +77,5 @@ class ConstantSpawnData final : public engine::Asset {
  public:
   float Time = 0.0f;
   std::vector<SpawnData> data;
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/OrderedMap.h"
 #include "game/base/MageTowerTalentData.h"
 #include "game/base/QuestSaveData.h"
 #include "game/heroes/CharacterSaveData.h"
 #include "game/heroes/Item.h"
-#include "engine/util/OrderedMap.h"
 #include "game/shell/save/SaveFile.h"
 #include "game/world/WorldProgressData.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/OrderedMap.h"
 #include "game/base/ArchiveData.h"
 #include "game/base/B_SaveData.h"
 #include "game/base/MageTowerTalentData.h"
@@ -12,7 +13,6 @@
 #include "game/heroes/BoostManager.h"
 #include "game/heroes/CharacterSaveData.h"
 #include "game/heroes/Item.h"
-#include "engine/util/OrderedMap.h"
 #include "game/world/BountyData.h"
 #include "game/world/PrestiegeData.h"
 #include "game/world/WorldProgressData.h"

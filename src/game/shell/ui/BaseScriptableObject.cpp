@@ -1,8 +1,8 @@
 #include "game/shell/ui/BaseScriptableObject.h"
 
-#include "engine/assets/AssetReader.h"
+#include "engine/serial/Archive.h"
 
-void BaseScriptableObject::Read(engine::AssetReader& reader) {
-  reader.Require("Id", Id);
-  reader.Check(!Id.empty(), "Id", "must not be empty");
+void BaseScriptableObject::Visit(engine::Archive& a) {
+  a.Required("Id", Id);
+  a.Check(!Id.empty(), "Id", "must not be empty");
 }

@@ -11,5 +11,5 @@ class BaseScriptableObject : public engine::Asset {
   std::string Id;
 
   // Reads "Id" (required, not empty). Subclasses call it before their own members.
-  void Read(engine::AssetReader& reader) override;
+  void Visit(engine::Archive& a) override;
 };

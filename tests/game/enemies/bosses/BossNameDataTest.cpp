@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/assets/AssetError.h"
-#include "engine/assets/AssetReader.h"
 #include "engine/random/Random.h"
+#include "engine/serial/Record.h"
 #include "game/enemies/bosses/names/BossNameData.h"
 #include "support/EngineTest.h"
 
@@ -103,9 +103,8 @@ TEST_F(Enemies_BossNames, TheSameSeedGivesTheSameNamesAndEachArrivalDrawsAnew) {
 TEST_F(Enemies_BossNames, ReadsFromBossDataAndWarnsOfValuesWithoutTables) {
   BossNameData data;
   {
-    const auto json = nlohmann::json::parse(R"({"world": 1, "gender": 2, "title": "Mimi"})");
-    engine::AssetReader r(json, "Bosses/Mimi.json");
-    data.Read(r);
+    const auto json = engine::Json::parse(R"({"world": 1, "gender": 2, "title": "Mimi"})");
+    engine::ReadRecord(json, data, engine::Archive::Policy::Strict, "Bosses/Mimi.json");
   }
   EXPECT_EQ(data.world, 1);
   EXPECT_EQ(data.gender, 2);
@@ -115,9 +114,8 @@ TEST_F(Enemies_BossNames, ReadsFromBossDataAndWarnsOfValuesWithoutTables) {
   engine::Debug::SetEcho(false);
   BossNameData odd;
   {
-    const auto json = nlohmann::json::parse(R"({"world": 5, "gender": 4, "title": "Odd"})");
-    engine::AssetReader r(json, "Bosses/Odd.json");
-    odd.Read(r);
+    const auto json = engine::Json::parse(R"({"world": 5, "gender": 4, "title": "Odd"})");
+    engine::ReadRecord(json, odd, engine::Archive::Policy::Strict, "Bosses/Odd.json");
   }
   engine::Debug::SetEcho(true);
   EXPECT_EQ(odd.world, 5) << "kept: it names the plains tables";

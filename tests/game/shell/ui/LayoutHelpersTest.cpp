@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetError.h"
-#include "engine/assets/AssetReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/serial/Record.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -139,16 +139,14 @@ TEST_F(Shell_Layout, TheCoverSpansTheScreenAndItsMarginAtAnyCanvasScale) {
 
 TEST(Shell_Assets, IdCarryingAssetsNeedAnId) {
   BaseScriptableObject a;
-  const nlohmann::json good{{"Id", "ring_of_fire"}};
-  engine::AssetReader ok(good, "Items/RingOfFire.json");
-  a.Read(ok);
+  const engine::Json good{{"Id", "ring_of_fire"}};
+  engine::ReadRecord(good, a, engine::Archive::Policy::Strict, "Items/RingOfFire.json");
   EXPECT_EQ(a.Id, "ring_of_fire");
-  const nlohmann::json broken[] = {nlohmann::json::object(), nlohmann::json{{"Id", ""}}};
-  for (const nlohmann::json& bad : broken) {
+  const engine::Json broken[] = {engine::Json::object(), engine::Json{{"Id", ""}}};
+  for (const engine::Json& bad : broken) {
     BaseScriptableObject b;
-    engine::AssetReader r(bad, "Items/Broken.json");
     try {
-      b.Read(r);
+      engine::ReadRecord(bad, b, engine::Archive::Policy::Strict, "Items/Broken.json");
       ADD_FAILURE() << "accepted " << bad.dump();
     } catch (const engine::AssetError& e) {
       EXPECT_NE(std::string(e.what()).find("Id"), std::string::npos) << e.what();

@@ -1,6 +1,6 @@
 #include "game/enemies/bosses/names/BossNameData.h"
 
-#include "engine/assets/AssetReader.h"
+#include "engine/serial/Archive.h"
 
 std::string BossNameData::GetName() const { return GetBaseName()->GetFullName(gender) + " the " + title; }
 
@@ -12,8 +12,10 @@ std::unique_ptr<BaseName> BossNameData::GetBaseName() const {
   }
 }
 
-void BossNameData::Read(engine::AssetReader& r) {
-  r.Read("world", world).Read("gender", gender).Read("title", title);
-  if (world < 0 || world > 2) r.Warn("world", "has no name tables of its own; the plains names are used");
-  if (gender < 0 || gender > 2) r.Warn("gender", "must be 0 (boy), 1 (girl) or 2 (either); the first name reads \"Error\"");
+void BossNameData::Visit(engine::Archive& a) {
+  a.Member("world", world).Member("gender", gender).Member("title", title);
+  if (world < 0 || world > 2) a.Warn("world", "has no name tables of its own; the plains names are used");
+  if (gender < 0 || gender > 2) {
+    a.Warn("gender", "must be 0 (boy), 1 (girl) or 2 (either); the first name reads \"Error\"");
+  }
 }

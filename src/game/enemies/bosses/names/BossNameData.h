@@ -5,7 +5,7 @@
 #include "game/enemies/bosses/names/BaseName.h"
 
 namespace engine {
-class AssetReader;
+class Archive;
 }
 
 // The generated personal name of a boss: a first and a last name from the tables of `world`
@@ -23,5 +23,5 @@ struct BossNameData {
 
   // Members "world", "gender", "title". Values outside the tables are kept (they name the
   // plains tables, or "Error" as the first name) and warned about.
-  void Read(engine::AssetReader& r);
+  void Visit(engine::Archive& a);
 };
