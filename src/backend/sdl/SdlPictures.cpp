@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
@@ -93,9 +94,18 @@ SDL_Surface* SdlPictures::Load(const engine::Sprite& sprite, int step) {
     // The step is the longer side; the other follows from the picture's own proportions (two
     // rounded sides would shrink a long thin picture to fit the shorter one).
     const bool wide = sprite.size.x >= sprite.size.y;
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-      s = AsRgba(IMG_LoadSizedSVG_RW(rw, wide ? step : 0, wide ? 0 : step));
-      SDL_RWclose(rw);
+    size_t length = 0;
+    if (void* text = SDL_LoadFile(path.c_str(), &length)) {
+      // SDL_image keeps the parse of a file without an <svg> element (it has no size to draw
+      // at), so such a file is refused here, before it is parsed.
+      const std::string_view view(static_cast<const char*>(text), length);
+      if (view.find("<svg") == std::string_view::npos) {
+        SDL_SetError("no <svg> element");
+      } else if (SDL_RWops* rw = SDL_RWFromConstMem(text, static_cast<int>(length))) {
+        s = AsRgba(IMG_LoadSizedSVG_RW(rw, wide ? step : 0, wide ? 0 : step));
+        SDL_RWclose(rw);
+      }
+      SDL_free(text);
     }
   } else {
     s = AsRgba(IMG_Load(path.c_str()));
