@@ -2,8 +2,15 @@
 
 #include <SDL.h>
 
+#include <functional>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "backend/sdl/SdlPictures.h"
 #include "engine/assets/Resources.h"
@@ -50,6 +57,41 @@ TEST_F(Content_Pictures, EveryPictureLoadsAtItsSpritesProportions) {
   }
   EXPECT_GT(checked, 0);
   for (const auto& e : log().entries()) ADD_FAILURE() << e.message;
+}
+
+// The shipped game shows no stand-in: every sprite asset names its picture, and every sprite
+// the data names is an asset (a name without one is drawn as a made-up stand-in).
+TEST_F(Content_Pictures, EverySpriteHasAPictureAndEveryNamedSpriteIsAnAsset) {
+  for (const engine::Sprite* s : AllSprites()) EXPECT_FALSE(s->image.empty()) << s->path() << " has no picture";
+
+  // The members that hold sprite names, wherever they appear in the data.
+  const std::set<std::string> kSpriteMembers{"sprite", "icon", "spellFrame", "bar", "numbers", "iconBackground",
+                                             "talentBackground", "talentFrame", "frames", "flashSprite",
+                                             "characterSprite", "floorSprite", "groundSprites", "closedSprite",
+                                             "typeSprite", "background", "frame", "iconBorder", "iconTierBorder",
+                                             "borders", "bordersOutline"};
+  const std::filesystem::path root = engine::Resources::Root();
+  int named = 0;
+  std::function<void(const nlohmann::json&, const std::string&, const std::string&)> walk =
+      [&](const nlohmann::json& v, const std::string& member, const std::string& file) {
+        if (v.is_object()) {
+          for (const auto& [k, x] : v.items()) walk(x, k, file);
+        } else if (v.is_array()) {
+          for (const auto& x : v) walk(x, member, file);
+        } else if (v.is_string() && kSpriteMembers.count(member) && !v.get<std::string>().empty()) {
+          ++named;
+          const std::string name = v.get<std::string>();
+          EXPECT_TRUE(std::filesystem::exists(root / "Sprites" / (name + ".json")))
+              << file << ": " << member << " names '" << name << "', which is no sprite asset";
+        }
+      };
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const auto rel = std::filesystem::relative(entry.path(), root).generic_string();
+    if (entry.path().extension() != ".json" || rel.starts_with("Sprites/")) continue;
+    std::ifstream in(entry.path());
+    walk(nlohmann::json::parse(in, nullptr, false), "", rel);
+  }
+  EXPECT_GT(named, 500);
 }
 
 }  // namespace

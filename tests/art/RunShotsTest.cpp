@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "backend/headless/HeadlessBackend.h"
+#include "backend/sdl/SdlScreenshot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/enemies/bosses/BossHealthbar.h"
+#include "game/enemies/bosses/BossStats.h"
+#include "game/heroes/talents/HeroTalentCalls.h"
+#include "game/run/autoplay/Autoplay.h"
+#include "game/run/bossdrop/BossDropScreen.h"
+#include "game/run/bossdrop/BossDropRoller.h"
+#include "game/run/chests/ChestViews.h"
+#include "game/run/chests/InGameChestManager.h"
+#include "game/run/endscreen/EndscreenManager.h"
+#include "game/run/endscreen/EndscreenUI.h"
+#include "game/run/handoff/DefaultRun.h"
+#include "game/run/handoff/GameModeData.h"
+#include "game/run/player/PlayerStaticData.h"
+#include "game/run/registry/GlobalEntitiesManager.h"
+#include "game/run/scenes/RunScenes.h"
+#include "game/run/startup/RunReset.h"
+#include "game/shell/settings/InGameSettings.h"
+#include "game/skills/levelup/UpgradeButton.h"
+#include "game/skills/levelup/UpgradeManager.h"
+#include "game/skills/levelup/UpgradeManagerUI.h"
+#include "platform/fakes/FakeServices.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// A box on the screenshot, in image pixels (rows from the top).
+struct Box {
+  int x0, y0, x1, y1;
+};
+
+// A seeded run played by the autoplay and photographed at the moments a player sees most,
+// through the same software renderer as `--screenshot`. Each moment's picture lands in
+// <build>/art-shots/ for a person to look at.
+class Art_RunShots : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    fakes_ = platform::FakeServices::Install();
+    InGameSettings::Reset();
+    HeroTalentCalls::Reset();
+    RunScenes::Register();
+    backend::headless::Options o;
+    o.width = kWidth;
+    o.height = kHeight;
+    backend_ = std::make_unique<backend::headless::Backend>(o);
+    std::filesystem::create_directories(EMBER_SHOT_DIR);
+  }
+  void TearDown() override {
+    engine::Engine::Reset();
+    backend_.reset();
+    EngineTest::TearDown();
+    HeroTalentCalls::Reset();
+    InGameSettings::Reset();
+    platform::Services::Uninstall();
+  }
+
+  void Start(const std::string& zone, uint64_t seed) {
+    engine::Random::InitState(seed);
+    RunReset::Run();
+    DefaultRun::Options run;
+    run.zone = zone;
+    std::string error;
+    auto record = DefaultRun::CreateRecord(run, error);
+    ASSERT_TRUE(record) << error;
+    DefaultRun::Start(record);
+    Autoplay::Attach();
+  }
+  // Frames of 1/60 s until `done` holds; false when `frames` pass first.
+  bool PlayUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      engine::Engine::Tick(1.0 / 60.0);
+    }
+    return done();
+  }
+
+  // The moment drawn and written; every sprite in it must come from its picture.
+  void Shoot(const std::string& name) {
+    std::string error;
+    backend::sdl::FrameReport report;
+    ASSERT_TRUE(backend::sdl::RenderFrameToImage(engine::Graphics::BuildFrame(), shot_, &error, &report)) << error;
+    const std::string file = std::string(EMBER_SHOT_DIR) + "/" + name + ".png";
+    EXPECT_TRUE(backend::sdl::SavePng(shot_, file, &error)) << error;
+    for (const std::string& s : report.standIns) ADD_FAILURE() << name << ": '" << s << "' is drawn as its stand-in";
+    EXPECT_GT(report.pictureTextures, 5) << name;
+  }
+
+  // The on-screen box of a world object's sprite.
+  static Box WorldBox(const engine::GameObject& go) {
+    const engine::SpriteRenderer* sr = go.GetComponent<engine::SpriteRenderer>();
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 p = go.transform().position();
+    const Vector2 size = sr ? sr->size() : Vector2{1.0f, 1.0f};
+    const engine::Vector3 s = go.transform().lossyScale();
+    const engine::Vector3 a = cam->WorldToScreenPoint({p.x - std::fabs(size.x * s.x) * 0.3f, p.y - std::fabs(size.y * s.y) * 0.3f, 0.0f});
+    const engine::Vector3 b = cam->WorldToScreenPoint({p.x + std::fabs(size.x * s.x) * 0.3f, p.y + std::fabs(size.y * s.y) * 0.3f, 0.0f});
+    return {static_cast<int>(a.x), kHeight - static_cast<int>(b.y), static_cast<int>(b.x), kHeight - static_cast<int>(a.y)};
+  }
+  // The on-screen box of an interface rectangle (overlay canvases draw in screen pixels).
+  static Box UiBox(const engine::RectTransform& rt) {
+    const auto c = rt.GetWorldCorners();
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const auto& v : c) {
+      x0 = std::min(x0, v.x);
+      x1 = std::max(x1, v.x);
+      y0 = std::min(y0, v.y);
+      y1 = std::max(y1, v.y);
+    }
+    return {static_cast<int>(x0) + 2, kHeight - static_cast<int>(y1) + 2, static_cast<int>(x1) - 2, kHeight - static_cast<int>(y0) - 2};
+  }
+
+  struct Look {
+    float standInShare = 0.0f;  // of the pixels, those in the stand-in's colour
+    int colours = 0;            // distinct colours, in steps of 16 per channel
+    float inked = 0.0f;         // share of outline-dark pixels
+  };
+  Look Inspect(const Box& b, Color standIn) const {
+    std::set<int> colours;
+    int n = 0, near = 0, ink = 0;
+    for (int y = std::max(0, b.y0); y < std::min(kHeight, b.y1); ++y) {
+      for (int x = std::max(0, b.x0); x < std::min(kWidth, b.x1); ++x) {
+        const Color c = shot_.At(x, y);
+        ++n;
+        near += std::fabs(c.r - standIn.r) < 0.04f && std::fabs(c.g - standIn.g) < 0.04f && std::fabs(c.b - standIn.b) < 0.04f;
+        ink += c.r < 0.16f && c.g < 0.14f && c.b < 0.18f;
+        colours.insert((static_cast<int>(c.r * 15) << 8) | (static_cast<int>(c.g * 15) << 4) | static_cast<int>(c.b * 15));
+      }
+    }
+    if (n == 0) return {1.0f, 0, 0.0f};
+    return {static_cast<float>(near) / n, static_cast<int>(colours.size()), static_cast<float>(ink) / n};
+  }
+  // A unit drawn from its picture: outlined, shaded, and little of it in its stand-in's colour
+  // (a stand-in fills most of its box with one).
+  void ExpectUnitPicture(const engine::GameObject& go, const std::string& what) {
+    const engine::SpriteRenderer* sr = go.GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(sr && sr->sprite()) << what;
+    const Box b = WorldBox(go);
+    const Look l = Inspect(b, sr->sprite()->standIn.color);
+    EXPECT_LT(l.standInShare, 0.35f) << what << " (" << sr->sprite()->spriteName() << ")";
+    EXPECT_GE(l.colours, 6) << what;
+    EXPECT_GT(l.inked, 0.01f) << what << ": no outline";
+  }
+  // An interface picture: more than the one flat colour a stand-in block is.
+  void ExpectUiPicture(const engine::RectTransform& rt, const std::string& what) {
+    const Look l = Inspect(UiBox(rt), Color::clear());
+    EXPECT_GE(l.colours, 4) << what;
+  }
+
+  platform::FakeServices fakes_;
+  std::unique_ptr<backend::headless::Backend> backend_;
+  backend::sdl::Image shot_;
+};
+
+TEST_F(Art_RunShots, EachWorldsGroundIsDrawnFromItsPictures) {
+  struct Case {
+    const char* world;
+    const char* zone;
+    Color floorStandIn;
+  };
+  const Case cases[] = {
+      {"Plains", "WorldData/Zones/Zone 01", Color::FromBytes(0x37, 0x55, 0x30, 0xFF)},
+      {"Desert", "WorldData/Zones/Zone 08", Color::FromBytes(0xB8, 0x9A, 0x60, 0xFF)},
+      {"Fall", "WorldData/Zones/Zone 15", Color::FromBytes(0x5A, 0x4A, 0x30, 0xFF)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.world);
+    Start(c.zone, 7);
+    ASSERT_TRUE(PlayUntil([] { return engine::Camera::main() && GlobalEntitiesManager::GetAllEnemiesAmount() > 0; }, 600));
+    Shoot(std::string("ground-") + c.world);
+    // Four patches between the middle and the edges: ground wherever nothing stands on it.
+    for (const Box& b : {Box{300, 180, 420, 260}, Box{860, 180, 980, 260}, Box{300, 460, 420, 540}, Box{860, 460, 980, 540}}) {
+      EXPECT_LT(Inspect(b, c.floorStandIn).standInShare, 0.2f) << "the floor is its picture, not its flat stand-in";
+    }
+    engine::Engine::Reset();
+  }
+}
+
+TEST_F(Art_RunShots, TheMomentsOfARunAreDrawnFromPictures) {
+  Start("WorldData/Zones/Zone 01", 7);
+
+  ASSERT_TRUE(PlayUntil([] { return GlobalEntitiesManager::GetEnemiesInRangeAmount() >= 12; }, 6000)) << "a crowd";
+  Shoot("crowd");
+  ASSERT_NE(PlayerStaticData::Player(), nullptr);
+  ExpectUnitPicture(PlayerStaticData::Player()->gameObject(), "the hero");
+  int looked = 0;
+  for (const auto& enemy : GlobalEntitiesManager::GetAllEnemiesInRange()) {
+    if (!enemy || looked >= 6) continue;
+    const Box b = WorldBox(*enemy);
+    if (b.x0 < 40 || b.y0 < 120 || b.x1 > kWidth - 40 || b.y1 > kHeight - 40) continue;  // clear of the HUD and edges
+    ExpectUnitPicture(*enemy, "an enemy");
+    ++looked;
+  }
+  EXPECT_GT(looked, 0);
+
+  UpgradeManagerUI* levelUp = nullptr;
+  ASSERT_TRUE(PlayUntil([&] {
+    levelUp = UpgradeManagerUI::inst.get();
+    return levelUp && levelUp->IsShown() && levelUp->TakesInput();
+  }, 6000)) << "a level-up";
+  Shoot("level-up");
+  for (const auto& card : levelUp->buttons) {
+    ASSERT_TRUE(card);
+    if (engine::Button* bar = card->VisibleBar()) ExpectUiPicture(engine::RectTransform::Of(bar->gameObject()), "a card");
+  }
+
+  BossStats* boss = nullptr;
+  ASSERT_TRUE(PlayUntil([&] {
+    boss = GlobalEntitiesManager::Boss();
+    const BossHealthbar* bar = BossHealthbar::inst.get();
+    if (!boss || !bar || !bar->bigHealthBar || !bar->bigHealthBar->activeInHierarchy() || UpgradeManagerUI::inst->IsShown()) {
+      return false;
+    }
+    const Box b = WorldBox(boss->gameObject());
+    return b.x0 > 40 && b.y0 > 120 && b.x1 < kWidth - 40 && b.y1 < kHeight - 40;
+  }, 12000)) << "a boss with its bar, in view";
+  Shoot("boss");
+  ExpectUnitPicture(boss->gameObject(), "the boss");
+  ExpectUiPicture(engine::RectTransform::Of(*BossHealthbar::inst->bigHealthBar), "the boss bar");
+
+  BossDropScreen* roll = nullptr;
+  ASSERT_TRUE(PlayUntil([&] {
+    roll = BossDropScreen::inst.get();
+    return roll && roll->inBossDrop && !roll->queue.empty() && roll->AllShownStopped();
+  }, 12000)) << "the boss roll, its reels stopped";
+  Shoot("boss-roll");
+  for (const auto& reel : roll->rollers) {
+    if (reel && reel->all && reel->all->activeInHierarchy()) ExpectUiPicture(engine::RectTransform::Of(*reel->all), "a reel");
+  }
+  ASSERT_TRUE(PlayUntil([&] { return !roll->inBossDrop; }, 6000)) << "the roll closes";
+
+  // The run ends here as a won run would: its end screen, then its chests.
+  EndscreenManager::OnGameEnd(true);
+  ASSERT_TRUE(PlayUntil([] { return EndscreenManager::inst && EndscreenManager::inst->canClickButton; }, 2400)) << "the end screen";
+  Shoot("end-screen");
+  const auto* ui = dynamic_cast<const EndscreenComponents::UIBaseGame*>(EndscreenManager::inst->base_ui.get());
+  ASSERT_TRUE(ui && ui->victory_defeatImage);
+  ExpectUiPicture(engine::RectTransform::Of(ui->victory_defeatImage->gameObject()), "the banner");
+  ASSERT_TRUE(PlayUntil([] { return InGameChestManager::inst && InGameChestManager::inst->canClick; }, 3600)) << "the chests";
+  Shoot("chests");
+  for (const auto& chest : InGameChestManager::inst->chests) {
+    if (chest && chest->full && chest->full->gameObject().activeInHierarchy()) {
+      ExpectUiPicture(engine::RectTransform::Of(chest->full->gameObject()), "a chest");
+    }
+  }
+}
+
+}  // namespace
