@@ -17,7 +17,7 @@ engine::Color TintOf(Tint t) {
 }
 
 engine::ParticleSystem& Emitter(engine::GameObject& enemy, const std::string& name, engine::Color colour,
-                                float rate) {
+                                float rate, const char* sprite) {
   auto& child = engine::GameObject::Create(name, &enemy.transform());
   auto& ps = child.AddComponent<engine::ParticleSystem>();
   ps.main.playOnAwake = false;
@@ -31,6 +31,7 @@ engine::ParticleSystem& Emitter(engine::GameObject& enemy, const std::string& na
   ps.shape.shape = engine::ParticleShape::Circle;
   ps.shape.radius = 0.3f;
   ps.looks.colorOverLifetime = engine::Gradient(engine::Color::white(), engine::Color::white().WithAlpha(0.0f));
+  ps.looks.sprite = sprite;  // white, in the status's colour
   ps.SetSortingLayerName("över units");
   return ps;
 }
@@ -38,10 +39,10 @@ engine::ParticleSystem& Emitter(engine::GameObject& enemy, const std::string& na
 }  // namespace
 
 void StatusParticles::Build(engine::GameObject& enemy, EnemyEffects& effects) {
-  effects.burn = &Emitter(enemy, "Burn", TintOf(Tint::Burn), 8);
-  effects.chill = &Emitter(enemy, "Chill", TintOf(Tint::Chill), 6);
-  effects.blessing = &Emitter(enemy, "Blessing", TintOf(Tint::Blessed), 10);
-  effects.slow = &Emitter(enemy, "Slow", TintOf(Tint::Arcane), 5);
-  effects.stun = &Emitter(enemy, "Stun", engine::Color::white(), 6);
-  effects.snare = &Emitter(enemy, "Snare", TintOf(Tint::Arcane), 12);
+  effects.burn = &Emitter(enemy, "Burn", TintOf(Tint::Burn), 8, "Effects/Particles/Flame");
+  effects.chill = &Emitter(enemy, "Chill", TintOf(Tint::Chill), 6, "Effects/Particles/Frost");
+  effects.blessing = &Emitter(enemy, "Blessing", TintOf(Tint::Blessed), 10, "Effects/Particles/Mote");
+  effects.slow = &Emitter(enemy, "Slow", TintOf(Tint::Arcane), 5, "Effects/Particles/Rune");
+  effects.stun = &Emitter(enemy, "Stun", engine::Color::white(), 6, "Effects/Particles/Spark");
+  effects.snare = &Emitter(enemy, "Snare", TintOf(Tint::Arcane), 12, "Effects/Particles/Rune");
 }
