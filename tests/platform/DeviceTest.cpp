@@ -55,6 +55,10 @@ TEST_F(Platform_Device, HapticsWithoutDeviceAreLoggedAndReachabilityFollowsTheSe
   haptics.Pulse(HapticStrength::Heavy);
   EXPECT_EQ(haptics.pulses(), 1);
   EXPECT_TRUE(log().Contains("haptic pulse (heavy): no vibration device", engine::LogType::Log));
+  log().Clear();
+  haptics.Pulse(HapticStrength::Light);
+  EXPECT_EQ(haptics.pulses(), 2);
+  EXPECT_TRUE(log().entries().empty()) << "once is enough";
 
   SettingReachability reach;
   EXPECT_TRUE(reach.connected()) << "reachable by default";

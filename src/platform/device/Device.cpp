@@ -47,8 +47,9 @@ bool LinkOpener::Open(const std::string& url) {
 }
 
 void NoDeviceHaptics::Pulse(HapticStrength strength) {
-  ++pulses_;
-  engine::Debug::Log(std::string("haptic pulse (") + StrengthName(strength) + "): no vibration device");
+  // Every hit pulses: said once, it tells enough.
+  if (++pulses_ > 1) return;
+  engine::Debug::Log(std::string("haptic pulse (") + StrengthName(strength) + "): no vibration device; later pulses are not logged");
 }
 
 bool HeadlessLinkOpener::DoOpen(const std::string& url) {

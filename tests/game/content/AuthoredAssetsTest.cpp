@@ -50,6 +50,17 @@ TEST_F(Content_Assets, EveryFolderLoadsCleanly) {
   ExpectCleanLog();
 }
 
+// The thirty level-up spells, one per element and family: the names heroes start with.
+bool IsCatalogueSpell(const std::string& path) {
+  static const std::set<std::string> kSpells = {
+      "Arrow", "Blazing Volley", "Icicle", "Discharge", "Wave of Light", "Homing Arrow", "Hammer", "Black Hole",
+      "Ring of Fire", "Thunderstorm", "Denounce", "Wall of Ice", "Lightning Bolt", "Meteor", "Hoarfrost", "Smite",
+      "Shockwave", "Trebuchet", "Boomerang", "Chakram", "Searing Arc", "Judgement", "Snowflake", "Withdraw",
+      "Knight", "Living Storm", "Portal", "Bishop", "Fire Mage", "Frost Mage"};
+  const std::string folder = "Skills/Spells/";
+  return path.starts_with(folder) && kSpells.count(path.substr(folder.size())) == 1;
+}
+
 TEST_F(Content_Assets, HeroesHaveTheirKitsGridsAndArchiveStages) {
   struct Hero {
     const char* name;
@@ -77,6 +88,10 @@ TEST_F(Content_Assets, HeroesHaveTheirKitsGridsAndArchiveStages) {
     EXPECT_EQ(hero->startSpell, std::string("Skills/Spells/") + h.startSpell);
     ASSERT_EQ(hero->startChoices.size(), 4u) << h.name;
     EXPECT_EQ(std::count(hero->startChoices.begin(), hero->startChoices.end(), hero->startSpell), 0) << h.name;
+    // A run leaves out, without a word, the start choices whose spells are not built yet;
+    // a misspelt one would be left out the same way, so each must be a spell of the catalogue.
+    for (const std::string& choice : hero->startChoices) EXPECT_TRUE(IsCatalogueSpell(choice)) << h.name << ": " << choice;
+    EXPECT_TRUE(IsCatalogueSpell(hero->startSpell)) << h.name;
     for (int r = 0; r < 7; ++r) {
       for (int c = 0; c < 3; ++c) {
         bool expected = std::string(h.grid[r]).find(char('0' + c)) != std::string::npos;

@@ -40,7 +40,7 @@ TEST_F(Run_Content, TheRunsAssetsLoadCleanly) {
     EXPECT_NE(engine::Resources::Load<PickupTemplateData>(std::string("Run/Pickups/") + pickup), nullptr) << pickup;
   }
   EXPECT_EQ(engine::Resources::LoadAll<engine::Sprite>("Sprites/Run").size(), 13u);
-  EXPECT_EQ(engine::Resources::LoadAll<engine::AudioClip>("Audio/Run", true).size(), 19u);
+  EXPECT_EQ(engine::Resources::LoadAll<engine::AudioClip>("Audio/Run", true).size(), 37u);
   for (const Character* hero : engine::Resources::LoadAll<Character>("Characters")) {
     const auto* look = engine::AnimatorController::Find(hero->animation);
     ASSERT_NE(look, nullptr) << hero->name();

@@ -95,12 +95,10 @@ void UpgradeManager::OnGameStart(const std::string& startSpell, const std::vecto
   try {
     spell = engine::Resources::Load<SpellSkill>(startSpell);
     if (!spell) engine::Debug::LogWarning("the start spell '" + startSpell + "' is not a spell asset; the run starts without it");
+    // A spell of the catalogue that this build does not have yet is left out of the offer;
+    // the content tests keep the names to the catalogue's.
     for (const std::string& path : choices) {
-      if (const BaseSkill* skill = engine::Resources::Load<BaseSkill>(path)) {
-        offer.push_back(skill);
-      } else {
-        engine::Debug::LogWarning("the start choice '" + path + "' is not a skill asset; it is left out");
-      }
+      if (const BaseSkill* skill = engine::Resources::Load<BaseSkill>(path)) offer.push_back(skill);
     }
   } catch (const engine::AssetError& e) {
     engine::Debug::LogError("the start choices cannot be read: " + std::string(e.what()));

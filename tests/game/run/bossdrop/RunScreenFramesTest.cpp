@@ -9,6 +9,11 @@
 
 #include "BossDropFixture.h"
 #include "backend/headless/HeadlessBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/run/chests/ChestViews.h"
 #include "engine/render/Graphics.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/endscreen/EndscreenBaseGame.h"
@@ -90,6 +95,28 @@ class Run_ScreenFrames : public bossdrop_testing::BossDropTest {
   std::shared_ptr<BaseGameMode> record;
   EndscreenBaseGame* end = nullptr;
 };
+
+// A sound that is not authored plays a made-up tone and warns on every start: every sound the
+// run's screens hold or name is an asset.
+TEST_F(Run_ScreenFrames, EverySoundOfTheScreensIsAuthored) {
+  int sources = 0;
+  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+    for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
+      for (engine::AudioSource* source : root->GetComponentsInChildren<engine::AudioSource>(true)) {
+        if (!source->clip()) continue;
+        ++sources;
+        EXPECT_FALSE(source->clip()->generated()) << source->gameObject().name() << ": " << source->clip()->path();
+      }
+    }
+  }
+  EXPECT_GT(sources, 15);
+  const EndscreenComponents::UI& ui = *end->base_ui;
+  const BossDropRoller& reel = *screen->rollers[0];
+  for (const std::string& clip : {ui.victoryClip, ui.defeatClip, ui.colosseumClip, std::string(reel.valdBasic),
+                                  std::string(reel.valdLegendary), EndscreenComponents::ChestItem().onOpen}) {
+    EXPECT_FALSE(engine::AudioClip::Find(clip).generated()) << clip;
+  }
+}
 
 TEST_F(Run_ScreenFrames, TheBossBannerShowsWhenABossComes) {
   Step(1);
