@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "support/EngineTest.h"
 
@@ -104,6 +105,37 @@ TEST(App_BadOptions, HelpListsOnlyWhatTheSimulationTakes) {
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.out.find("--scene"), std::string::npos) << o.out;
   for (const char* option : {"--seconds", "--hero", "--seed", "--frames"}) EXPECT_NE(o.out.find(option), std::string::npos) << option;
+  fs::remove_all(dir);
+}
+
+// The build's job count: JOBS when given (a whole number of 1 or more), else what the cores
+// and the free memory allow, never 0.
+TEST(App_Scripts, TheJobCountFollowsJobsOrTheMachine) {
+  const fs::path dir = engine::testing::UniqueTempDir("jobs");
+  fs::create_directories(dir);
+  const std::string script = EMBER_JOBS_SCRIPT;
+  struct Case {
+    const char* env;
+    int status;
+    const char* out;  // empty: any count
+  };
+  const Case cases[] = {{"JOBS=3", 0, "3\n"}, {"JOBS=0", 2, ""}, {"JOBS=two", 2, ""}, {"JOBS=-1", 2, ""}, {"-u JOBS", 0, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.env);
+    const Outcome o = Launch(dir, "/usr/bin/env", std::string(c.env) + " '" + script + "'");
+    EXPECT_EQ(o.status, c.status) << o.err;
+    if (*c.out) {
+      EXPECT_EQ(o.out, c.out);
+    }
+    if (c.status == 0 && !*c.out) {
+      const int n = std::atoi(o.out.c_str());
+      EXPECT_GE(n, 1) << o.out;
+      EXPECT_LE(n, static_cast<int>(std::thread::hardware_concurrency())) << o.out;
+    }
+    if (c.status == 2) {
+      EXPECT_NE(o.err.find("JOBS"), std::string::npos) << o.err;
+    }
+  }
   fs::remove_all(dir);
 }
 
