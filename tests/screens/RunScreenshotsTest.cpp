@@ -144,9 +144,11 @@ TEST_F(Run_Screenshots, NoWorldSpriteShowsInsideACard) {
     const Image with = Shoot();
 
     const engine::Rect card = ScreenRect(engine::RectTransform::Of(UpgradeManagerUI::inst->buttons[1]->gameObject()));
+    // Inside the card's face: clear of its rounded corners.
+    const float inset = 4.0f + 0.06f * card.width;
     int inside = 0, changedInside = 0;
-    for (float y = card.y + 4; y < card.y + card.height - 4; y += 9) {
-      for (float x = card.x + 4; x < card.x + card.width - 4; x += 9) {
+    for (float y = card.y + inset; y < card.y + card.height - inset; y += 9) {
+      for (float x = card.x + inset; x < card.x + card.width - inset; x += 9) {
         ++inside;
         changedInside += !Same(At(with, x, y), At(without, x, y));
       }
