@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "backend/headless/HeadlessBackend.h"
@@ -23,8 +24,8 @@
 #include "game/run/handoff/GameToBaseData.h"
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/scenes/RunScenes.h"
-#include "game/shell/analytics/AnalyticsCollection.h"
 #include "game/shell/debug/DEBUGGER.h"
+#include "game/shell/standins/ServicesStartup.h"
 #include "platform/Services.h"
 
 namespace {
@@ -139,18 +140,23 @@ int main(int argc, char** argv) {
 
   // Before the first frame, so links, the clipboard and the consent form work from it on.
   platform::Services::Install(window ? app::MakeWindowServices() : platform::MakeLocalServices());
-  AnalyticsCollection::FollowStoredConsent();
   DEBUGGER::Create();
-
-  if (record) {
-    DefaultRun::Start(record);
-    if (autoplay || !window) Autoplay::Attach();
-  } else {
-    engine::SceneManager::LoadSceneAsync(options.scene);
-  }
+  // The services start first and the run waits for them, as it will behind the loading scene.
+  ServicesStartup::Begin();
+  bool started = false;
   int frame = 0;
   FramePacer pacer;
   while (!engine::Engine::quitRequested() && (options.frames < 0 || frame < options.frames)) {
+    if (!started && ServicesStartup::Done()) {
+      started = true;
+      ServicesStartup::ApplyAnalyticsConsent(std::nullopt);
+      if (record) {
+        DefaultRun::Start(record);
+        if (autoplay || !window) Autoplay::Attach();
+      } else {
+        engine::SceneManager::LoadSceneAsync(options.scene);
+      }
+    }
     double dt = 1.0 / 60.0;
     if (window) {
       window->PumpEvents();

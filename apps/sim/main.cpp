@@ -1,13 +1,16 @@
 // emberwake-sim: a normal run without a window, played by the autoplay and stepped with a
 // fixed frame delta as fast as it goes; prints a one-line JSON summary.
 #include <cstdio>
+#include <filesystem>
 
 #include "common/AppOptions.h"
+#include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
 #include "game/run/autoplay/RunSimulation.h"
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/scenes/RunScenes.h"
+#include "platform/Services.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Emberwake headless simulation"};
@@ -18,16 +21,34 @@ int main(int argc, char** argv) {
   RunSimulation::Options run;
   cli.add_option("--hero", run.hero, "Hero who runs (default Bob)");
   cli.add_option("--seconds", run.seconds, "Game time to play, in seconds (default 480)")->check(app::SecondsAboveZero());
+  bool offline = false;
+  std::string consent;
+  cli.add_flag("--offline", offline, "The network is unreachable at start");
+  cli.add_option("--consent", consent, "The consent form's answer, also the analytics consent (yes or no)")
+      ->check(CLI::IsMember({"yes", "no"}));
   if (auto code = app::Parse(cli, argc, argv, options)) return *code;
   app::ApplyCommonOptions(options);
   if (std::string why = DefaultRun::CheckHero(run.hero); !why.empty()) return app::BadOption(cli, "--hero", why);
   // Warnings of a long run would drown the summary.
   engine::Debug::SetEchoLevel(engine::LogType::Error);
 
+  // The services start before the run, as the loading scene will start them.
+  platform::LocalServiceOptions services;
+  services.folder = std::filesystem::path(engine::Application::persistentDataPath()) / "services";
+  services.settings = platform::PlatformSettings::Load(services.folder / "settings.json");
+  if (offline) services.settings->reachable = false;
+  if (!consent.empty()) {
+    services.settings->consentAnswer = consent == "yes" ? platform::ConsentChoice::Accept : platform::ConsentChoice::Decline;
+    run.analyticsConsent = consent == "yes";
+  }
+  platform::Services::Install(platform::MakeLocalServices(services));
+  run.startServices = true;
+
   RunScenes::Register();
   run.seed = engine::Random::Seed();
   run.maxFrames = options.frames;
   RunSimulation::Summary summary = RunSimulation::Run(run);
+  platform::Services::Uninstall();
   std::printf("%s\n", summary.ToJson().c_str());
   if (!summary.error.empty()) {
     std::fprintf(stderr, "emberwake-sim: %s\n", summary.error.c_str());

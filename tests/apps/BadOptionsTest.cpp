@@ -83,6 +83,7 @@ TEST(App_BadOptions, EachIsRefusedWithOneLineNamingTheOptionAndTheReason) {
       {game, "--headless --scene Nowhere", "--scene", "no scene 'Nowhere'"},
       {game, "--headless --size 10x10", "--size", "WIDTHxHEIGHT"},
       {sim, "--scene Demo", "--scene", "not expected"},
+      {sim, "--consent maybe", "--consent", "not in {yes,no}"},
   };
   for (const Case& c : cases) {
     const bool usesData = c.args.find("--data-dir") != std::string::npos;
@@ -104,7 +105,7 @@ TEST(App_BadOptions, HelpListsOnlyWhatTheSimulationTakes) {
   const Outcome o = Launch(dir, EMBER_SIM_EXE, "--help");
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.out.find("--scene"), std::string::npos) << o.out;
-  for (const char* option : {"--seconds", "--hero", "--seed", "--frames"}) EXPECT_NE(o.out.find(option), std::string::npos) << option;
+  for (const char* option : {"--seconds", "--hero", "--seed", "--frames", "--offline", "--consent"}) EXPECT_NE(o.out.find(option), std::string::npos) << option;
   fs::remove_all(dir);
 }
 

@@ -44,6 +44,7 @@ TEST_F(Platform_Analytics, EventsAreWrittenOnlyWhileCollectionIsOn) {
   EXPECT_EQ(lines[0]["params"].dump(), R"({"level":3,"zone":"Dark_Forest","threatLevel":2,"frame_rate":59.5})")
       << "parameters keep their order and kinds";
   EXPECT_TRUE(lines[0]["time"].is_string());
+  EXPECT_EQ(analytics.collectedEvents(), 1) << "the dropped events do not count";
 }
 
 TEST_F(Platform_Analytics, TextThatIsNotUtf8IsWrittenEscapedNotThrown) {

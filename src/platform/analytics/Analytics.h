@@ -24,6 +24,8 @@ class Analytics {
   virtual bool collectionEnabled() const = 0;
   // Parameters keep their order.
   virtual void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters = {}) = 0;
+  // Events collected (logged while collection was on) since the service was made.
+  virtual int64_t collectedEvents() const = 0;
 };
 
 }  // namespace platform

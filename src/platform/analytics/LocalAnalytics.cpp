@@ -15,6 +15,7 @@ std::string Safe(std::string_view text) { return IsValidUtf8(text) ? std::string
 
 void LocalAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
   if (!enabled_) return;
+  ++collected_;
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
   for (const auto& p : parameters) {
     std::visit(

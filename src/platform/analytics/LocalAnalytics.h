@@ -15,10 +15,12 @@ class LocalAnalytics final : public Analytics {
   void SetCollectionEnabled(bool on) override { enabled_ = on; }
   bool collectionEnabled() const override { return enabled_; }
   void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
+  int64_t collectedEvents() const override { return collected_; }
 
  private:
   std::filesystem::path file_;
   bool enabled_ = false;
+  int64_t collected_ = 0;
   bool failed_ = false;
 };
 

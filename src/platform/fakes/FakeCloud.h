@@ -73,6 +73,7 @@ class FakeAnalytics final : public Analytics {
   void SetCollectionEnabled(bool on) override { enabled_ = on; }
   bool collectionEnabled() const override { return enabled_; }
   void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
+  int64_t collectedEvents() const override { return static_cast<int64_t>(events.size()); }
 
  private:
   bool enabled_ = false;

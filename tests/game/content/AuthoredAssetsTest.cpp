@@ -17,6 +17,8 @@
 #include "game/world/BiomeData.h"
 #include "game/world/WorldData.h"
 #include "game/world/ZoneData.h"
+#include "game/shell/services/FirebaseManager.h"
+#include "platform/remoteconfig/RemoteConfigDefaults.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -170,6 +172,37 @@ TEST_F(Content_Assets, RingTypesAndQuestTablesAreComplete) {
     EXPECT_GT(q->coinReward, 0) << q->name();
   }
   ExpectCleanLog();
+}
+
+TEST_F(Content_Assets, TheRemoteDefaultsHoldTheFourValuesOfTheirKinds) {
+  const auto* defaults = engine::Resources::Load<platform::RemoteConfigDefaults>(platform::RemoteConfigDefaults::kPath);
+  ASSERT_TRUE(defaults);
+  EXPECT_EQ(FirebaseManager::RemoteDefaultsProblem(defaults->values()), "");
+  // 0 marks no shop offer as new until a published shop version is fetched.
+  EXPECT_EQ(defaults->values().at("shop_android"), 0);
+
+  const nlohmann::json good = defaults->values();
+  auto without = [&](const char* key) {
+    nlohmann::json j = good;
+    j.erase(key);
+    return j;
+  };
+  auto with = [&](const char* key, nlohmann::json v) {
+    nlohmann::json j = good;
+    j[key] = std::move(v);
+    return j;
+  };
+  const struct {
+    nlohmann::json values;
+    const char* problem;
+  } cases[] = {
+      {without("featured_hero"), "no default for \"featured_hero\""},
+      {without("shop_android"), "no default for \"shop_android\""},
+      {with("game_version_double", "1.3"), "\"game_version_double\" must be a number"},
+      {with("check_android", 1), "\"check_android\" must be a bool"},
+      {with("featured_hero", 7), "\"featured_hero\" must be a text"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FirebaseManager::RemoteDefaultsProblem(c.values), c.problem);
 }
 
 // Content faults are load errors that name file and member.

@@ -22,7 +22,11 @@
 #include "game/run/standins/DPSManager.h"
 #include "game/run/startup/RunReset.h"
 #include "game/run/endscreen/EndscreenManager.h"
+#include "game/shell/loading/ApplicationStatus.h"
+#include "game/shell/services/FirebaseManager.h"
+#include "game/shell/standins/ServicesStartup.h"
 #include "game/skills/SpellSkill.h"
+#include "platform/Services.h"
 #include "game/skills/levelup/UpgradeManager.h"
 
 namespace RunSimulation {
@@ -148,6 +152,32 @@ std::vector<std::string> TakenSkills() {
   return out;
 }
 
+// The services' start as the loading scene will run it; returns the frames it took. Nothing
+// waits for a person here: the headless consent form answers from the settings.
+int64_t StartServices(const Options& o) {
+  constexpr double kLongestStart = 60.0;  // real seconds; every call times out well before
+  ServicesStartup::Begin();
+  int64_t frames = 0;
+  const auto limit = static_cast<int64_t>(kLongestStart / o.frameDelta);
+  for (; !ServicesStartup::Done() && frames < limit; ++frames) engine::Engine::Tick(o.frameDelta);
+  ServicesStartup::ApplyAnalyticsConsent(o.analyticsConsent);
+  return frames;
+}
+
+ServicesSummary ReadServices() {
+  using T = ApplicationStatus::Type;
+  auto name = [](T t) { return std::string(engine::EnumName(ApplicationStatus::GetStatus(t))); };
+  ServicesSummary s;
+  s.firebase = name(T::Firebase);
+  s.gdpr = name(T::GDPR);
+  s.authentification = name(T::Authentification);
+  s.connected = ApplicationStatus::isConnected;
+  s.signedIn = !FirebaseManager::UserID().empty();
+  s.cloudCopies = FirebaseManager::cloudCopies;
+  if (const auto& analytics = platform::Services::Get().analytics) s.analyticsEvents = analytics->collectedEvents();
+  return s;
+}
+
 }  // namespace
 
 std::string Result::ToJson() const {
@@ -170,6 +200,14 @@ std::string Result::ToJson() const {
   return json + "]}";
 }
 
+std::string ServicesSummary::ToJson() const {
+  auto flag = [](bool b) { return b ? "true" : "false"; };
+  return "{\"firebase\":\"" + firebase + "\",\"gdpr\":\"" + gdpr + "\",\"authentification\":\"" + authentification +
+         "\",\"connected\":" + flag(connected) + ",\"signedIn\":" + flag(signedIn) +
+         ",\"cloudCopies\":" + std::to_string(cloudCopies) + ",\"analyticsEvents\":" + std::to_string(analyticsEvents) +
+         "}";
+}
+
 std::string Summary::ToJson(bool withWallTime) const {
   std::string json = "{\"hero\":\"" + Escaped(hero) + "\",\"seed\":" + std::to_string(seed) +
                      ",\"gameTime\":" + Fixed(gameTime, 3) + ",\"level\":" + std::to_string(level) +
@@ -185,6 +223,7 @@ std::string Summary::ToJson(bool withWallTime) const {
   if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3) + ",\"speedup\":" + Fixed(speedup, 1);
   if (end) json += ",\"end\":\"" + *end + "\"";
   if (result) json += ",\"result\":" + result->ToJson();
+  if (services) json += ",\"services\":" + services->ToJson();
   if (!error.empty()) json += ",\"error\":\"" + Escaped(error) + "\"";
   return json + "}";
 }
@@ -200,6 +239,10 @@ Summary Run(const Options& options) {
   // The run scene resets these too, but a summary read before it is built must not show the
   // run before.
   RunReset::Run();
+  int64_t startFrames = 0;
+  if (options.startServices) {
+    startFrames = StartServices(options);
+  }
   DefaultRun::Options run;
   run.hero = options.hero;
   std::shared_ptr<BaseGameMode> record = DefaultRun::CreateRecord(run, summary.error);
@@ -235,6 +278,8 @@ Summary Run(const Options& options) {
   if (const PlayerHealth* health = PlayerStaticData::PlayerHealth()) summary.health = health->health;
   if (EndscreenManager::IsGameOver()) summary.end = EndscreenManager::inst->won ? "won" : "lost";
   summary.result = ReadResult();
+  summary.frames += startFrames;
+  if (options.startServices) summary.services = ReadServices();
   engine::Engine::Reset();
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (summary.wallSeconds > 0.0) summary.speedup = summary.gameTime / summary.wallSeconds;

@@ -17,6 +17,23 @@ struct Options {
   double seconds = 480.0;           // of game time
   double frameDelta = 1.0 / 60.0;   // real seconds per frame
   int64_t maxFrames = -1;           // -1: as many as the game time needs
+  // Start the installed services before the run, as the loading scene will, and wait for
+  // them; the analytics consent then given is `analyticsConsent`, or the stored one.
+  bool startServices = false;
+  std::optional<bool> analyticsConsent;
+};
+
+// The services as the run left them (when the simulation started them).
+struct ServicesSummary {
+  std::string firebase;  // ApplicationStatus statuses by name
+  std::string gdpr;
+  std::string authentification;
+  bool connected = false;
+  bool signedIn = false;
+  int cloudCopies = 0;      // copies of the save written to the cloud
+  int64_t analyticsEvents = 0;  // events the analytics collected
+
+  std::string ToJson() const;
 };
 
 // What the run handed to the base camp.
@@ -57,11 +74,12 @@ struct Summary {
   int respawns = 0;          // times it came back from 0
   // The skills taken, in order of first taking: a spell as "<name> <level>", else its name.
   std::vector<std::string> skills;
-  int64_t frames = 0;
+  int64_t frames = 0;  // every frame stepped, the services' start included
   double wallSeconds = 0.0;
   double speedup = 0.0;  // game time over wall time
   std::optional<std::string> end;  // "won" or "lost" once the run has ended
   std::optional<Result> result;    // once the end screen handed the result over
+  std::optional<ServicesSummary> services;
   std::string error;                // why the run could not start
 
   // One line of JSON; `withWallTime` false leaves out the values that differ between

@@ -1,6 +1,5 @@
 #include "game/shell/analytics/AnalyticsCollection.h"
 
-#include "game/shell/analytics/FirebaseEventLogger.h"
 #include "game/shell/save/SaveFileCollector.h"
 #include "platform/Services.h"
 
@@ -16,9 +15,4 @@ bool AnalyticsCollection::on() {
 bool AnalyticsCollection::StoredConsent() {
   const std::unique_ptr<Base::SaveFile> save = SaveFileCollector::LoadLocal();
   return save && save->stateSaveFile.analyticsConsent;
-}
-
-void AnalyticsCollection::FollowStoredConsent() {
-  Switch(StoredConsent());
-  FirebaseEventLogger::AnalyticsConsent = [] { return on(); };
 }

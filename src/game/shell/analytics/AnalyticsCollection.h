@@ -1,8 +1,8 @@
 #pragma once
 
 // The one switch of analytics collection: the cloud suite's own (Services::Get().analytics).
-// Whatever decides whether events are collected (the stored consent at start-up, later the
-// consent manager) turns this switch, so no second flag can disagree with it. Main thread.
+// Whatever decides whether events are collected (the consent manager, from the consent the
+// player gave) turns this switch, so no second flag can disagree with it. Main thread.
 class AnalyticsCollection {
  public:
   // Collection on or off; nothing without an analytics service.
@@ -12,7 +12,4 @@ class AnalyticsCollection {
 
   // The player's consent as the save stores it (its state part); false without a save.
   static bool StoredConsent();
-  // Start-up: collection follows the stored consent, and so does the consent the end-of-run
-  // burst asks (FirebaseEventLogger::AnalyticsConsent).
-  static void FollowStoredConsent();
 };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
 #include "engine/log/Debug.h"
 #include "game/heroes/Character.h"
+#include "game/shell/debug/DEBUGGER.h"
 #include "game/world/ZoneData.h"
 #include "platform/Services.h"
 
@@ -100,7 +100,10 @@ void FirebaseEventLogger::OnGameEnd(const OnGameEndEventData& record) {
   for (const SkillEntry& skill : record.skills) {
     if (skill.kind == SkillEntry::Kind::Talent) continue;
     if (skill.kind != SkillEntry::Kind::Spell) {
-      throw std::invalid_argument("FirebaseEventLogger: '" + skill.name + "' is neither a talent nor a spell skill");
+      // The burst runs inside the end screen's reward step: a throw here would lose the rewards.
+      DEBUGGER::Log("FirebaseEventLogger: '" + skill.name + "' is neither a talent nor a spell skill; no spell event for it",
+                    false);
+      continue;
     }
     bool final = std::find(record.finalSkills.begin(), record.finalSkills.end(), skill.name) != record.finalSkills.end();
     Send("spell_data", withFrameRate({won, total, colosseum, difficulty, Text("spell_name", RemoveSpaces(skill.name)),

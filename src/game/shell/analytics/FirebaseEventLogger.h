@@ -48,8 +48,8 @@ class FirebaseEventLogger {
   static constexpr const char* FRAME_RATE = "frame_rate";
 
   // What the end-of-run burst asks other parts of the game; each is connected by its owner
-  // (the consent manager, the run clock). Unconnected: no consent, not in the arena, no
-  // measured frame rate.
+  // (PrivacyManager, the run clock). Unconnected: no consent, not in the arena, no measured
+  // frame rate.
   static inline std::function<bool()> AnalyticsConsent;
   static inline std::function<bool()> InColosseum;
   static inline std::function<bool(float& frameRate)> TryGetAvarageFrameRate;
@@ -75,8 +75,8 @@ class FirebaseEventLogger {
   static void UsedGems(std::string_view id);
   static void OnWatchAd(std::string_view rewardType);
   // The end-of-run burst (with consent only): general, level, one per talent, hero, one per
-  // set bonus, one per spell. A skill that is neither talent nor spell stops the spell events
-  // with std::invalid_argument; the events sent before it stay sent.
+  // set bonus, one per spell. A skill that is neither talent nor spell gets no event, only a
+  // debug line; the spell events after it are sent.
   static void OnGameEnd(const OnGameEndEventData& data);
 
   // Every whitespace character becomes "_".

@@ -1,5 +1,7 @@
 #include "game/shell/save/SaveCloud.h"
 
+#include "game/shell/services/FirebaseManager.h"
+
 namespace {
 SaveCloud*& Installed() {
   static SaveCloud* cloud = nullptr;
@@ -7,9 +9,6 @@ SaveCloud*& Installed() {
 }
 }  // namespace
 
-SaveCloud& SaveCloud::Get() {
-  static SaveCloud standIn;
-  return Installed() ? *Installed() : standIn;
-}
+SaveCloud& SaveCloud::Get() { return Installed() ? *Installed() : FirebaseManager::Cloud(); }
 
 void SaveCloud::Set(SaveCloud* cloud) { Installed() = cloud; }

@@ -8,24 +8,23 @@
 
 // What the save system hands to the cloud side: the copy of every complete local save, the
 // cloud record at start-up, the signed-in player's id and the crash-report log. The cloud
-// services install their implementation with `Set`; until then a local stand-in accepts
-// every record and keeps nothing.
+// services (FirebaseManager) answer it, unless a test installs another with `Set`.
 class SaveCloud {
  public:
   virtual ~SaveCloud() = default;
 
   // After a save whose files were all written. The record lives only for the call: serialise
   // it before returning.
-  virtual void SaveGame(const Base::SaveFile& record) {}
+  virtual void SaveGame(const Base::SaveFile& record) = 0;
   // The newest cloud record (null when there is none or the cloud is unreachable), or an
   // error; `done` runs on the main thread, possibly before LoadData returns.
   using LoadDone = std::function<void(std::unique_ptr<Base::SaveFile> online, std::exception_ptr error)>;
-  virtual void LoadData(LoadDone done) { done(nullptr, nullptr); }
+  virtual void LoadData(LoadDone done) = 0;
   // Empty when not signed in.
-  virtual std::string PlayerId() const { return {}; }
-  virtual void LogCrash(const std::string& text) {}
+  virtual std::string PlayerId() const = 0;
+  virtual void LogCrash(const std::string& text) = 0;
 
-  // Never null. `Set` does not take ownership; nullptr puts the stand-in back.
+  // Never null. `Set` does not take ownership; nullptr puts the cloud services back.
   static SaveCloud& Get();
   static void Set(SaveCloud* cloud);
 };

@@ -4,9 +4,12 @@
 
 #include "game/shell/analytics/AnalyticsCollection.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"
+#include "game/shell/loading/ApplicationStatus.h"
 #include "game/shell/save/SaveFileCollector.h"
-#include "platform/fakes/FakeServices.h"
 #include "game/shell/save/SaveFixture.h"
+#include "game/shell/standins/ServicesStartup.h"
+#include "game/shell/services/PrivacyManager.h"
+#include "platform/fakes/FakeServices.h"
 
 namespace {
 
@@ -18,14 +21,14 @@ class Shell_AnalyticsCollection : public savetest::SaveTest {
     FirebaseEventLogger::Reset();
   }
   void TearDown() override {
+    SaveTest::TearDown();
     FirebaseEventLogger::Reset();
     platform::Services::Uninstall();
-    SaveTest::TearDown();
   }
   platform::FakeServices fakes;
 };
 
-TEST_F(Shell_AnalyticsCollection, CollectionFollowsTheStoredConsentFromStartUp) {
+TEST_F(Shell_AnalyticsCollection, CollectionFollowsTheStoredConsentOnceTheSuiteHasStarted) {
   const struct {
     std::optional<bool> stored;  // none: a device without a save
     bool collecting;
@@ -36,23 +39,18 @@ TEST_F(Shell_AnalyticsCollection, CollectionFollowsTheStoredConsentFromStartUp) 
       WriteFile(SaveFileCollector::kStateFile,
                 std::string(R"({"tutorialState": 10, "analyticsConsent": )") + (*c.stored ? "true" : "false") + "}");
     }
+    EXPECT_EQ(AnalyticsCollection::StoredConsent(), c.collecting);
+    ApplicationStatus::SetStatus(ApplicationStatus::Type::Firebase, ApplicationStatus::Status::Success);
     fakes.analytics->SetCollectionEnabled(!c.collecting);  // whatever it was before
-    AnalyticsCollection::FollowStoredConsent();
+    ServicesStartup::ApplyAnalyticsConsent(std::nullopt);
     EXPECT_EQ(fakes.analytics->collectionEnabled(), c.collecting);
+    EXPECT_EQ(AnalyticsCollection::on(), c.collecting);
     ASSERT_TRUE(FirebaseEventLogger::AnalyticsConsent);
-    EXPECT_EQ(FirebaseEventLogger::AnalyticsConsent(), c.collecting) << "the end-of-run burst asks the same switch";
+    EXPECT_EQ(FirebaseEventLogger::AnalyticsConsent(), c.collecting) << "the end-of-run burst asks the same consent";
     fakes.analytics->events.clear();
     FirebaseEventLogger::OnBossSpawn("Stone Giant");
     EXPECT_EQ(fakes.analytics->events.size(), c.collecting ? 1u : 0u);
   }
-}
-
-TEST_F(Shell_AnalyticsCollection, TheBurstsConsentIsTheSwitchNotACopyOfIt) {
-  AnalyticsCollection::FollowStoredConsent();
-  EXPECT_FALSE(FirebaseEventLogger::AnalyticsConsent());
-  AnalyticsCollection::Switch(true);
-  EXPECT_TRUE(FirebaseEventLogger::AnalyticsConsent());
-  EXPECT_TRUE(AnalyticsCollection::on());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "game/heroes/Character.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"
+#include "game/shell/debug/DEBUGGER.h"
 #include "game/world/ZoneData.h"
 #include "platform/fakes/FakeServices.h"
 #include "support/EngineTest.h"
@@ -157,15 +158,18 @@ TEST_F(Shell_Analytics, WithoutConsentOnlyTheRunEndBurstIsHeldBack) {
   EXPECT_EQ(fakes.analytics->dropped, 1);
 }
 
-TEST_F(Shell_Analytics, ASkillThatIsNeitherSpellNorTalentStopsTheSpellEvents) {
+TEST_F(Shell_Analytics, ASkillThatIsNeitherSpellNorTalentIsSkippedWithADebugLine) {
+  DEBUGGER::Create();
   Consent(true);
   auto d = Run();
   d.skills = {{Kind::Spell, "Arrow", 1}, {Kind::Neutral, "Dice Roll", 0}, {Kind::Spell, "Hammer", 1}};
-  EXPECT_THROW(FirebaseEventLogger::OnGameEnd(d), std::invalid_argument);
+  EXPECT_NO_THROW(FirebaseEventLogger::OnGameEnd(d)) << "the end screen's rewards must not be lost";
   auto sent = Sent();
-  ASSERT_FALSE(sent.empty());
-  EXPECT_NE(sent.back().find(R"(spell_name="Arrow")"), std::string::npos) << "the events before it stay sent";
-  for (const auto& e : sent) EXPECT_EQ(e.find("Hammer"), std::string::npos);
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_NE(sent[sent.size() - 2].find(R"(spell_name="Arrow")"), std::string::npos);
+  EXPECT_NE(sent.back().find(R"(spell_name="Hammer")"), std::string::npos) << "the spells after it are sent";
+  for (const auto& e : sent) EXPECT_EQ(e.find("Dice"), std::string::npos);
+  EXPECT_TRUE(log().Contains("'Dice Roll' is neither a talent nor a spell skill"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace savetest {
 class RecordingCloud : public SaveCloud {
  public:
   void SaveGame(const Base::SaveFile& record) override { saved.push_back(record); }
+  void LoadData(LoadDone done) override { done(nullptr, nullptr); }
   std::string PlayerId() const override { return playerId; }
   void LogCrash(const std::string& text) override { crashLog.push_back(text); }
 
