@@ -19,6 +19,7 @@ using engine::Vector2;
 
 const Color kRowColor(0.13f, 0.10f, 0.09f, 0.95f);
 const Color kEmptyBorder(0.30f, 0.27f, 0.25f, 1.0f);
+const Color kWell(0.08f, 0.07f, 0.07f, 1.0f);
 const Color kStatColor(0.90f, 0.87f, 0.80f, 1.0f);
 
 engine::Text& Line(const char* name, engine::Transform& parent, Vector2 at, Vector2 size, int fontSize, bool bold) {
@@ -54,6 +55,13 @@ InventorySlot& InventorySlot::Create(engine::Transform& parent, Vector2 size) {
           .gameObject();
   slot.border = &borderGo.AddComponent<engine::Image>();
   slot.border->raycastTarget = false;
+  // The icon sits on a dark well, so a border drawn as a block reads as a frame.
+  engine::Image& well = engine::RectTransform::Create("Well", borderGo.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                                      {frame - 8.0f, frame - 8.0f})
+                            .gameObject()
+                            .AddComponent<engine::Image>();
+  well.color = kWell;
+  well.raycastTarget = false;
   engine::GameObject& iconGo = engine::RectTransform::Create("Icon", borderGo.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                                              {}, {frame - 16.0f, frame - 16.0f})
                                    .gameObject();
