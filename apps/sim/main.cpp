@@ -26,9 +26,15 @@ int main(int argc, char** argv) {
   cli.add_flag("--offline", offline, "The network is unreachable at start");
   cli.add_option("--consent", consent, "The consent form's answer, also the analytics consent (yes or no)")
       ->check(CLI::IsMember({"yes", "no"}));
+  cli.add_option("--bosses", run.bosses, "The run's four bosses by asset name in Bosses/, in schedule order")
+      ->delimiter(',')
+      ->expected(4);
   if (auto code = app::Parse(cli, argc, argv, options)) return *code;
   app::ApplyCommonOptions(options);
   if (std::string why = DefaultRun::CheckHero(run.hero); !why.empty()) return app::BadOption(cli, "--hero", why);
+  if (auto unknown = RunSimulation::UnknownBoss(run.bosses)) {
+    return app::BadOption(cli, "--bosses", "no boss '" + *unknown + "' in Bosses/");
+  }
   // Warnings of a long run would drown the summary.
   engine::Debug::SetEchoLevel(engine::LogType::Error);
 

@@ -12,10 +12,18 @@
 #include "game/enemies/bosses/small/ArcherBossAttack.h"
 #include "game/enemies/bosses/small/ChargeBoss.h"
 #include "game/enemies/bosses/small/FrontalBoss.h"
+#include "game/enemies/bosses/small/MimiJrBoss.h"
+#include "game/enemies/bosses/small/MiniMeteorBoss.h"
+#include "game/enemies/bosses/small/MiniTornadoBoss.h"
+#include "game/enemies/bosses/small/SwirlBoss.h"
 #include "game/enemies/bosses/zone/BodelBoss.h"
 #include "game/enemies/bosses/zone/CanonBoss.h"
 #include "game/enemies/bosses/zone/GiantBoss.h"
+#include "game/enemies/bosses/zone/GuardianBoss.h"
+#include "game/enemies/bosses/zone/MeteorBoss.h"
+#include "game/enemies/bosses/zone/MimiBoss.h"
 #include "game/enemies/bosses/zone/SamuraiBoss.h"
+#include "game/enemies/bosses/zone/TornadoBoss.h"
 #include "game/enemies/bosses/zone/TpSpawnBoss.h"
 #include "game/enemies/movement/BasicEnemyMovement.h"
 #include "game/enemies/movement/EnemyHomingMovement.h"
@@ -54,6 +62,15 @@ void Register() {
     Add<CanonBoss>("CanonBoss");
     Add<GiantBoss>("GiantBoss");
     Add<TpSpawnBoss>("TpSpawnBoss");
+    Add<MimiJrBoss>("MimiJrBoss");
+    Add<MiniMeteorBoss>("MiniMeteorBoss");
+    Add<MiniTornadoBoss>("MiniTornadoBoss");
+    Add<SwirlBoss>("SwirlBoss");
+    Add<SwirlMinion>("SwirlMinion");
+    Add<MeteorBoss>("MeteorBoss");
+    Add<MimiBoss>("MimiBoss");
+    Add<TornadoBoss>("TornadoBoss");
+    Add<GuardianBoss>("GuardianBoss");
     return true;
   }();
   (void)once;

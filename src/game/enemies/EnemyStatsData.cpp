@@ -16,8 +16,11 @@ void EnemyTemplateData::Visit(engine::Archive& a) {
       .Member("mass", mass)
       .Member("drag", drag)
       .Member("components", components)
-      .Member("behaviour", behaviour);
+      .Member("behaviour", behaviour)
+      .Member("healthBar", healthBar)
+      .Member("bossHealthbar", bossHealthbar);
   a.Check(!sprite.empty(), "sprite", "must name a sprite");
+  a.Check(healthBar || !bossHealthbar, "bossHealthbar", "needs a health bar of its own");
   a.Range("scale", scale, 0.1f, 20.0f);
   a.Range("colliderRadius", colliderRadius, 0.05f, 10.0f);
   a.Positive("mass", mass);

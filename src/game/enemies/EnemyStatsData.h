@@ -21,6 +21,9 @@ struct EnemyTemplateData {
   float drag = 4.0f;        // linear damping: how fast a push dies out
   std::vector<std::string> components;  // registered component classes
   EnemyBehaviourData behaviour;          // their tuning
+  // A bar of its own above it (boss minions); `bossHealthbar` also shows it on the boss display.
+  bool healthBar = false;
+  bool bossHealthbar = false;
 
   void Visit(engine::Archive& a);
 };

@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyModManager.h"
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/EnemyStatsData.h"
+#include "game/enemies/EnemyStatsWithHealthBar.h"
 #include "game/enemies/attacks/EnemyInRangeChecker.h"
 #include "game/enemies/bosses/BossStats.h"
 #include "game/enemies/bosses/BossTemplates.h"
@@ -66,7 +67,9 @@ void Build(engine::GameObject& go, const EnemyStatsData& data) {
 
   // Last: its creation step looks up what the kind's components implement.
   const auto* boss = dynamic_cast<const BossStatsData*>(&data);
-  EnemyStats& stats = boss ? BossTemplates::AddBoss(go, *boss) : go.AddComponent<EnemyStats>();
+  EnemyStats& stats = boss              ? BossTemplates::AddBoss(go, *boss)
+                      : t.healthBar ? static_cast<EnemyStats&>(BossTemplates::AddMinion(go, data))
+                                    : go.AddComponent<EnemyStats>();
   stats.data = &data;
   stats.rb = &body;
   stats.sr = &sprite;

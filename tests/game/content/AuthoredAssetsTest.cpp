@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "game/base/ArchiveScriptableObjectData.h"
 #include "game/base/QuestStatic.h"
+#include "game/enemies/bosses/BossStatsData.h"
 #include "game/heroes/AllItems.h"
 #include "game/heroes/Character.h"
 #include "game/heroes/CharacterTalentData.h"
@@ -113,6 +114,32 @@ TEST_F(Content_Assets, HeroesHaveTheirKitsGridsAndArchiveStages) {
       EXPECT_EQ(entry->spellTypes, hero->types);
     }
     EXPECT_NO_THROW(hero->CreateTalentData());
+  }
+  ExpectCleanLog();
+}
+
+// Each world draws its own bosses, every boss kind loads with its pattern, and the
+// placeholders are gone.
+TEST_F(Content_Assets, EachWorldDrawsItsOwnBosses) {
+  using Names = std::vector<std::string>;
+  const std::map<std::string, std::pair<Names, Names>> lists = {
+      {"Plains", {{"Slammer", "Archer Chief", "Charger", "Cleaver"}, {"Stone Giant", "Executioner", "Cannon"}}},
+      {"Desert", {{"Mimi Jr", "Mini Meteor", "Swirl"}, {"Meteor Lord", "Mimi", "Spiral Shooter"}}},
+      {"Fall", {{"Mini Tornado", "Fall Charger", "Fall Cleaver"}, {"Samurai", "Tornado", "Guardian"}}}};
+  auto names = [](const std::vector<const BossStatsData*>& kinds) {
+    Names out;
+    for (const BossStatsData* k : kinds) out.push_back(k->name());
+    return out;
+  };
+  for (const WorldData* w : engine::Resources::LoadAll<WorldData>("WorldData")) {
+    SCOPED_TRACE(w->name());
+    const BiomeData& biome = *w->biomeData;
+    EXPECT_EQ(names(BiomeData::Bosses(biome.smallBosses)), lists.at(w->name()).first);
+    EXPECT_EQ(names(BiomeData::Bosses(biome.bigBosses)), lists.at(w->name()).second);
+  }
+  for (const BossStatsData* kind : engine::Resources::LoadAll<BossStatsData>("Bosses")) {
+    EXPECT_EQ(kind->name().find("Warden"), std::string::npos) << kind->name();
+    EXPECT_FALSE(kind->enemyTemplate.components.empty()) << kind->name() << " has no pattern";
   }
   ExpectCleanLog();
 }

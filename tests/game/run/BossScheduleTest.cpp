@@ -159,6 +159,29 @@ TEST_F(Run_BossSchedule, AMissingMarkerCostsThePictureNotTheBoss) {
   EXPECT_EQ(Roots<BossStats>().size(), 3u);
 }
 
+// Forced kinds take their slots in order, a small kind in the fourth one brings the blast,
+// and each arrival is recorded with its slot and kind until its death.
+TEST_F(Run_BossSchedule, ForcedBossesComeInTheirSlotsAndAreRecorded) {
+  Start();
+  const BossStatsData& other = Kind("Other");
+  spawner->forced = {big[1], small[2], big[0], &other};
+  std::vector<std::string> seen;
+  for (int i = 0; i < 4; ++i) {
+    spawner->SpawnBoss();
+    seen.push_back(Current());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Big 2", "C", "Big 1", "Other"}));
+  EXPECT_EQ(spawner->currentBoss->bossIndex, 3);
+  EXPECT_EQ(Roots<FinalBossExplosion>().size(), 1u);
+  ASSERT_EQ(spawner->bosses.size(), 4u);
+  EXPECT_EQ(spawner->bosses[1].slot, 1);
+  EXPECT_EQ(spawner->bosses[1].name, Roots<BossStats>()[1]->gameObject().name());
+  EXPECT_LT(spawner->bosses[1].killedAt, 0.0f);
+  spawner->currentBoss->Die();
+  EXPECT_GE(spawner->bosses[3].killedAt, 0.0f);
+  EXPECT_EQ(spawner->BossesKilled(), 1);
+}
+
 TEST_F(Run_BossSchedule, EveryWorldBringsThreeSmallBossesAndABigOne) {
   for (const WorldData* world : engine::Resources::LoadAll<WorldData>("WorldData")) {
     SCOPED_TRACE(world->name());

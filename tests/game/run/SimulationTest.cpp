@@ -67,6 +67,26 @@ TEST_F(Run_Simulation, AnUnknownHeroIsReportedNotPlayed) {
   EXPECT_NE(summary.ToJson().find("\"error\":"), std::string::npos);
 }
 
+TEST_F(Run_Simulation, ForcedBossesAreCheckedByNameAndListedInTheSummary) {
+  EXPECT_EQ(RunSimulation::UnknownBoss({"Mimi", "Nope", "Gone"}), "Nope");
+  EXPECT_FALSE(RunSimulation::UnknownBoss({"Mimi Jr", "Mini Meteor", "Swirl", "Guardian"}));
+
+  RunSimulation::Options options;
+  options.seed = 1;
+  options.seconds = 121;
+  options.bosses = {"Mini Tornado", "Mimi Jr", "Swirl", "Tornado"};
+  const RunSimulation::Summary summary = RunSimulation::Run(options);
+  ASSERT_TRUE(summary.error.empty()) << summary.error;
+  ASSERT_EQ(summary.bosses.size(), 1u);
+  EXPECT_EQ(summary.bosses[0].slot, 0);
+  EXPECT_EQ(summary.bosses[0].name, "Mini Tornado");
+  EXPECT_NEAR(summary.bosses[0].spawnedAt, 120.0, 0.5);
+  const std::string json = summary.ToJson(false);
+  const std::string entry = summary.bosses[0].killedAt ? "\"killedAt\":" : "\"killedAt\":null}";
+  EXPECT_NE(json.find("\"bosses\":[{\"slot\":0,\"name\":\"Mini Tornado\""), std::string::npos) << json;
+  EXPECT_NE(json.find(entry), std::string::npos) << json;
+}
+
 TEST_F(Run_Simulation, TheFrameCapEndsARunEarly) {
   RunSimulation::Options options;
   options.maxFrames = 50;

@@ -7,11 +7,14 @@ EMBER_REGISTER_ASSET(BossStatsData, "BossStatsData")
 
 void BossPatternData::Visit(engine::Archive& a) {
   a.Member("slamRadius", slamRadius).Member("slashLength", slashLength).Member("slashWidth", slashWidth)
-      .Member("audioDelay", audioDelay);
+      .Member("audioDelay", audioDelay).Member("tornadoSpeed", tornadoSpeed).Member("triggerRadius", triggerRadius)
+      .Member("minion", minion);
   a.Range("slamRadius", slamRadius, 0.1f, 30.0f);
   a.Range("slashLength", slashLength, 0.1f, 30.0f);
   a.Range("slashWidth", slashWidth, 0.1f, 30.0f);
   a.Range("audioDelay", audioDelay, 0.0f, 5.0f);
+  a.Range("tornadoSpeed", tornadoSpeed, 0.0f, 30.0f);
+  a.Range("triggerRadius", triggerRadius, 0.1f, 50.0f);
 }
 
 void BossStatsData::Visit(engine::Archive& a) {

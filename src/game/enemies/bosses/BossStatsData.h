@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/AssetRef.h"
 #include "game/enemies/EnemyStatsData.h"
 #include "game/enemies/bosses/names/BossNameData.h"
 
@@ -13,6 +14,10 @@ struct BossPatternData {
   float slashLength = 4.0f;  // the aimed slam, reaching from the boss's centre
   float slashWidth = 1.6f;
   float audioDelay = 0.3f;   // in-game seconds from a swing's start to its sound
+  float tornadoSpeed = 2.5f;  // the homing tornado, world units per second
+  float triggerRadius = 6.0f;  // a pattern's own trigger around the boss (the guardian's), world units
+  // The kind of the minions that shield the boss; none for patterns without.
+  engine::AssetRef<EnemyStatsData> minion;
 
   void Visit(engine::Archive& a);
 };

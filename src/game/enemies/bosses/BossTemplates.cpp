@@ -10,9 +10,11 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
+#include "game/enemies/EnemyStatsWithHealthBar.h"
 #include "game/enemies/bosses/BossBorde.h"
 #include "game/enemies/bosses/BossStats.h"
 #include "game/enemies/bosses/FinalBossExplosion.h"
+#include "game/enemies/bosses/hazards/BossHazards.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/pickups/PickupTemplates.h"
 
@@ -68,9 +70,11 @@ void BuildExplosion(GameObject& go) {
 void Register() {
   Prefabs::Register({std::string(kBorder), BuildBorder});
   Prefabs::Register({std::string(kExplosion), BuildExplosion});
+  BossHazards::Register();
 }
 
-BossStats& AddBoss(GameObject& go, const BossStatsData& data) {
+// The small bar above an enemy, drawn from its left end so that its width shows the health.
+SpriteRenderer& AddBar(GameObject& go, const EnemyStatsData& data) {
   if (auto* animator = go.GetComponent<Animator>(); animator && !data.animatons.empty()) {
     animator->SetController(data.animatons[0].get());
   }
@@ -82,12 +86,24 @@ BossStats& AddBoss(GameObject& go, const BossStatsData& data) {
   bar.SetSprite(std::string(kBarSprite));
   bar.SetSortingLayerName("över units");
   bar.SetSize({kBarWidth, kBarHeight});
+  return bar;
+}
 
+BossStats& AddBoss(GameObject& go, const BossStatsData& data) {
+  SpriteRenderer& bar = AddBar(go, data);
   BossStats& stats = go.AddComponent<BossStats>();
   stats.nameData = data.nameData;
   stats.healthBar = &bar;
   stats.borderTemplate = Prefabs::Find(kBorder);
   stats.wallChicken = Prefabs::Find(PickupTemplates::kWallChicken);
+  return stats;
+}
+
+EnemyStatsWithHealthBar& AddMinion(GameObject& go, const EnemyStatsData& data) {
+  SpriteRenderer& bar = AddBar(go, data);
+  auto& stats = go.AddComponent<EnemyStatsWithHealthBar>();
+  stats.healthBar = &bar;
+  stats.bossHealthbar = data.enemyTemplate.bossHealthbar;
   return stats;
 }
 

@@ -6,6 +6,8 @@ class GameObject;
 }
 class BossStats;
 class BossStatsData;
+class EnemyStatsData;
+class EnemyStatsWithHealthBar;
 
 // The boss parts of the run's templates: the prefabs "BossBorde" (four walls on the border
 // layer, each with its sprite and corner piece, laid out at side 160) and
@@ -21,4 +23,6 @@ inline constexpr std::string_view kBarSprite = "Run/HealthBar";
 void Register();
 // Adds the boss's health component (last, as the enemy template wants it) and its bar.
 BossStats& AddBoss(engine::GameObject& go, const BossStatsData& data);
+// Adds the health component of a minion with its own bar, the same bar a boss wears.
+EnemyStatsWithHealthBar& AddMinion(engine::GameObject& go, const EnemyStatsData& data);
 }  // namespace BossTemplates

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "game/run/autoplay/Autoplay.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/handoff/GameToBaseData.h"
+#include "game/enemies/bosses/BossStatsData.h"
 #include "game/run/bosses/BossSpawner.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/handoff/DefaultRun.h"
@@ -143,6 +145,24 @@ std::string SkillsJson(const std::vector<std::string>& skills) {
   return out + "]";
 }
 
+std::string BossesJson(const std::vector<BossEntry>& bosses) {
+  std::string out = "[";
+  for (const BossEntry& b : bosses) {
+    if (out.size() > 1) out += ",";
+    out += "{\"slot\":" + std::to_string(b.slot) + ",\"name\":\"" + Escaped(b.name) + "\",\"spawnedAt\":" +
+           Fixed(b.spawnedAt, 3) + ",\"killedAt\":" + (b.killedAt ? Fixed(*b.killedAt, 3) : std::string("null")) + "}";
+  }
+  return out + "]";
+}
+
+std::vector<const BossStatsData*> LoadBosses(const std::vector<std::string>& names) {
+  std::vector<const BossStatsData*> out;
+  for (const std::string& name : names) {
+    out.push_back(engine::Resources::Load<BossStatsData>(std::string(BossStatsData::kFolder) + "/" + name));
+  }
+  return out;
+}
+
 std::vector<std::string> TakenSkills() {
   std::vector<std::string> out;
   for (const BaseSkill* skill : UpgradeManager::GetAllAcquiredSkills()) {
@@ -180,6 +200,14 @@ ServicesSummary ReadServices() {
 
 }  // namespace
 
+std::optional<std::string> UnknownBoss(const std::vector<std::string>& names) {
+  const std::vector<const BossStatsData*> kinds = LoadBosses(names);
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (!kinds[i]) return names[i];
+  }
+  return std::nullopt;
+}
+
 std::string Result::ToJson() const {
   std::string json = std::string("{\"won\":") + (won ? "true" : "false") + ",\"tokens\":" + std::to_string(tokens) +
                      ",\"heroExperience\":" + Fixed(heroExperience, 2) + ",\"chests\":[";
@@ -214,7 +242,8 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"kills\":" + std::to_string(kills) + ",\"enemiesSpawned\":" + std::to_string(enemiesSpawned) +
                      ",\"enemiesAlive\":" + std::to_string(enemiesAlive) + ",\"peakAlive\":" + std::to_string(peakAlive) +
                      ",\"bossesSpawned\":" + std::to_string(bossesSpawned) +
-                     ",\"bossesKilled\":" + std::to_string(bossesKilled) + ",\"health\":" + Fixed(health, 2) +
+                     ",\"bossesKilled\":" + std::to_string(bossesKilled) + ",\"bosses\":" + BossesJson(bosses) +
+                     ",\"health\":" + Fixed(health, 2) +
                      ",\"damage\":" + DamageJson(damage) +
                      ",\"damageTaken\":" + Fixed(damageTaken, 2) +
                      ",\"deaths\":" + std::to_string(deaths) + ",\"respawns\":" + std::to_string(respawns) +
@@ -250,6 +279,8 @@ Summary Run(const Options& options) {
   DefaultRun::Start(record);
   Autoplay::Attach();
 
+  const std::vector<const BossStatsData*> forced = LoadBosses(options.bosses);
+  bool bossesForced = forced.empty();
   HealthLog healthLog(summary);
   const int64_t budget = FrameBudget(options);
   int64_t endScreenFrames = static_cast<int64_t>(kEndScreenSeconds / options.frameDelta);
@@ -260,6 +291,10 @@ Summary Run(const Options& options) {
       break;
     }
     healthLog.Follow();
+    if (!bossesForced && BossSpawner::inst) {
+      BossSpawner::inst->forced = forced;
+      bossesForced = true;
+    }
     engine::Engine::Tick(options.frameDelta);
     summary.peakAlive = std::max(summary.peakAlive, GlobalEntitiesManager::GetAllEnemiesAmount());
   }
@@ -274,6 +309,11 @@ Summary Run(const Options& options) {
   if (const BossSpawner* bosses = BossSpawner::inst.get()) {
     summary.bossesSpawned = static_cast<int>(bosses->bosses.size());
     summary.bossesKilled = bosses->BossesKilled();
+    for (const BossSpawner::BossRecord& b : bosses->bosses) {
+      BossEntry e{b.slot, b.name, b.spawnedAt, std::nullopt};
+      if (b.killedAt >= 0.0f) e.killedAt = b.killedAt;
+      summary.bosses.push_back(std::move(e));
+    }
   }
   if (const PlayerHealth* health = PlayerStaticData::PlayerHealth()) summary.health = health->health;
   if (EndscreenManager::IsGameOver()) summary.end = EndscreenManager::inst->won ? "won" : "lost";

@@ -17,6 +17,9 @@ struct Options {
   double seconds = 480.0;           // of game time
   double frameDelta = 1.0 / 60.0;   // real seconds per frame
   int64_t maxFrames = -1;           // -1: as many as the game time needs
+  // The run's four bosses by asset name in "Bosses/", in schedule order; empty: drawn from
+  // the world's lists. The fourth takes the big boss's place and its final blast.
+  std::vector<std::string> bosses;
   // Start the installed services before the run, as the loading scene will, and wait for
   // them; the analytics consent then given is `analyticsConsent`, or the stored one.
   bool startServices = false;
@@ -35,6 +38,9 @@ struct ServicesSummary {
 
   std::string ToJson() const;
 };
+
+// The first of `names` that is no boss kind in "Bosses/", or none when all are.
+std::optional<std::string> UnknownBoss(const std::vector<std::string>& names);
 
 // What the run handed to the base camp.
 struct Result {
@@ -56,6 +62,14 @@ struct Result {
   std::string ToJson() const;
 };
 
+// One boss of the run: its place in the schedule (0 to 3), its kind and its game times.
+struct BossEntry {
+  int slot = 0;
+  std::string name;
+  double spawnedAt = 0.0;
+  std::optional<double> killedAt;  // none while it lives
+};
+
 struct Summary {
   std::string hero;
   uint64_t seed = 0;
@@ -67,6 +81,7 @@ struct Summary {
   int peakAlive = 0;     // the most alive at the end of any frame
   int bossesSpawned = 0;
   int bossesKilled = 0;
+  std::vector<BossEntry> bosses;  // in order of arrival
   double health = 0.0;
   std::map<std::string, double> damage;  // dealt per skill, by the skill's name
   double damageTaken = 0.0;  // health the hero lost (shields' share not counted)

@@ -24,6 +24,9 @@ void BossSpawner::SetStartData(std::vector<const BossStatsData*> small, std::vec
 }
 
 const BossStatsData* BossSpawner::ChooseBoss(int index) {
+  if (index < static_cast<int>(forced.size()) && forced[static_cast<size_t>(index)]) {
+    return forced[static_cast<size_t>(index)];
+  }
   std::vector<const BossStatsData*>& list = index < kSmallBosses ? smallBosses : bigBosses;
   if (list.empty()) {
     engine::Debug::LogError("no boss left to spawn: the list holds " + std::to_string(list.size()));
@@ -61,11 +64,11 @@ void BossSpawner::SpawnBoss() {
   BossStats* boss = go.GetComponent<BossStats>();
   currentBoss = boss;
   const size_t record = bosses.size();
-  bosses.push_back({go.name(), TimeManager::GetGameTime()});
+  bosses.push_back({index, go.name(), TimeManager::GetPlayTime()});
   if (boss) {
     engine::Ref<BossSpawner> self(this);
     boss->OnKilled.Subscribe([self, record] {
-      if (self && record < self->bosses.size()) self->bosses[record].killedAt = TimeManager::GetGameTime();
+      if (self && record < self->bosses.size()) self->bosses[record].killedAt = TimeManager::GetPlayTime();
     });
     boss->OnSetActive(index, false);
   }

@@ -21,8 +21,10 @@ class BossSpawner final : public Published<BossSpawner> {
  public:
   static constexpr int kBosses = 4;
 
-  // One arrival, for the run's report; game seconds.
+  // One arrival, for the run's report; in-game seconds of play (TimeManager::GetPlayTime),
+  // which go on while the run clock holds for the boss.
   struct BossRecord {
+    int slot = 0;
     std::string name;
     float spawnedAt = 0.0f;
     float killedAt = -1.0f;  // -1 while it lives
@@ -40,6 +42,9 @@ class BossSpawner final : public Published<BossSpawner> {
   const engine::Prefab* explosion = nullptr;                // registered prefabs outlive the run
   engine::Ref<engine::AudioSource> audioSource;
   std::vector<BossRecord> bosses;
+  // Set from outside (the simulation): the boss of each slot in schedule order, in place of
+  // the draw; slots past its end are drawn as usual.
+  std::vector<const BossStatsData*> forced;
 
   void SetStartData(std::vector<const BossStatsData*> small, std::vector<const BossStatsData*> big, int levelIndex,
                     int middleY, std::vector<engine::Ref<engine::GameObject>> icons);

@@ -12,6 +12,7 @@ float TimeManager::IN_GAME_DELTA_TIME() { return engine::Time::deltaTime() * IN_
 float TimeManager::IN_GAME_TIME_SCALE() { return engine::Time::timeScale() * IN_GAME_SPEED_MOD(); }
 
 float TimeManager::GetGameTime() { return instance ? instance->gameTime : 0.0f; }
+float TimeManager::GetPlayTime() { return instance ? instance->playTime : 0.0f; }
 float TimeManager::GetGamePercentage() { return GetGameTime() / TOTAL_GAME_TIME; }
 bool TimeManager::InColosseum() { return instance && instance->inColosseum; }
 
@@ -90,6 +91,7 @@ void TimeManager::Update() {
     frameRateTimer += engine::Time::unscaledDeltaTime();
     ++frameCount;
   }
+  playTime += IN_GAME_DELTA_TIME();
   if (bossSpawnPeriod || inColosseum) return;
   gameTime += IN_GAME_DELTA_TIME();
   SetBarWidth(gameTime * kBarWidth / TOTAL_GAME_TIME);

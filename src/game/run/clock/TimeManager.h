@@ -30,6 +30,7 @@ class TimeManager final : public engine::Component {
   static inline engine::Event<> OnEnterColosseum;
 
   float gameTime = 0.0f;
+  float playTime = 0.0f;  // in-game seconds since the run began; never held
   bool bossSpawnPeriod = false;
   bool inColosseum = false;
   int killsWhenStarted = 0;
@@ -50,6 +51,8 @@ class TimeManager final : public engine::Component {
 
   // 0 without a clock.
   static float GetGameTime();
+  // In-game seconds played so far, boss holds and the arena included; 0 without a clock.
+  static float GetPlayTime();
   // Game time / 480, not clamped.
   static float GetGamePercentage();
   static bool InColosseum();

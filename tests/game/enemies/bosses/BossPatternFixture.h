@@ -37,12 +37,12 @@ class BossPatternTest : public BossTest {
     return d;
   }
 
-  // In-game seconds, frame by frame.
-  void Play(double seconds) {
-    const int frames = static_cast<int>(seconds / TimeManager::IN_GAME_SPEED_MOD() / kFrame + 0.5);
+  // In-game seconds, frame by frame; short frames keep chains of short waits on time.
+  void Play(double seconds, double frame = kFrame) {
+    const int frames = static_cast<int>(seconds / TimeManager::IN_GAME_SPEED_MOD() / frame + 0.5);
     for (int i = 0; i < frames; ++i) {
       health->invis = false;
-      Step(1);
+      Step(1, frame);
     }
   }
 

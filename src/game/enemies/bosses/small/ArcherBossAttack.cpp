@@ -14,7 +14,7 @@ void ArcherBossAttack::Awake() {
 
 engine::Routine ArcherBossAttack::FireArrow() {
   inShot = true;
-  for (int volley = 0; volley < kVolleys; ++volley) {
+  for (int volley = 0; volley < volleys; ++volley) {
     EnemyState* state = State();
     if (state) state->EnterState(EnemyState::State::Special1, "Aim");
     co_await TimeManager::WaitForInGameSeconds(chargeTime);
@@ -22,7 +22,7 @@ engine::Routine ArcherBossAttack::FireArrow() {
     BossParts::Play(shoot);
     const float a = AngleFromPlayer();
     for (int i = 0; i < numberOfArrows && projectile.valid(); ++i) {
-      const float turn = a + 90.0f + static_cast<float>(i - numberOfArrows / 2) * kSpread;
+      const float turn = a + 90.0f + static_cast<float>(i - numberOfArrows / 2) * spread;
       engine::GameObject& arrow = engine::Instantiate(projectile, ShootPosition(), turn);
       if (auto* e = arrow.GetComponent<EnemyArrow>()) e->Init(GetDamage(), arrowSpeed);
     }

@@ -4,8 +4,9 @@
 #include "game/enemies/attacks/ArcherAttack.h"
 
 // The archer's boss form: each attack is three volleys, each aimed anew after its own aim
-// time, of `numberOfArrows` arrows 20 degrees apart around the line to the player.
-class ArcherBossAttack final : public ArcherAttack {
+// time, of `numberOfArrows` arrows 20 degrees apart around the line to the player. Its
+// variants shoot other counts of volleys and spreads.
+class ArcherBossAttack : public ArcherAttack {
  public:
   static constexpr int kVolleys = 3;
   static constexpr float kSpread = 20.0f;  // degrees between neighbouring arrows
@@ -18,4 +19,7 @@ class ArcherBossAttack final : public ArcherAttack {
 
  protected:
   engine::Routine FireArrow() override;
+
+  int volleys = kVolleys;
+  float spread = kSpread;
 };
