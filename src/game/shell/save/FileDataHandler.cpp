@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
@@ -18,14 +19,41 @@ namespace fs = std::filesystem;
 namespace Base {
 
 namespace {
-std::function<bool(const std::string&)>& WriteFault() {
-  static std::function<bool(const std::string&)> fault;
-  return fault;
+std::function<FileFault(FileOp, const std::string&)>& Seam() {
+  static std::function<FileFault(FileOp, const std::string&)> seam;
+  return seam;
 }
 
-std::string TemporaryName(const std::string& fileName) { return fileName + ".tmp"; }
+FileFault Ask(FileOp op, const std::string& name) { return Seam() ? Seam()(op, name) : FileFault::None; }
 
-std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+// False (errno set as the device would) when the seam fails the operation; never returns
+// when it crashes there.
+bool Proceeds(FileOp op, const std::string& name) {
+  switch (Ask(op, name)) {
+    case FileFault::None: return true;
+    case FileFault::Fail: errno = EIO; return false;
+    case FileFault::Crash: throw SimulatedCrash{};
+  }
+  return true;
+}
+
+std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// Closed on every way out, a simulated crash included (a killed process's files close too).
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
 
 // Writes all of `text` to `fd`; false on any short or failed write.
 bool WriteAll(int fd, const char* data, size_t size) {
@@ -39,14 +67,6 @@ bool WriteAll(int fd, const char* data, size_t size) {
     size -= static_cast<size_t>(n);
   }
   return true;
-}
-
-// A rename is only durable once the folder itself reaches the device.
-void SyncFolder(const std::string& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 std::string CompactStamp() {
@@ -79,7 +99,20 @@ std::string FileDataHandler::FullPath(const std::string& fileName) const {
   return (fs::path(dataDirPath_) / fileName).string();
 }
 
-void FileDataHandler::SetWriteFault(std::function<bool(const std::string&)> fault) { WriteFault() = std::move(fault); }
+void FileDataHandler::SetFaultSeam(std::function<FileFault(FileOp, const std::string&)> seam) { Seam() = std::move(seam); }
+
+std::string FileDataHandler::TemporaryName(const std::string& fileName) { return fileName + ".tmp"; }
+
+bool FileDataHandler::Exists(const std::string& fileName) const {
+  std::error_code ec;
+  return fs::exists(FullPath(fileName), ec);
+}
+
+bool FileDataHandler::ReadWhole(const std::string& fileName, std::string& text, std::string& problem) const {
+  if (ReadText(fileName, text, problem) == FileLoad::Loaded) return true;
+  if (problem.empty()) problem = "is missing";
+  return false;
+}
 
 FileLoad FileDataHandler::ReadText(const std::string& fileName, std::string& text, std::string& problem) const {
   const fs::path path = FullPath(fileName);
@@ -117,45 +150,100 @@ bool FileDataHandler::WriteTemporary(const std::string& fileName, const std::str
     problem = "cannot create the folder " + dataDirPath_ + ": " + ec.message();
     return false;
   }
-  const std::string tmp = FullPath(TemporaryName(fileName));
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    problem = Errno(("cannot open " + tmp).c_str());
+  const std::string name = TemporaryName(fileName);
+  const std::string tmp = FullPath(name);
+  if (!Proceeds(FileOp::Open, name)) {
+    problem = Errno("cannot open " + tmp);
     return false;
   }
-  if (WriteFault() && WriteFault()(fileName)) {
-    WriteAll(fd, text.data(), text.size() / 2);
-    ::close(fd);
-    problem = "writing " + fileName + " was interrupted";
+  OpenFile file(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (file.get() < 0) {
+    problem = Errno("cannot open " + tmp);
     return false;
   }
-  bool ok = WriteAll(fd, text.data(), text.size());
-  if (!ok) problem = Errno(("cannot write " + tmp).c_str());
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    problem = Errno(("cannot flush " + tmp).c_str());
+  // A write stopped by the seam stops half-way, as a crash or a full device leaves it.
+  if (const FileFault fault = Ask(FileOp::Write, name); fault != FileFault::None) {
+    WriteAll(file.get(), text.data(), text.size() / 2);
+    if (fault == FileFault::Crash) throw SimulatedCrash{};
+    errno = EIO;
+    problem = Errno("cannot write " + tmp);
+    return false;
   }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    problem = Errno(("cannot close " + tmp).c_str());
+  if (!WriteAll(file.get(), text.data(), text.size())) {
+    problem = Errno("cannot write " + tmp);
+    return false;
   }
-  return ok;
+  if (!Proceeds(FileOp::Flush, name) || ::fsync(file.get()) != 0) {
+    problem = Errno("cannot flush " + tmp);
+    return false;
+  }
+  if (::close(file.Release()) != 0) {
+    problem = Errno("cannot close " + tmp);
+    return false;
+  }
+  return true;
+}
+
+bool FileDataHandler::Save(const std::string& text, const std::string& fileName, std::string& problem) const {
+  if (!WriteTemporary(fileName, text, problem) || !CommitTemporary(fileName, problem)) {
+    DiscardTemporary(fileName);
+    return false;
+  }
+  // The file is replaced either way; the sync only hurries it to the device.
+  std::string late;
+  SyncFolder(late);
+  return true;
 }
 
 bool FileDataHandler::CommitTemporary(const std::string& fileName, std::string& problem) const {
+  return Rename(TemporaryName(fileName), fileName, problem);
+}
+
+bool FileDataHandler::Rename(const std::string& from, const std::string& to, std::string& problem) const {
   std::error_code ec;
-  fs::rename(FullPath(TemporaryName(fileName)), FullPath(fileName), ec);
-  if (ec) {
-    problem = "cannot replace " + fileName + ": " + ec.message();
+  if (!Proceeds(FileOp::Rename, to)) {
+    problem = Errno("cannot replace " + to);
     return false;
   }
-  SyncFolder(dataDirPath_);
+  fs::rename(FullPath(from), FullPath(to), ec);
+  if (ec) {
+    problem = "cannot replace " + to + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+bool FileDataHandler::Remove(const std::string& fileName, std::string& problem) const {
+  std::error_code ec;
+  if (!Proceeds(FileOp::Remove, fileName)) {
+    problem = Errno("cannot remove " + fileName);
+    return false;
+  }
+  if (!fs::remove(FullPath(fileName), ec) || ec) {
+    problem = "cannot remove " + fileName + (ec ? ": " + ec.message() : std::string(": no such file"));
+    return false;
+  }
+  return true;
+}
+
+bool FileDataHandler::SyncFolder(std::string& problem) const {
+  // A rename or a new file is only durable once the folder itself reaches the device.
+  if (!Proceeds(FileOp::Sync, dataDirPath_)) {
+    problem = Errno("cannot sync the folder " + dataDirPath_);
+    return false;
+  }
+  OpenFile dir(::open(dataDirPath_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0 || ::fsync(dir.get()) != 0) {
+    problem = Errno("cannot sync the folder " + dataDirPath_);
+    return false;
+  }
   return true;
 }
 
 void FileDataHandler::DiscardTemporary(const std::string& fileName) const {
-  std::error_code ec;
-  fs::remove(FullPath(TemporaryName(fileName)), ec);
+  if (!Exists(TemporaryName(fileName))) return;
+  std::string ignored;
+  Remove(TemporaryName(fileName), ignored);
 }
 
 std::string FileDataHandler::AsideName(const std::string& fileName, std::string& problem) const {
@@ -173,13 +261,7 @@ std::string FileDataHandler::AsideName(const std::string& fileName, std::string&
 
 std::string FileDataHandler::KeepAside(const std::string& fileName, std::string& problem) const {
   std::string aside = AsideName(fileName, problem);
-  if (aside.empty()) return {};
-  std::error_code ec;
-  fs::rename(FullPath(fileName), FullPath(aside), ec);
-  if (ec) {
-    problem = ec.message();
-    return {};
-  }
+  if (aside.empty() || !Rename(fileName, aside, problem)) return {};
   return aside;
 }
 
@@ -200,10 +282,7 @@ std::string FileDataHandler::CopyAside(const std::string& fileName, std::string&
   }
   std::string aside = AsideName(fileName, problem);
   if (aside.empty()) return {};
-  if (!WriteTemporary(aside, text, problem) || !CommitTemporary(aside, problem)) {
-    DiscardTemporary(aside);
-    return {};
-  }
+  if (!Save(text, aside, problem)) return {};
   return aside;
 }
 

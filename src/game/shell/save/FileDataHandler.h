@@ -16,15 +16,24 @@ enum class FileLoad {
   Damaged,  // the file exists but cannot be read, does not parse, or its top level is no object
 };
 
+// The file operations of the save path; a test can make any of them fail or crash.
+enum class FileOp { Open, Write, Flush, Sync, Rename, Remove };
+enum class FileFault { None, Fail, Crash };
+
+// Thrown by an operation the test seam crashes. Nothing on the save path catches it (it is
+// no std::exception), so the folder is left as a killed process would leave it.
+struct SimulatedCrash {};
+
 // What loading one file found besides the record.
 struct FileReport {
   std::string problem;                 // why a Damaged file was refused
   std::vector<engine::Repair> repairs;  // the values of a Loaded file that were mended
 };
 
-// Reads and writes single save files in one folder. A write never leaves a file half
-// written: the text goes to "<name>.tmp", is flushed to the device, and then replaces the
-// file in one rename, so a crash or a failure at any point leaves the previous file whole.
+// Reads and writes single save files in one folder, and holds the file operations a save is
+// made of. A file is never replaced half written: the text goes to "<name>.tmp", is flushed to
+// the device, and then replaces the file in one rename. Saves of several files commit them
+// as one (SaveCommit).
 class FileDataHandler {
  public:
   static constexpr const char* kBetaFile = "beta.json";
@@ -64,15 +73,24 @@ class FileDataHandler {
   // written; the previous file is then untouched.
   template <engine::Visitable T>
   bool Save(const T& data, const std::string& fileName, std::string& problem) const {
-    if (!WriteTemporary(fileName, engine::RecordText(data, true), problem)) return false;
-    return CommitTemporary(fileName, problem);
+    return Save(engine::RecordText(data, true), fileName, problem);
   }
+  bool Save(const std::string& text, const std::string& fileName, std::string& problem) const;
 
-  // The two halves of Save, for writing several files as one save: first every temporary
-  // file, then every rename.
+  // The operations a save is made of, each through the test seam; false (with `problem`) on
+  // failure. WriteTemporary opens, writes and flushes "<name>.tmp"; CommitTemporary renames it
+  // over the file; SyncFolder makes the folder's renames and new files durable.
+  static std::string TemporaryName(const std::string& fileName);
   bool WriteTemporary(const std::string& fileName, const std::string& text, std::string& problem) const;
   bool CommitTemporary(const std::string& fileName, std::string& problem) const;
+  bool Rename(const std::string& from, const std::string& to, std::string& problem) const;
+  bool Remove(const std::string& fileName, std::string& problem) const;
+  bool SyncFolder(std::string& problem) const;
+  // Removes "<name>.tmp" when there is one.
   void DiscardTemporary(const std::string& fileName) const;
+  bool Exists(const std::string& fileName) const;
+  // The whole text; false (with `problem`) when missing or unreadable.
+  bool ReadWhole(const std::string& fileName, std::string& text, std::string& problem) const;
 
   // Moves a damaged file out of the way under a new name ("newMisc.corrupt-20240501T102030Z.json")
   // so that no later save replaces it. Returns the new name, or empty (with `problem`).
@@ -91,9 +109,10 @@ class FileDataHandler {
   bool LoadBeta(std::optional<SaveFile>& data) const;
   bool SaveBeta(const SaveFile& data, std::string& problem) const;
 
-  // Tests: makes the write of every file for which `fault` returns true stop half-way, as a
-  // crash would: the temporary file is left cut short and the write fails. Empty clears it.
-  static void SetWriteFault(std::function<bool(const std::string& fileName)> fault);
+  // Tests: asked before every file operation of the save path with the file's name (the
+  // folder's, for Sync). Fail makes the operation fail as a device would; Crash throws
+  // SimulatedCrash there, a write having written half its bytes. Empty clears it.
+  static void SetFaultSeam(std::function<FileFault(FileOp op, const std::string& fileName)> seam);
 
  private:
   FileLoad ReadText(const std::string& fileName, std::string& text, std::string& problem) const;

@@ -9,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "game/shell/debug/DEBUGGER.h"
 #include "game/shell/save/OldSaveParts.h"
+#include "game/shell/save/SaveCommit.h"
 #include "game/shell/save/SaveCloud.h"
 
 using Base::FileLoad;
@@ -97,6 +98,9 @@ std::unique_ptr<Base::SaveFile> SaveFileCollector::LoadLocal() {
     handler().LoadBeta(beta);
     return beta ? std::make_unique<Base::SaveFile>(std::move(*beta)) : nullptr;
   }
+  // A save cut short is finished (committed) or undone (not committed) before anything is read.
+  Base::SaveCommit::Recover(handler(), {kCharacterFile, kItemFile, kArchiveFile, kBuildingFile, kMageTowerFile,
+                                        kStateFile, kShopHistoryFile, kMiscFile});
   auto record = std::make_unique<Base::SaveFile>();
   int count = 0;
   count += LoadPart<CharacterSave, CharacterSaveFile>(record->characterSaveFile, kCharacterFile, kOldCharacterFile);
@@ -134,7 +138,7 @@ bool SaveFileCollector::SaveData(Base::SaveFile& record) {
   if (record.miscSaveFile.saveVersion < std::numeric_limits<int>::max()) record.miscSaveFile.saveVersion += 1;
   record.miscSaveFile.updateVersion = engine::Application::version();
 
-  const std::vector<std::pair<const char*, std::string>> files = {
+  const std::vector<Base::SaveCommit::File> files = {
       {kCharacterFile, engine::RecordText(record.characterSaveFile, true)},
       {kItemFile, engine::RecordText(record.itemSaveFile, true)},
       {kArchiveFile, engine::RecordText(record.archiveSaveFile, true)},
@@ -144,27 +148,9 @@ bool SaveFileCollector::SaveData(Base::SaveFile& record) {
       {kShopHistoryFile, engine::RecordText(record.purchaseHistorySave, true)},
       {kMiscFile, engine::RecordText(record.miscSaveFile, true)},
   };
-
-  // Every file is written in full before any replaces its predecessor, so a failure leaves
-  // the previous save whole rather than a mix of two saves.
-  Base::FileDataHandler& h = handler();
-  bool ok = true;
-  for (const auto& [name, text] : files) {
-    if (!h.WriteTemporary(name, text, problem)) {
-      ok = false;
-      break;
-    }
-  }
-  if (ok) {
-    for (const auto& [name, text] : files) {
-      if (!h.CommitTemporary(name, problem)) {
-        ok = false;
-        break;
-      }
-    }
-  }
-  if (!ok) {
-    for (const auto& [name, text] : files) h.DiscardTemporary(name);
+  // All eight files or none: a failure before the commit leaves the previous save whole.
+  if (Base::SaveCommit::Write(handler(), record.miscSaveFile.saveVersion, files, problem) ==
+      Base::SaveCommit::Outcome::NotCommitted) {
     record.miscSaveFile.saveVersion = previousVersion;
     record.miscSaveFile.updateVersion = previousUpdate;
     engine::Debug::LogError("save: not written (" + problem + "); the previous save is kept");

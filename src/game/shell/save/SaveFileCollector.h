@@ -37,17 +37,18 @@ class SaveFileCollector {
   static const std::string& path();
   static Base::FileDataHandler& handler();
 
-  // A new record from the save files; null when the device holds no save at all. A value that
-  // does not fit its member is mended (each mend a warning) and the file as it was copied
+  // A new record from the save files; null when the device holds no save at all. A save cut
+  // short is first completed when it had committed, else its temporaries are removed. A value
+  // that does not fit its member is mended (each mend a warning) and the file as it was copied
   // aside once. A part whose current file does not parse is kept aside under a new name
   // (logged as a warning) and comes from the older file or fresh; an older file that cannot be
   // read or converted stays where it is and the part is fresh.
   static std::unique_ptr<Base::SaveFile> LoadLocal();
 
-  // Raises the save version and writes every part file as one save (misc, which holds the
-  // version, last), then hands the record to the cloud. When any file cannot be written the
-  // save is refused whole: logged as an error, nothing replaced, the version (and
-  // `updateVersion`) left as it was, no cloud copy. Returns whether the save was written.
+  // Raises the save version and writes every part file as one save (SaveCommit: all eight or
+  // none), then hands the record to the cloud. When the save cannot commit it is refused
+  // whole: logged as an error, nothing replaced, the version (and `updateVersion`) left as it
+  // was, no cloud copy. Returns whether the save was written (committed).
   static bool SaveData(Base::SaveFile& record);
 
   struct FirstLoadData {

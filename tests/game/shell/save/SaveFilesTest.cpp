@@ -107,9 +107,9 @@ TEST_F(Save_Files, NullAndLeftoverTemporaryFilesCountAsNoFile) {
 TEST_F(Save_Files, SavingRaisesTheVersionAndWritesEightFilesMiscLast) {
   Base::SaveFile record = FullRecord();
   std::vector<std::string> order;
-  Base::FileDataHandler::SetWriteFault([&order](const std::string& name) {
-    order.push_back(name);
-    return false;
+  Base::FileDataHandler::SetFaultSeam([&order](Base::FileOp op, const std::string& name) {
+    if (op == Base::FileOp::Write && name.rfind("new", 0) == 0) order.push_back(name.substr(0, name.size() - 4));
+    return Base::FileFault::None;
   });
   ASSERT_TRUE(SaveFileCollector::SaveData(record));
   EXPECT_EQ(record.miscSaveFile.saveVersion, 18);
@@ -138,7 +138,9 @@ TEST_F(Save_Files, AnInterruptedWriteLosesNothing) {
 
   for (const std::string failing : {"newCharacter.json", "newBuilding.json", "newMisc.json"}) {
     SCOPED_TRACE(failing);
-    Base::FileDataHandler::SetWriteFault([&failing](const std::string& name) { return name == failing; });
+    Base::FileDataHandler::SetFaultSeam([&failing](Base::FileOp op, const std::string& name) {
+      return op == Base::FileOp::Write && name == failing + ".tmp" ? Base::FileFault::Fail : Base::FileFault::None;
+    });
     record.buildingSaveFile.coins += 1000;
     record.miscSaveFile.updateVersion = "mine";
     Quiet();
@@ -147,10 +149,12 @@ TEST_F(Save_Files, AnInterruptedWriteLosesNothing) {
     EXPECT_EQ(record.miscSaveFile.saveVersion, version) << "the version is not raised";
     EXPECT_EQ(record.miscSaveFile.updateVersion, "mine");
     EXPECT_TRUE(cloud.saved.empty()) << "no cloud copy of a save that did not happen";
-    EXPECT_TRUE(log().Contains("save: not written (writing " + failing + " was interrupted)", engine::LogType::Error));
+    EXPECT_TRUE(log().Contains("save: not written (cannot write " + PathOf(failing + ".tmp").string() +
+                                   ": Input/output error)",
+                               engine::LogType::Error));
   }
 
-  Base::FileDataHandler::SetWriteFault({});
+  Base::FileDataHandler::SetFaultSeam({});
   auto back = SaveFileCollector::LoadLocal();
   ASSERT_TRUE(back);
   EXPECT_EQ(back->miscSaveFile.saveVersion, version);

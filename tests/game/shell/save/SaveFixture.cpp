@@ -32,7 +32,7 @@ void SaveTest::SetUp() {
   SaveFileCollector::isBeta = false;
   SaveClock::SetNowForTests(kNow);
   SaveCloud::Set(&cloud);
-  Base::FileDataHandler::SetWriteFault({});
+  Base::FileDataHandler::SetFaultSeam({});
   Base::DataPersistanceManager::handOffs() = {};
   ApplicationStatus::Reset();
   InGameSettings::Reset();
@@ -43,7 +43,7 @@ void SaveTest::TearDown() {
   // The engine reset destroys a live orchestrator, which saves: keep everything in place
   // until it has.
   EngineTest::TearDown();
-  Base::FileDataHandler::SetWriteFault({});
+  Base::FileDataHandler::SetFaultSeam({});
   Base::DataPersistanceManager::handOffs() = {};
   SaveCloud::Set(nullptr);
   SaveClock::SetNowForTests(std::nullopt);
