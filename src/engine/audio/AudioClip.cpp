@@ -128,6 +128,15 @@ std::shared_ptr<const AudioClipData> AudioClip::data() const {
   return data_;
 }
 
+size_t AudioClip::sampleCount() const {
+  if (data_ && dataGeneration_ == Resources::generation()) return data_->samples.size();
+  // A file must be read to know its length (and may turn out unreadable, and synthesised).
+  if (!file.empty() && InstalledDecoder()) return data()->samples.size();
+  return SynthesisedLength(*this);
+}
+
+double AudioClip::duration() const { return static_cast<double>(sampleCount()) / Audio::kSampleRate; }
+
 const AudioClip& AudioClip::Find(std::string_view name) { return ClipStandIns::All().Find(name); }
 
 void AudioClip::SetDecoder(Decoder decoder) { InstalledDecoder() = std::move(decoder); }

@@ -76,7 +76,10 @@ class AudioClip : public Asset {
   // The samples: decoded on first use, or synthesised. Kept until the asset cache clears.
   std::shared_ptr<const AudioClipData> data() const;
   // Seconds of the sound as it plays.
-  double duration() const { return data()->length(); }
+  double duration() const;
+  // Its length in samples. A synthesised sound's comes from its description, without making
+  // the samples: sources that only run on (headless) never need them.
+  size_t sampleCount() const;
   bool generated() const { return generated_; }
 
   // "Audio/<name>". A name without an asset gets a generated short tone pitched from the
@@ -97,6 +100,8 @@ class AudioClip : public Asset {
 
 // The samples a description makes (deterministic: the noise is seeded by `seed`).
 std::vector<float> SynthesiseClip(const AudioClip& description, uint32_t seed);
+// How many samples SynthesiseClip makes of a description.
+size_t SynthesisedLength(const AudioClip& description);
 
 }  // namespace engine
 

@@ -10,13 +10,12 @@ namespace engine {
 
 namespace {
 
-// Moves one voice on by `frames` output samples, mixing into `out` when given. False once a
-// voice that does not loop has reached its end.
-bool RunVoice(const AudioClipData& data, double& pos, float gain, float pitch, bool loop, float* out, int frames) {
-  const auto& s = data.samples;
-  const double n = static_cast<double>(s.size());
-  if (s.empty()) return false;
-  if (!out || gain <= 0.0f) {
+// Moves one voice of `n` samples on by `frames` output samples, mixing `samples` into `out`
+// when both are given. False once a voice that does not loop has reached its end.
+bool RunVoice(const float* s, size_t count, double& pos, float gain, float pitch, bool loop, float* out, int frames) {
+  const double n = static_cast<double>(count);
+  if (count == 0) return false;
+  if (!out || !s || gain <= 0.0f) {
     pos += static_cast<double>(pitch) * frames;
     if (pos < n) return true;
     if (!loop) return false;
@@ -25,7 +24,7 @@ bool RunVoice(const AudioClipData& data, double& pos, float gain, float pitch, b
   }
   for (int i = 0; i < frames; ++i) {
     size_t a = static_cast<size_t>(pos);
-    size_t b = a + 1 < s.size() ? a + 1 : (loop ? 0 : a);
+    size_t b = a + 1 < count ? a + 1 : (loop ? 0 : a);
     float frac = static_cast<float>(pos - static_cast<double>(a));
     out[i] += (s[a] + (s[b] - s[a]) * frac) * gain;
     pos += pitch;
@@ -47,6 +46,7 @@ void AudioSource::SetClip(const AudioClip* clip) {
   position_ = 0.0;
   clip_ = clip;
   data_.reset();
+  lengthKnown_ = false;
 }
 
 void AudioSource::SetClip(std::string_view name) { SetClip(name.empty() ? nullptr : &AudioClip::Find(name)); }
@@ -58,17 +58,24 @@ void AudioSource::EnsureData() {
   if (clip_ && !data_) data_ = clip_->data();
 }
 
+size_t AudioSource::Length() {
+  if (!lengthKnown_) {
+    length_ = clip_ ? clip_->sampleCount() : 0;
+    lengthKnown_ = true;
+  }
+  return length_;
+}
+
 float AudioSource::time() const { return static_cast<float>(position_ / Audio::kSampleRate); }
 
 void AudioSource::SetTime(float seconds) {
-  EnsureData();
-  double n = data_ ? static_cast<double>(data_->samples.size()) : 0.0;
+  double n = static_cast<double>(Length());
   position_ = std::clamp(static_cast<double>(seconds) * Audio::kSampleRate, 0.0, std::max(n - 1.0, 0.0));
 }
 
 void AudioSource::Play() {
   if (!clip_) return;
-  EnsureData();
+  Length();
   if (playing_ && !paused_) position_ = 0.0;
   playing_ = true;
   paused_ = false;
@@ -103,11 +110,19 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Render(float* out, int frames) {
   const float gain = mute_ ? 0.0f : volume_;
-  if (isPlaying() && data_ && !RunVoice(*data_, position_, gain, pitch_, loop_, out, frames)) {
-    playing_ = false;
-    position_ = 0.0;
+  if (isPlaying() && clip_) {
+    // The samples are made only once someone listens.
+    const bool heard = out && gain > 0.0f;
+    if (heard) EnsureData();
+    const size_t n = heard ? data_->samples.size() : Length();
+    if (!RunVoice(heard ? data_->samples.data() : nullptr, n, position_, gain, pitch_, loop_, out, frames)) {
+      playing_ = false;
+      position_ = 0.0;
+    }
   }
-  std::erase_if(oneShots_, [&](Voice& v) { return !RunVoice(*v.data, v.position, gain * v.gain, pitch_, false, out, frames); });
+  std::erase_if(oneShots_, [&](Voice& v) {
+    return !RunVoice(v.data->samples.data(), v.data->samples.size(), v.position, gain * v.gain, pitch_, false, out, frames);
+  });
 }
 
 }  // namespace engine

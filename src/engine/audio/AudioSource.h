@@ -68,9 +68,13 @@ class AudioSource final : public Component {
   // Mixes `frames` samples into `out` (when given) and moves every voice on.
   void Render(float* out, int frames);
   void EnsureData();
+  // The clip's length in samples, known without its samples.
+  size_t Length();
 
   const AudioClip* clip_ = nullptr;
-  std::shared_ptr<const AudioClipData> data_;
+  std::shared_ptr<const AudioClipData> data_;  // made once the source is heard
+  size_t length_ = 0;
+  bool lengthKnown_ = false;
   double position_ = 0.0;
   float volume_ = 1.0f;
   float pitch_ = 1.0f;

@@ -53,16 +53,24 @@ void AddVoice(const VoiceDescription& v, const EnvelopeDescription& clipEnvelope
 
 }  // namespace
 
+size_t SynthesisedLength(const AudioClip& c) {
+  const int rate = Audio::kSampleRate;
+  double seconds = static_cast<double>(c.length);
+  if (!c.voices.empty()) {
+    seconds = 0.0;
+    for (const auto& v : c.voices) seconds = std::max(seconds, v.length());
+  }
+  return static_cast<size_t>(std::max(1.0, std::round(seconds * rate)));
+}
+
 std::vector<float> SynthesiseClip(const AudioClip& c, uint32_t seed) {
   const int rate = Audio::kSampleRate;
   if (!c.voices.empty()) {
-    double seconds = 0.0;
-    for (const auto& v : c.voices) seconds = std::max(seconds, v.length());
-    std::vector<float> out(static_cast<size_t>(std::max(1.0, std::round(seconds * rate))), 0.0f);
+    std::vector<float> out(SynthesisedLength(c), 0.0f);
     for (const auto& v : c.voices) AddVoice(v, c.envelope, c.volume, out);
     return out;
   }
-  const size_t n = static_cast<size_t>(std::max(1.0, std::round(static_cast<double>(c.length) * rate)));
+  const size_t n = SynthesisedLength(c);
   ToneDescription tone = c.tone.value_or(ToneDescription{});
   const bool hasTone = c.tone.has_value() || c.noise <= 0.0f;
   const float endF = tone.endFrequency.value_or(tone.frequency);

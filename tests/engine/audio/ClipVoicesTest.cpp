@@ -85,5 +85,19 @@ TEST_F(Engine_ClipVoices, BadNotesAreLoadErrorsNamingTheMember) {
   Debug::SetEcho(true);
 }
 
+// Sources that only run on (headless) learn a clip's length from its description: it must be
+// the length of the samples it makes.
+TEST_F(Engine_ClipVoices, TheLengthKnownBeforehandIsTheLengthMade) {
+  assets_->Write("Audio/Lines.json", R"({"voices": [{"beat": 0.3, "notes": "A4 - C5:3"}, {"beat": 0.7, "notes": "A2"}]})");
+  assets_->Write("Audio/Tone.json", R"({"length": 0.333, "tone": {"wave": "Square", "frequency": 300}})");
+  assets_->Write("Audio/Noise.json", R"({"length": 0.01, "noise": 1})");
+  for (const char* name : {"Lines", "Tone", "Noise", "NoSuchClip"}) {
+    const AudioClip& clip = AudioClip::Find(name);
+    const size_t before = clip.sampleCount();
+    EXPECT_EQ(before, clip.data()->samples.size()) << name;
+    EXPECT_DOUBLE_EQ(clip.duration(), clip.data()->length()) << name;
+  }
+}
+
 }  // namespace
 }  // namespace engine
