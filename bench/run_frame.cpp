@@ -42,7 +42,7 @@
 #include "engine/assets/Resources.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
 #include "game/enemies/EnemyStatsData.h"
-#include "game/run/autoplay/AutoplayController.h"
+#include "game/run/autoplay/Autoplay.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/player/PlayerHealth.h"
 #include "game/run/handoff/DefaultRun.h"

@@ -297,7 +297,7 @@ void Run(benchmark::State& state) {
   // The keeper, not the timetable, decides the crowd's size; the hero must outlive the run.
   SpawnManager::inst->waveManager.reset();
   if (PlayerHealth* health = PlayerStaticData::PlayerHealth()) health->Init(1.0e9f);
-  AutoplayController::Attach();
+  Autoplay::Attach();
   auto& keeperObject = engine::GameObject::Create("CrowdKeeper");
   engine::SceneManager::DontDestroyOnLoad(keeperObject);
   keeperObject.AddComponent<CrowdKeeper>().size = n;
