@@ -77,10 +77,6 @@ class Component : public Object {
   virtual void Update() {}
   virtual void FixedUpdate() {}
   virtual void LateUpdate() {}
-  // Called a few components ahead of this one's turn in a frame phase (`phase`: its
-  // CallbackKind bit). A component of a large crowd may prefetch what that callback will
-  // read, so that the crowd's scattered loads overlap. Must change nothing.
-  virtual void PrefetchFor(uint8_t /*phase*/) const {}
   virtual void OnDestroy() {}
 
   // Physics callbacks, raised after the physics step; `other` is the collider of the other object.

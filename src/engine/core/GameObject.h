@@ -29,7 +29,6 @@ class GameObject final : public Object {
   void SetName(std::string name) override;
   Transform& transform() const { return *transform_; }
   // A hint that the transform will be asked for soon (scans over many objects ask ahead).
-  void Prefetch() const { __builtin_prefetch(&transform_); }
   Scene* scene() const { return scene_; }
 
   const std::string& tag() const { return tag_; }

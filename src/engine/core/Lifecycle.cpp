@@ -6,6 +6,7 @@
 
 #include "engine/core/FrameProfile.h"
 #include "engine/core/Transform.h"
+#include "engine/core/detail/CacheHints.h"
 #include "engine/log/Debug.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -68,13 +69,8 @@ void ForEachLive(uint8_t phase, Fn&& fn) {
     return (e.phases & phase) && e.runnable ? e.component : nullptr;
   };
   for (size_t i = 0; i < n; ++i) {
-    if (const Component* next = due(i + 2 * kAhead)) {
-      for (int line = 0; line < 3; ++line) __builtin_prefetch(reinterpret_cast<const char*>(next) + 64 * line);
-    }
-    if (const Component* next = due(i + kAhead)) {
-      next->transform().Prefetch();
-      next->PrefetchFor(phase);
-    }
+    if (const Component* next = due(i + 2 * kAhead)) detail::CacheHints::Object(next, 3);
+    if (const Component* next = due(i + kAhead)) detail::CacheHints::World(next->transform());
     const UpdateEntry e = s.updateList[i];
     if (!((e.phases & phase) && e.runnable && e.component && e.component->isActiveAndEnabled())) continue;
     if (FrameProfile::enabled()) {

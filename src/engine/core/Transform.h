@@ -8,6 +8,10 @@
 
 namespace engine {
 
+namespace detail {
+struct CacheHints;
+}
+
 // Position, z rotation (degrees, counter-clockwise) and scale, relative to the parent.
 // World values compose through the parent chain like a 2D affine matrix (scale, then
 // rotation, then translation); negative scale flips. Hierarchy changes move ownership
@@ -43,13 +47,6 @@ class Transform final : public Component {
   Vector2 TransformDirection(Vector2 local) const;
   Vector2 InverseTransformDirection(Vector2 world) const;
 
-  // A hint that the world values will be read soon: walks over many scattered transforms ask
-  // for the next ones ahead, so that their loads overlap.
-  void Prefetch() const {
-    __builtin_prefetch(&parent_);
-    __builtin_prefetch(&world_.lossyScale);
-  }
-
   Transform* parent() const;
   // Moves this object under `parent` (nullptr: a root of its scene). With
   // worldPositionStays the world position, rotation and scale are kept.
@@ -66,6 +63,7 @@ class Transform final : public Component {
   void DetachChildren();
 
  private:
+  friend struct detail::CacheHints;
   friend class Lifecycle;
 
   // This transform's local-to-world map: x' = a x + b y + tx, y' = c x + d y + ty,

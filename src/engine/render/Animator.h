@@ -75,11 +75,6 @@ class Animator final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void PrefetchFor(uint8_t phase) const override {
-    if (phase != kUpdateCallback) return;
-    __builtin_prefetch(layers_.data(), 1);
-    __builtin_prefetch(values_.data());
-  }
 
  private:
   struct Layer {

@@ -34,7 +34,6 @@ class SpriteRenderer final : public Renderer, public ISpriteAnimationTarget {
 
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
-  void PrefetchColor() const { __builtin_prefetch(&color_, 1); }
   bool flipX() const { return flipX_; }
   bool flipY() const { return flipY_; }
   void SetFlipX(bool on) { flipX_ = on; }

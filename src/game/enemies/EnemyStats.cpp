@@ -122,16 +122,6 @@ void EnemyStats::OnSetActive(DeathCallback deathCallback) {
   onDead = std::move(deathCallback);
 }
 
-void EnemyStats::PrefetchFor(uint8_t phase) const {
-  // Each frame's flash step reads its timer, sets the sprite's colour from the status tint
-  // and runs the statuses.
-  if (phase != kUpdateCallback) return;
-  __builtin_prefetch(&whiteTimer);
-  if (const engine::SpriteRenderer* s = sr.get()) s->PrefetchColor();
-  if (color_) __builtin_prefetch(color_);
-  if (status_) __builtin_prefetch(status_);
-}
-
 void EnemyStats::Update() {
   WhiteTimer();
   if (status_) status_->Update();

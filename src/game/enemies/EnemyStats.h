@@ -44,7 +44,6 @@ class EnemyStats : public engine::Component, public IEnemyHealth {
   float startScale = 1.0f;
   bool dead = false;
   float speed = 1.0f;  // the enemy's MoveSpeed total
-  void PrefetchSpeed() const { __builtin_prefetch(&speed); }
   engine::Color hitColor = engine::Color::white();  // the biome's, in 8-bit steps
   // The flash look: a silhouette over the sprite, shown in hitColor during a flash.
   engine::Ref<engine::SpriteRenderer> whiteMaterial;
@@ -104,7 +103,6 @@ class EnemyStats : public engine::Component, public IEnemyHealth {
   void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
-  void PrefetchFor(uint8_t phase) const override;
 
  protected:
   bool SceneLoaded() const;

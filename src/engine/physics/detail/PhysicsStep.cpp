@@ -4,6 +4,7 @@
 #include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/detail/CacheHints.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
@@ -22,7 +23,7 @@ template <typename Records>
   if (i + 2 * kAhead < live.size()) __builtin_prefetch(&bodies[live[i + 2 * kAhead]]);
   if (i + kAhead < live.size()) {
     const auto& b = bodies[live[i + kAhead]];
-    if (b.follow) b.follow->Prefetch();
+    if (b.follow) detail::CacheHints::World(*b.follow);
     __builtin_prefetch(b.body);
     __builtin_prefetch(reinterpret_cast<const char*>(b.body) + 64);
   }
@@ -89,7 +90,7 @@ void PhysicsWorld::SyncColliders() {
   for (size_t i = 0; i < liveColliders_.size(); ++i) {
     if (i + 2 * kAhead < liveColliders_.size()) __builtin_prefetch(&colliders_[liveColliders_[i + 2 * kAhead]]);
     if (i + kAhead < liveColliders_.size()) {
-      if (const Transform* t = colliders_[liveColliders_[i + kAhead]].transform) t->Prefetch();
+      if (const Transform* t = colliders_[liveColliders_[i + kAhead]].transform) detail::CacheHints::World(*t);
     }
     ColliderRec& r = colliders_[liveColliders_[i]];
     if (r.body == kNone) continue;

@@ -30,19 +30,6 @@ void EnemyMovement::OnEnable() {
 
 void EnemyMovement::Update() { KnockbackStep(); }
 
-void EnemyMovement::PrefetchFor(uint8_t phase) const {
-  // Every step reads the stats' speed and the state; frames read the target's pick. The
-  // cached parts are the stats', so they are asked for only while the stats live.
-  if (const EnemyStats* s = stats.get()) {
-    s->PrefetchSpeed();
-    if (state_) __builtin_prefetch(state_);
-    if (phase == kUpdateCallback && selector_) __builtin_prefetch(selector_);
-  }
-  if (phase == kFixedUpdateCallback) {
-    if (const engine::Rigidbody2D* body = rb.get()) __builtin_prefetch(body);
-  }
-}
-
 EnemyState* EnemyMovement::State() const {
   if (!stats) return nullptr;
   if (!state_ && stats->components) state_ = stats->components->state.get();

@@ -56,7 +56,6 @@ class EnemyMovement : public engine::Component, public IKnockback, public IExter
   void Awake() override;
   void OnEnable() override;
   void Update() override;
-  void PrefetchFor(uint8_t phase) const override;
 
  protected:
   enum class Allowed { Free, InAir, Held };

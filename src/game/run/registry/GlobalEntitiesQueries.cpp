@@ -17,19 +17,6 @@ float SqrDistance(const engine::GameObject& go, engine::Vector3 p) {
   return dx * dx + dy * dy + dz * dz;
 }
 
-// The scans read every enemy's transform, scattered over the heap: ask for those a few
-// entries ahead so that the loads overlap. Always inlined: a call that only prefetches reads
-// as free of effects and may be dropped.
-[[gnu::always_inline]] inline void PrefetchAhead(const std::vector<engine::Ref<engine::GameObject>>& items, size_t i) {
-  constexpr size_t kAhead = 4;
-  if (i + 2 * kAhead < items.size()) {
-    if (const engine::GameObject* g = items[i + 2 * kAhead].get()) g->Prefetch();
-  }
-  if (i + kAhead < items.size()) {
-    if (const engine::GameObject* g = items[i + kAhead].get()) g->transform().Prefetch();
-  }
-}
-
 bool Listed(const GlobalEntitiesManager::EnemyList* list, const engine::Ref<engine::GameObject>& e) {
   return list && std::find(list->begin(), list->end(), e) != list->end();
 }
@@ -89,7 +76,6 @@ bool GlobalEntitiesManager::GetClosestEnemy(engine::Ref<engine::GameObject>& clo
     // Nothing to leave out and no boss to weigh: walk the set itself.
     const auto& items = g->allEnemiesInRange_.items();
     for (size_t i = 0; i < items.size(); ++i) {
-      PrefetchAhead(items, i);
       const auto& e = items[i];
       if (!e) continue;
       const float d = SqrDistance(*e, position);
@@ -125,7 +111,6 @@ bool GlobalEntitiesManager::GetXNumberOfClosestEnemies(EnemyList& closestEnemies
   const size_t cap = static_cast<size_t>(amount);
   const auto& items = g->allEnemiesInRange_.items();
   for (size_t i = 0; i < items.size(); ++i) {
-    PrefetchAhead(items, i);
     const auto& e = items[i];
     if (!e) continue;
     const float d = SqrDistance(*e, position);
