@@ -107,6 +107,12 @@ class GameObject final : public Object {
     CollectInChildren(out, includeInactive);
     return out;
   }
+  // The same into `out` (emptied first), which keeps its storage for the next call.
+  template <typename T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren(out, includeInactive);
+  }
 
   // Calls the method `name` defined by any component of this object; false when none has it.
   bool SendMessage(std::string_view name);

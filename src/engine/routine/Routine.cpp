@@ -1,6 +1,7 @@
 #include "engine/routine/Routine.h"
 
 #include <memory>
+#include <memory_resource>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -30,12 +31,28 @@ struct RoutineTask {
 
 namespace {
 using detail::RoutineTask;
+std::pmr::unsynchronized_pool_resource& Pool();
+}  // namespace
+
+void* detail::AllocateFrame(std::size_t size) { return Pool().allocate(size, alignof(std::max_align_t)); }
+void detail::FreeFrame(void* frame, std::size_t size) noexcept { Pool().deallocate(frame, size, alignof(std::max_align_t)); }
+
+namespace {
 using detail::WaitKind;
+
+// Frames and the scheduler's tables come from pools that keep what routines gave back, so
+// that starting one allocates nothing once as many have run at a time before. Never
+// destroyed: routines of static objects may end after the statics went.
+std::pmr::unsynchronized_pool_resource& Pool() {
+  static auto* pool = new std::pmr::unsynchronized_pool_resource();
+  return *pool;
+}
 
 struct SchedulerState {
   std::vector<std::unique_ptr<RoutineTask>> tasks;
-  std::unordered_map<uint64_t, RoutineTask*> byId;
-  std::unordered_map<const Component*, int> perOwner;
+  std::vector<std::unique_ptr<RoutineTask>> spare;  // finished, kept for the next routines
+  std::pmr::unordered_map<uint64_t, RoutineTask*> byId{&Pool()};
+  std::pmr::unordered_map<const Component*, int> perOwner{&Pool()};
   uint64_t nextId = 1;
   uint64_t fixedSteps = 0;
   uint64_t endSerial = 0;
@@ -79,7 +96,18 @@ void Resume(RoutineTask& task) {
 void Compact() {
   SchedulerState& s = S();
   if (s.phaseDepth > 0) return;
-  std::erase_if(s.tasks, [](const std::unique_ptr<RoutineTask>& t) { return t->finished; });
+  // In order, in place: the finished ones are kept for the next routines.
+  size_t kept = 0;
+  for (size_t i = 0; i < s.tasks.size(); ++i) {
+    if (s.tasks[i]->finished) {
+      *s.tasks[i] = RoutineTask{};
+      s.spare.push_back(std::move(s.tasks[i]));
+    } else {
+      if (kept != i) s.tasks[kept] = std::move(s.tasks[i]);
+      ++kept;
+    }
+  }
+  s.tasks.resize(kept);
 }
 
 bool Due(RoutineTask& task, WaitKind phaseKind) {
@@ -176,7 +204,13 @@ detail::SimpleWait<detail::WaitKind::While> WaitWhile(std::function<bool()> pred
 Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
   if (!routine.valid() || routine.done()) return {};
   SchedulerState& s = S();
-  auto task = std::make_unique<RoutineTask>();
+  std::unique_ptr<RoutineTask> task;
+  if (s.spare.empty()) {
+    task = std::make_unique<RoutineTask>();
+  } else {
+    task = std::move(s.spare.back());
+    s.spare.pop_back();
+  }
   RoutineTask& t = *task;
   t.id = s.nextId++;
   t.owner = owner;

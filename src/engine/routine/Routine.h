@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -23,6 +24,11 @@ struct WaitSpec {
 
 // Records what the innermost running routine of `task` waits for.
 void SetWait(RoutineTask* task, std::coroutine_handle<> leaf, WaitSpec spec);
+
+// Storage of routine frames, reused from one routine to the next: crowds start routines
+// every frame (each enemy's strike), and a frame should allocate nothing once warmed up.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame, std::size_t size) noexcept;
 }  // namespace detail
 
 // A handle to a started routine; stale handles are harmless.
@@ -69,6 +75,8 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { exception = std::current_exception(); }
+    static void* operator new(std::size_t size) { return detail::AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeFrame(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

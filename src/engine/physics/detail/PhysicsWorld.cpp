@@ -424,7 +424,10 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
   // Take over the colliders below that belong to this body: parked ones, and static ones
   // made before the body was added.
   std::vector<ExitEvent>& exits = ScratchExits();
-  for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>()) {
+  // A pooled object's body comes back often: its colliders are listed in a kept list (no game
+  // code runs in the loop, so the list is never needed twice at once).
+  rb.gameObject().GetComponentsInChildren(bodyColliders_);
+  for (Collider2D* c : bodyColliders_) {
     if (c->record_ == Collider2D::kNoRecord || FindOwner(*c) != &rb) continue;
     uint32_t col = c->record_;
     if (colliders_[col].body == index) continue;  // already here

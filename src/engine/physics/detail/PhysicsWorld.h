@@ -286,6 +286,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     b2Fixture* fixture;
   };
   std::vector<StillShape> stillFixtures_;  // FindOwnOverlaps' scratch
+  std::vector<Collider2D*> bodyColliders_;  // AddBody's scratch
 };
 
 }  // namespace engine
