@@ -1,5 +1,8 @@
 #include "game/shell/save/HandOffSteps.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
 #include "game/shell/settings/InGameSettings.h"
@@ -62,7 +65,9 @@ void LoadGameToBaseData(Base::SaveFile& record, const RunResult& result, const R
   if (result.showReview && services.showReview) services.showReview();
 
   for (const Item& ring : result.gainedItems) record.itemSaveFile.allItems.emplace_back(ring);
-  record.buildingSaveFile.coins += result.coins;
+  // A counter at the top of its range stays there rather than wrapping.
+  record.buildingSaveFile.coins = static_cast<int>(std::clamp<long long>(
+      static_cast<long long>(record.buildingSaveFile.coins) + result.coins, 0, std::numeric_limits<int>::max()));
   heroes.currentCharacter = result.heroName;
   record.miscSaveFile.activeQuests = result.quests;
   if (!record.archiveSaveFile.archiveData) record.archiveSaveFile.archiveData.emplace();

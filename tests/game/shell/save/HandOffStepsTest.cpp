@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/random/Random.h"
 #include "game/shell/save/HandOffSteps.h"
 #include "game/shell/save/SaveFixture.h"
@@ -80,6 +82,15 @@ TEST_F(Save_HandOff, AWonHeroBountyPassesToAnotherHero) {
     EXPECT_TRUE(t.characterSaveFile.characterData.at("B").hasBounty);
     EXPECT_FALSE(t.characterSaveFile.characterData.at("A").hasBounty);
   }
+}
+
+TEST_F(Save_HandOff, TokensAtTheTopOfTheirRangeStayThere) {
+  SaveFile s = Heroes(true, true);
+  s.buildingSaveFile.coins = std::numeric_limits<int>::max() - 5;
+  RunResult r = Run(false);
+  r.coins = 25;
+  LoadGameToBaseData(s, r, {});
+  EXPECT_EQ(s.buildingSaveFile.coins, std::numeric_limits<int>::max());
 }
 
 TEST_F(Save_HandOff, TheRunResultFillsTheRecord) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -127,6 +129,18 @@ TEST_F(Save_Files, SavingRaisesTheVersionAndWritesEightFilesMiscLast) {
   ASSERT_TRUE(SaveFileCollector::SaveData(*back));
   EXPECT_EQ(back->miscSaveFile.saveVersion, 19) << "exactly one per save";
   EXPECT_NE(ReadFile("newMisc.json").find("\n  \"saveVersion\": 19,"), std::string::npos) << "indented";
+}
+
+TEST_F(Save_Files, AVersionAtTheTopOfItsRangeStaysThere) {
+  Base::SaveFile record = FullRecord();
+  record.miscSaveFile.saveVersion = std::numeric_limits<int>::max();
+  ASSERT_TRUE(SaveFileCollector::SaveData(record));
+  EXPECT_EQ(record.miscSaveFile.saveVersion, std::numeric_limits<int>::max());
+  Quiet();
+  auto back = SaveFileCollector::LoadLocal();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->miscSaveFile.saveVersion, std::numeric_limits<int>::max());
+  EXPECT_EQ(log().Count(engine::LogType::Warning), 0) << "read back without a mend";
 }
 
 TEST_F(Save_Files, AnInterruptedWriteLosesNothing) {
