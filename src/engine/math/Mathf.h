@@ -42,6 +42,14 @@ struct Mathf {
     float d = Repeat(target - current, 360.0f);
     return d > 180.0f ? d - 360.0f : d;
   }
+  // Turns the angle `current` towards `target` (degrees) the short way round by at most
+  // `maxDelta` (>= 0). Within reach it lands on `target` itself, so a turn never overshoots
+  // and a repeated step comes to rest there.
+  static float MoveTowardsAngle(float current, float target, float maxDelta) {
+    const float delta = DeltaAngle(current, target);
+    if (-maxDelta < delta && delta < maxDelta) return target;
+    return MoveTowards(current, current + delta, maxDelta);
+  }
   static float SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
     t = -2.0f * t * t * t + 3.0f * t * t;
