@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
+#include "game/run/autoplay/AutoplayPicker.h"
 #include "game/run/autoplay/RunSimulation.h"
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/scenes/RunScenes.h"
@@ -29,11 +30,16 @@ int main(int argc, char** argv) {
   cli.add_option("--bosses", run.bosses, "The run's four bosses by asset name in Bosses/, in schedule order")
       ->delimiter(',')
       ->expected(4);
+  cli.add_option("--skills", run.skills, "Skills the autoplay takes first whenever offered (spell or talent asset names)")
+      ->delimiter(',');
   if (auto code = app::Parse(cli, argc, argv, options)) return *code;
   app::ApplyCommonOptions(options);
   if (std::string why = DefaultRun::CheckHero(run.hero); !why.empty()) return app::BadOption(cli, "--hero", why);
   if (auto unknown = RunSimulation::UnknownBoss(run.bosses)) {
     return app::BadOption(cli, "--bosses", "no boss '" + *unknown + "' in Bosses/");
+  }
+  if (const auto unknown = AutoplayPicker::UnknownSkills(run.skills); !unknown.empty()) {
+    return app::BadOption(cli, "--skills", "no spell or talent '" + unknown.front() + "' in Skills/");
   }
   // Warnings of a long run would drown the summary.
   engine::Debug::SetEchoLevel(engine::LogType::Error);

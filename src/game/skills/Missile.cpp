@@ -7,6 +7,7 @@
 #include "game/run/helpers/NewMath.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/standins/FamilyFlags.h"
+#include "game/spells/missile/MissileTalent.h"
 
 void Missile::Setup() {
   acceleration = MissileTalent::Acceleration;

@@ -11,6 +11,7 @@
 #include "game/skills/FinalUpgradeSkill.h"
 #include "game/skills/SpellBase.h"
 #include "game/skills/levelup/UpgradeManager.h"
+#include "game/skills/SpellStatsChecks.h"
 #include "game/skills/standins/SetBonusManager.h"
 
 EMBER_REGISTER_ASSET(SpellSkill, "SpellSkill")
@@ -40,6 +41,15 @@ void SpellSkill::Visit(engine::Archive& a) {
       .Required("spellStatsData", spellStatsData)
       .Member("infoDescription", infoDescription)
       .Member("audio", audio);
+  // The caster's own limits, with every line at its top (a fault in the stats names that file).
+  if (!a.reading()) return;
+  if (const SpellStatsChecks* checks = SpellStatsChecks::Find(script); checks && !spellStatsData.empty()) {
+    if (const auto* stats = engine::Resources::Load<SpellStatsData>(spellStatsData.path())) {
+      std::vector<int> picks;
+      for (const UpgradeData& line : upgrades) picks.push_back(line.maxLevel);
+      checks->Check(*stats, picks, a.file());
+    }
+  }
 }
 
 void SpellSkill::PickSkill(bool closeOnPick) const {

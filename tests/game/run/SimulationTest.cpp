@@ -6,6 +6,7 @@
 #include "game/run/pickups/Experience.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/standins/FamilyFlags.h"
+#include "game/spells/missile/MissileTalent.h"
 #include "game/skills/standins/FireTalent.h"
 #include "game/skills/standins/FrostTalent.h"
 #include "RunFixture.h"

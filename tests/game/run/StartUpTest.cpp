@@ -26,6 +26,7 @@
 #include "game/run/standins/DPSManager.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/standins/FamilyFlags.h"
+#include "game/spells/missile/MissileTalent.h"
 #include "game/skills/standins/FireTalent.h"
 #include "game/skills/standins/FrostTalent.h"
 #include "platform/fakes/FakeCloud.h"
@@ -218,8 +219,9 @@ TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWa
       {"hero talent call", [] { HeroTalentCalls::FrostTalent.BerthaSetup.Set([](bool, bool, bool, bool) {}); },
        [] { return !HeroTalentCalls::FrostTalent.BerthaSetup.connected(); }},
       {"kill listener", [] { PlayerStaticData::OnGetKill += [](int) {}; }, [] { return PlayerStaticData::OnGetKill.Empty(); }},
+      // The new run's start spell notes its own entry; the old one must be gone.
       {"archive", [] { InGameArchiveManager::archiveData["Old Spell"] = 1; },
-       [] { return InGameArchiveManager::ArchiveData().empty(); }},
+       [] { return !InGameArchiveManager::ArchiveData().contains("Old Spell"); }},
       {"research", [] { InGameMageTowerManager::TotalRerolls = 3; }, [] { return InGameMageTowerManager::TotalRerolls == 0; }},
       {"damage meter", [] { DPSManager::perSkill["Old Spell"] = 5.0f; }, [] { return !DPSManager::perSkill.contains("Old Spell"); }},
       {"magnets", [] { GlobalEntitiesManager::CantSpawnMagnets = true; }, [] { return !GlobalEntitiesManager::CantSpawnMagnets; }},

@@ -27,12 +27,49 @@ class Skills_Assets : public engine::testing::EngineTest {
 TEST_F(Skills_Assets, TheSpellContentLoadsCleanly) {
   engine::Resources::Clear();
   EXPECT_EQ(engine::Resources::LoadAll<SpellTypeData>("Skills/Types").size(), 12u);
-  const auto spells = engine::Resources::LoadAll<SpellSkill>(SpellSkill::kFolder);
-  ASSERT_EQ(spells.size(), 1u);
-  const SpellSkill& arrow = *spells[0];
-  EXPECT_EQ(arrow.Data().Types(), (std::vector<SpellType>{SpellType::Physical, SpellType::Missile}));
-  EXPECT_EQ(arrow.spellStatsData->upgradeData.size(), 3u);
-  EXPECT_EQ(arrow.finalUpgrade->script, arrow.script);
+  // The missile family: element first, family second; three steps, the last empty where
+  // the spell has two lines; the final keeps the spell's behaviour, data and archive entry.
+  struct Spell {
+    const char* name;
+    SpellType element;
+    const char* script;
+    std::vector<int> lines;  // maxLevel per upgrade line
+  };
+  const Spell missiles[] = {
+      {"Arrow", SpellType::Physical, "ArrowBase", {3, 3}},
+      {"Blazing Volley", SpellType::Fire, "BlazingVolleyBase", {2, 2, 2}},
+      {"Icicle", SpellType::Frost, "IcicleBase", {2, 2, 2}},
+      {"Discharge", SpellType::Storm, "DischargeBase", {3, 3}},
+      {"Wave of Light", SpellType::Holy, "WaveOfLightBase", {2, 2, 2}},
+      {"Homing Arrow", SpellType::Arcane, "HomingArrowBase", {3, 3}},
+  };
+  EXPECT_EQ(engine::Resources::LoadAll<SpellSkill>(SpellSkill::kFolder).size(), std::size(missiles));
+  for (const Spell& m : missiles) {
+    const auto* spell = engine::Resources::Load<SpellSkill>(std::string(SpellSkill::kFolder) + "/" + m.name);
+    ASSERT_TRUE(spell) << m.name;
+    EXPECT_EQ(spell->skillName, m.name);
+    EXPECT_EQ(spell->Data().name(), m.name);
+    EXPECT_EQ(spell->Data().Types(), (std::vector<SpellType>{m.element, SpellType::Missile})) << m.name;
+    EXPECT_EQ(spell->script, m.script);
+    ASSERT_EQ(spell->spellStatsData->upgradeData.size(), 3u) << m.name;
+    std::vector<int> lines;
+    for (const auto& line : spell->upgrades) lines.push_back(line.maxLevel);
+    EXPECT_EQ(lines, m.lines) << m.name;
+    ASSERT_TRUE(spell->finalUpgrade) << m.name;
+    EXPECT_EQ(spell->finalUpgrade->skillName, std::string(m.name) + " Final");
+    EXPECT_EQ(spell->finalUpgrade->script, spell->script);
+    EXPECT_EQ(spell->finalUpgrade->skillData.get(), spell->skillData.get()) << m.name;
+    EXPECT_FALSE(spell->spellStatsData->finalDescription.empty()) << m.name;
+    ASSERT_TRUE(spell->archiveData) << m.name;
+    EXPECT_EQ(spell->archiveData->name(), m.name);
+    EXPECT_EQ(spell->archiveData->skill, spell->path());
+  }
+  const auto* bow = engine::Resources::Load<SkillData>("Skills/Data/Short Bow");
+  ASSERT_TRUE(bow);
+  EXPECT_EQ(bow->Types(), (std::vector<SpellType>{SpellType::Arcane, SpellType::Missile}));
+  const auto* ricochet = engine::Resources::Load<SkillData>("Skills/Data/Ricochet Hit");
+  ASSERT_TRUE(ricochet);
+  EXPECT_EQ(ricochet->Types(), (std::vector<SpellType>{SpellType::Physical})) << "a ricochet never re-fires missile talents";
   const auto picks = engine::Resources::LoadAll<TalentSkill>(TalentSkill::kNeutralFolder);
   EXPECT_EQ(picks.size(), 15u);
   for (const TalentSkill* p : picks) {
@@ -56,6 +93,57 @@ TEST_F(Skills_Assets, AnUnknownBehaviourClassIsALoadErrorNamingTheAsset) {
     EXPECT_NE(std::string(e.what()).find("Skills/Spells/Bolt.json: script: 'BoltBase' is not a behaviour class"),
               std::string::npos)
         << e.what();
+  }
+  std::filesystem::remove_all(root);
+}
+
+TEST_F(Skills_Assets, StatsThatWouldStopACastersClockAreLoadErrorsNamingFileAndMember) {
+  struct Case {
+    const char* script;
+    const char* lines;  // the spell's upgrade lines
+    const char* stats;  // members of its stats beside attackSpeed 1
+    const char* error;  // empty: it loads
+  };
+  const Case cases[] = {
+      // Each pick of Icicle's line 0 takes its attackSpeedMod off the interval's factor.
+      {"IcicleBase", R"([{"maxLevel": 3}])", R"("projectiles": 1, "upgradeData": [{"attackSpeedMod": 0.3}])", ""},
+      {"IcicleBase", R"([{"maxLevel": 3}])", R"("projectiles": 1, "upgradeData": [{"attackSpeedMod": 0.4}])",
+       "Skills/Stats/S.json: upgradeData[0].attackSpeedMod: with every line of 'Skills/Spells/S.json' at its top, "
+       "the interval's factor comes to -0.2"},
+      {"BlazingVolleyBase", R"([{"maxLevel": 2}, {"maxLevel": 2}, {"maxLevel": 2}])",
+       R"("projectiles": 1, "upgradeData": [{}, {}, {"attackSpeedMod": -0.5}])",
+       "Skills/Stats/S.json: upgradeData[2].attackSpeedMod: with every line of 'Skills/Spells/S.json' at its top, "
+       "the attack-speed factor (its divisor) comes to 0"},
+      {"WaveOfLightBase", R"([{"maxLevel": 2}, {"maxLevel": 2}])",
+       R"("projectiles": 1, "upgradeData": [{}, {}, {"attackSpeedMod": -0.9}])", ""},  // no line, no picks
+      {"HomingArrowBase", "[]", R"("projectiles": 1, "timeActive": 4)",
+       "Skills/Stats/S.json: tickRate: must be positive, is 0"},
+      {"HomingArrowBase", "[]", R"("projectiles": 1, "tickRate": 0.5)",
+       "Skills/Stats/S.json: timeActive: must be positive, is 0"},
+      {"DischargeBase", "[]", R"("bounces": 3)", "Skills/Stats/S.json: projectiles: must be at least 1, is 0"},
+      {"ArrowBase", "[]", R"("projectiles": 0)", "Skills/Stats/S.json: projectiles: must be at least 1, is 0"},
+  };
+  const auto root = engine::testing::UniqueTempDir("spell-checks");
+  std::filesystem::create_directories(root / "Skills/Spells");
+  std::filesystem::create_directories(root / "Skills/Stats");
+  engine::Resources::SetRoot(root.string());
+  for (const Case& c : cases) {
+    engine::Resources::Clear();
+    std::ofstream(root / "Skills/Spells/S.json") << R"({"type": "SpellSkill", "script": ")" << c.script
+                                                 << R"(", "template": "Spells/Arrow", "spellStatsData": "Skills/Stats/S",)"
+                                                 << R"( "upgrades": )" << c.lines << "}";
+    std::ofstream(root / "Skills/Stats/S.json") << R"({"type": "SpellStatsData", "attackSpeed": 1, )" << c.stats << "}";
+    std::string error;
+    try {
+      engine::Resources::Load<SpellSkill>("Skills/Spells/S");
+    } catch (const engine::AssetError& e) {
+      error = e.what();
+    }
+    if (*c.error) {
+      EXPECT_NE(error.find(c.error), std::string::npos) << c.script << ": " << error;
+    } else {
+      EXPECT_EQ(error, "") << c.script;
+    }
   }
   std::filesystem::remove_all(root);
 }

@@ -14,6 +14,7 @@
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
 #include "game/skills/standins/FamilyFlags.h"
+#include "game/spells/missile/MissileTalent.h"
 #include "game/run/RunFixture.h"
 
 namespace spell_testing {

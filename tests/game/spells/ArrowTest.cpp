@@ -10,6 +10,7 @@
 #include "game/skills/levelup/FinalUpgradeManager.h"
 #include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/levelup/UpgradeManagerUI.h"
+#include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellSkill.h"
 #include "game/spells/missile/Arrow.h"
 #include "game/spells/missile/ArrowBase.h"
@@ -146,6 +147,24 @@ TEST_F(Spells_Arrow, ArrowsComeFromThePoolAndGoBackOnceAtTheEndOfTheirLife) {
   EXPECT_EQ(Live().front(), arrow);
   EXPECT_FALSE(arrow->isDestroyed);
   EXPECT_EQ(arrow->timer, Arrow::kLifetime);
+}
+
+TEST_F(Spells_Arrow, EachLaunchAnnouncesItsArrowOnceFreshFromThePoolOrReused) {
+  std::vector<std::string> enabled;
+  int disabled = 0;
+  SpellEventHandler::AddOnEnableData(SpellType::Missile, [&](const std::string& id) { enabled.push_back(id); });
+  SpellEventHandler::AddOnDisableData(SpellType::Missile, [&](const std::string&) { ++disabled; });
+  Enemy({0, 6, 0});
+  Step(1);
+  caster->projectiles = 3;
+  ASSERT_TRUE(caster->SpawnArrow());
+  EXPECT_EQ(caster->arrowPool->CountAll(), 3) << "all three made by the pool";
+  EXPECT_EQ(enabled, (std::vector<std::string>{"Arrow", "Arrow", "Arrow"}));
+  EXPECT_EQ(disabled, 0) << "putting a new arrow away before its first use announces nothing";
+  for (Arrow* a : Live()) a->Destroy();
+  EXPECT_EQ(disabled, 3);
+  ASSERT_TRUE(caster->SpawnArrow());
+  EXPECT_EQ(enabled.size(), 6u) << "reused arrows announce once more each";
 }
 
 TEST_F(Spells_Arrow, FlyingArrowsKillEnemies) {

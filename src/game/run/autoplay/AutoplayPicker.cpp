@@ -1,9 +1,17 @@
 #include "game/run/autoplay/AutoplayPicker.h"
 
+#include <algorithm>
+#include <set>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Debug.h"
+
 #include "game/run/player/PlayerHealth.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellSkill.h"
+#include "game/skills/TalentSkill.h"
 #include "game/skills/levelup/UpgradeButton.h"
 #include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/levelup/UpgradeManagerUI.h"
@@ -27,9 +35,32 @@ bool Hurt() {
   return h && h->MaxHealth() > 0.0f && h->health < kHealBelow * h->MaxHealth();
 }
 
+// The best card of a named skill on offer by kind, the earliest named among equals; or -1.
+int Named(const UpgradeManagerUI& ui, const std::vector<std::string>& first) {
+  int best = -1, bestWorth = 0;
+  auto rank = first.end();
+  for (int i = 0; i < UpgradeManagerUI::kCards; ++i) {
+    const UpgradeButton* card = ui.buttons[static_cast<size_t>(i)].get();
+    if (!card || !card->gameObject().activeSelf() || !card->canInteract || card->isUpgrade || !card->currentSkill) continue;
+    const auto it = std::find(first.begin(), first.end(), card->currentSkill->name());
+    if (it == first.end()) continue;
+    const int worth = Worth(*card);
+    if (worth > bestWorth || (worth == bestWorth && it < rank)) {
+      best = i;
+      bestWorth = worth;
+      rank = it;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
-int ChooseCard(const UpgradeManagerUI& ui, bool& heal) {
+int ChooseCard(const UpgradeManagerUI& ui, bool& heal, const std::vector<std::string>& first) {
+  if (int named = Named(ui, first); named >= 0) {
+    heal = false;
+    return named;
+  }
   heal = ui.healButton && ui.healButton->gameObject().activeInHierarchy() && Hurt();
   int best = -1, bestWorth = 0;
   for (int i = 0; i < UpgradeManagerUI::kCards; ++i) {
@@ -46,10 +77,10 @@ int ChooseCard(const UpgradeManagerUI& ui, bool& heal) {
   return best;
 }
 
-bool Pick(UpgradeManagerUI& ui) {
+bool Pick(UpgradeManagerUI& ui, const std::vector<std::string>& first) {
   if (!ui.TakesInput()) return false;
   bool heal = false;
-  const int card = ChooseCard(ui, heal);
+  const int card = ChooseCard(ui, heal, first);
   if (heal) {
     ui.healButton->Press();
     return true;
@@ -65,6 +96,21 @@ bool Pick(UpgradeManagerUI& ui) {
   }
   ui.PressCard(card);
   return true;
+}
+
+std::vector<std::string> UnknownSkills(const std::vector<std::string>& names) {
+  std::set<std::string, std::less<>> known;
+  try {
+    for (const SpellSkill* s : engine::Resources::LoadAll<SpellSkill>(SpellSkill::kFolder)) known.insert(s->name());
+    for (const TalentSkill* t : engine::Resources::LoadAll<TalentSkill>(TalentSkill::kFolder, true)) known.insert(t->name());
+  } catch (const engine::AssetError& e) {
+    engine::Debug::LogError(std::string("the skills cannot be listed: ") + e.what());
+  }
+  std::vector<std::string> unknown;
+  for (const std::string& n : names) {
+    if (!known.contains(n)) unknown.push_back(n);
+  }
+  return unknown;
 }
 
 }  // namespace AutoplayPicker

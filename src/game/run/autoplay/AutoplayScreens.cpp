@@ -42,7 +42,7 @@ engine::Ref<engine::Button> ContinueButton(const EndscreenManager& end) {
 }  // namespace
 
 void AutoplayScreens::Update() {
-  if (UpgradeManagerUI* levelUp = UpgradeManagerUI::inst.get()) AutoplayPicker::Pick(*levelUp);
+  if (UpgradeManagerUI* levelUp = UpgradeManagerUI::inst.get()) AutoplayPicker::Pick(*levelUp, skillsFirst);
   // An upgrade won on the roll is chosen on the level-up screen while the roll is hidden.
   if (BossDropScreen* drop = BossDropScreen::inst.get(); drop && drop->inBossDrop) Press(drop->tapButton);
   if (RespawnScreen* r = RespawnScreen::inst.get()) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 // Answers the run's screens for the autoplay, in real time, by pressing their buttons as a
@@ -8,5 +11,8 @@
 // Part of the autoplay (Autoplay::Attach).
 class AutoplayScreens final : public engine::Component {
  public:
+  // Skill asset names whose level-up cards it takes first whenever offered (AutoplayPicker).
+  std::vector<std::string> skillsFirst;
+
   void Update() override;
 };

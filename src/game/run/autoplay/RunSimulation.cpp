@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "game/run/autoplay/Autoplay.h"
+#include "game/run/autoplay/AutoplayScreens.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/handoff/GameToBaseData.h"
 #include "game/enemies/bosses/BossStatsData.h"
@@ -277,7 +278,7 @@ Summary Run(const Options& options) {
   std::shared_ptr<BaseGameMode> record = DefaultRun::CreateRecord(run, summary.error);
   if (!record) return summary;
   DefaultRun::Start(record);
-  Autoplay::Attach();
+  Autoplay::Attach().screens.skillsFirst = options.skills;
 
   const std::vector<const BossStatsData*> forced = LoadBosses(options.bosses);
   bool bossesForced = forced.empty();

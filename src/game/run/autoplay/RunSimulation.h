@@ -24,6 +24,7 @@ struct Options {
   // them; the analytics consent then given is `analyticsConsent`, or the stored one.
   bool startServices = false;
   std::optional<bool> analyticsConsent;
+  std::vector<std::string> skills;  // skill asset names the autoplay takes first when offered
 };
 
 // The services as the run left them (when the simulation started them).

@@ -23,7 +23,7 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/TalentFacade.h"
-#include "game/skills/standins/TalentStandIns.h"
+#include "game/skills/TalentComponents.h"
 
 EMBER_REGISTER_ASSET(PlayerTemplateData, "PlayerTemplateData")
 

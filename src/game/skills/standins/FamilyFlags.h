@@ -15,13 +15,6 @@ class Summon;
 // somewhere; each records the names it was given. Every run start puts the statics back
 // (ResetStatics, on the run-start reset).
 
-class MissileTalent final : public StandInTalent {
- public:
-  static inline bool Acceleration = false;
-  static void ResetStatics() { Acceleration = false; }
-  void SetData() override { Setup(SpellType::Missile); }
-};
-
 class OrbitalTalent final : public StandInTalent {
  public:
   static inline bool FrozenPlanets = false;
@@ -97,8 +90,13 @@ class SummonTalent final : public StandInTalent {
 class SetBonusMissile {
  public:
   static inline bool astronomer = false;
-  static void ResetStatics() { astronomer = false; }
+  static inline float archerMod = 1.0f;  // 1.4 with the archer set bonus
+  static void ResetStatics() {
+    astronomer = false;
+    archerMod = 1.0f;
+  }
   static bool AstronomerSetBonus() { return astronomer; }
+  static float ArcherMod() { return archerMod; }
 };
 
 class SetBonusRadial {

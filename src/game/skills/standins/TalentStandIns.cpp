@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/ClassRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/statuses/ChillStatus.h"
@@ -11,33 +9,9 @@
 #include "game/run/startup/RunReset.h"
 #include "game/skills/Summon.h"
 #include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/standins/SetBonusFrost.h"
 #include "game/skills/standins/SetBonusManager.h"
-
-EMBER_REGISTER_COMPONENT(ArcaneTalent, "ArcaneTalent")
-EMBER_REGISTER_COMPONENT(HolyTalent, "HolyTalent")
-EMBER_REGISTER_COMPONENT(PhysicalTalent, "PhysicalTalent")
-EMBER_REGISTER_COMPONENT(StormTalent, "StormTalent")
-EMBER_REGISTER_COMPONENT(FireTalent, "FireTalent")
-EMBER_REGISTER_COMPONENT(FrostTalent, "FrostTalent")
-EMBER_REGISTER_COMPONENT(MissileTalent, "MissileTalent")
-EMBER_REGISTER_COMPONENT(OrbitalTalent, "OrbitalTalent")
-EMBER_REGISTER_COMPONENT(RadialTalent, "RadialTalent")
-EMBER_REGISTER_COMPONENT(ReboundTalent, "ReboundTalent")
-EMBER_REGISTER_COMPONENT(SummonTalent, "SummonTalent")
-
-void AddTalentComponents(engine::GameObject& go) {
-  go.AddComponent<FireTalent>();
-  go.AddComponent<ArcaneTalent>();
-  go.AddComponent<HolyTalent>();
-  go.AddComponent<FrostTalent>();
-  go.AddComponent<PhysicalTalent>();
-  go.AddComponent<StormTalent>();
-  go.AddComponent<MissileTalent>();
-  go.AddComponent<OrbitalTalent>();
-  go.AddComponent<SummonTalent>();
-  go.AddComponent<RadialTalent>();
-  go.AddComponent<ReboundTalent>();
-}
+#include "game/skills/standins/SetBonusStorm.h"
 
 float OrbitalTalent::WreckingBallDamageMod(EnemyStats*) { return 1.0f; }
 
@@ -72,7 +46,6 @@ EMBER_RUN_RESET(FrostTalent::ResetStatics)
 EMBER_RUN_RESET(HolyTalent::ResetStatics)
 EMBER_RUN_RESET(SetBonusFire::ResetStatics)
 EMBER_RUN_RESET(SetBonusManager::ResetStatics)
-EMBER_RUN_RESET(MissileTalent::ResetStatics)
 EMBER_RUN_RESET(OrbitalTalent::ResetStatics)
 EMBER_RUN_RESET(RadialTalent::ResetStatics)
 EMBER_RUN_RESET(ReboundTalent::ResetStatics)
@@ -80,3 +53,7 @@ EMBER_RUN_RESET(SummonTalent::ResetStatics)
 EMBER_RUN_RESET(SetBonusMissile::ResetStatics)
 EMBER_RUN_RESET(SetBonusRadial::ResetStatics)
 EMBER_RUN_RESET(SetBonusRebound::ResetStatics)
+EMBER_RUN_RESET(SetBonusFrost::ResetStatics)
+EMBER_RUN_RESET(SetBonusStorm::ResetStatics)
+EMBER_RUN_RESET(ArcaneTalent::ResetStatics)
+EMBER_RUN_RESET(StormTalent::ResetStatics)

@@ -5,16 +5,17 @@
 #include "game/skills/standins/HolyTalent.h"
 #include "game/skills/standins/StandInTalent.h"
 
-namespace engine {
-class GameObject;
-}
-
 // The element talents until they are built (fire, frost and holy have headers of their own,
 // since the statuses read them). The arcane one also answers what the player's health asks of
-// it, as a run without that talent would.
+// it, as a run without that talent would. The queries the spells read are settable, so tests
+// can force a talent's effect.
 class ArcaneTalent final : public StandInTalent {
  public:
+  static inline float effect = 1.0f;
+  static void ResetStatics() { effect = 1.0f; }
   static bool FeignDeath() { return false; }
+  // The factor on arcane-typed durations.
+  static float GetEffect() { return effect; }
   // The dangerous-game factor on the damage an enemy takes: 1 and false without it.
   static bool GetDangerousGame(engine::Vector3, float& mod) {
     mod = 1.0f;
@@ -30,8 +31,16 @@ class PhysicalTalent final : public StandInTalent {
 
 class StormTalent final : public StandInTalent {
  public:
+  static inline int extraStrikes = 0;
+  static inline bool overload = false;
+  static void ResetStatics() {
+    extraStrikes = 0;
+    overload = false;
+  }
+  // The extra strikes of storm spells; `mod` is 2 with overload, else 1.
+  static int GetExtraStrikes(int& mod) {
+    mod = overload ? 2 : 1;
+    return extraStrikes;
+  }
   void SetData() override { Setup(SpellType::Storm); }
 };
-
-// One talent component per element and family on the player's talent object.
-void AddTalentComponents(engine::GameObject& talentObject);

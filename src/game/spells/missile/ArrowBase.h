@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/spells/missile/MissilePool.h"
 #include "game/skills/SpellBase.h"
 
 class Arrow;
@@ -18,9 +19,8 @@ class ArrowBase final : public SpellBase {
   static constexpr int kFinalProjectiles = 4;
   static constexpr int kFinalPiercing = 3;
   static constexpr int kPoolCapacity = 10;
-  static constexpr int kPoolMax = 10000;
 
-  using Pool = engine::ObjectPool<engine::Ref<Arrow>>;
+  using Pool = MissilePool<Arrow>::Pool;
 
   std::unique_ptr<Pool> arrowPool;  // made when the caster starts
   engine::Ref<engine::Transform> container;

@@ -10,6 +10,12 @@
 namespace MissileTemplates {
 
 inline constexpr std::string_view kArrow = "Spells/Arrow";
+inline constexpr std::string_view kBlazingVolley = "Spells/Blazing Volley";
+inline constexpr std::string_view kIcicle = "Spells/Icicle";
+inline constexpr std::string_view kDischarge = "Spells/Discharge";
+inline constexpr std::string_view kWaveOfLight = "Spells/Wave of Light";
+inline constexpr std::string_view kHomingArrow = "Spells/Homing Arrow";
+inline constexpr std::string_view kShortBow = "Spells/Short Bow";
 
 void Register();
 

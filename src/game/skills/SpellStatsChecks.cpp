@@ -1,0 +1,74 @@
+#include "game/skills/SpellStatsChecks.h"
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+
+#include "engine/assets/AssetError.h"
+#include "engine/util/EnumNames.h"
+#include "game/skills/SpellStatsData.h"
+
+namespace {
+
+std::map<std::string, SpellStatsChecks, std::less<>>& All() {
+  static std::map<std::string, SpellStatsChecks, std::less<>> all;
+  return all;
+}
+
+std::string Num(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+  return buf;
+}
+
+std::string Member(StatTypes stat) {
+  std::string name(engine::EnumName(stat));
+  if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
+[[noreturn]] void Fail(const SpellStatsData& stats, const std::string& member, const std::string& problem) {
+  throw engine::AssetError(stats.path() + ".json: " + member + ": " + problem);
+}
+
+// Every pick of the lines in `steps` applied to a factor starting at 1, with `sign` +1 when
+// they add and -1 when they take off; throws unless the factor stays above 0.
+void CheckFactor(const SpellStatsData& stats, const std::vector<int>& steps, float sign, const std::vector<int>& picks,
+                 std::string_view spell, const char* what) {
+  float factor = 1.0f;
+  int worst = -1;
+  for (int step : steps) {
+    if (step < 0 || step >= static_cast<int>(stats.upgradeData.size())) continue;
+    const int n = step < static_cast<int>(picks.size()) ? picks[static_cast<size_t>(step)] : 0;
+    const float change = sign * stats.upgradeData[static_cast<size_t>(step)].attackSpeedMod;
+    factor += static_cast<float>(n) * change;
+    if (n > 0 && change < 0.0f) worst = step;
+  }
+  if (factor > 0.0f || worst < 0) return;
+  Fail(stats, "upgradeData[" + std::to_string(worst) + "].attackSpeedMod",
+       std::string("with every line of '") + std::string(spell) + "' at its top, " + what + " comes to " + Num(factor) +
+           "; it must stay above 0");
+}
+
+}  // namespace
+
+bool SpellStatsChecks::Register(std::string script, SpellStatsChecks checks) {
+  All()[std::move(script)] = std::move(checks);
+  return true;
+}
+
+const SpellStatsChecks* SpellStatsChecks::Find(std::string_view script) {
+  auto it = All().find(script);
+  return it == All().end() ? nullptr : &it->second;
+}
+
+void SpellStatsChecks::Check(const SpellStatsData& stats, const std::vector<int>& picks, std::string_view spell) const {
+  if (projectiles && stats.projectiles < 1) {
+    Fail(stats, "projectiles", "must be at least 1, is " + std::to_string(stats.projectiles));
+  }
+  for (StatTypes stat : positive) {
+    if (!(stats.GetValue(stat) > 0.0f)) Fail(stats, Member(stat), "must be positive, is " + Num(stats.GetValue(stat)));
+  }
+  CheckFactor(stats, attackSpeedSteps, 1.0f, picks, spell, "the attack-speed factor (its divisor)");
+  CheckFactor(stats, intervalFactorSteps, -1.0f, picks, spell, "the interval's factor");
+}

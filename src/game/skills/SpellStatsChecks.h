@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/skills/SkillStatTypes.h"
+
+class SpellStatsData;
+
+// What a caster divides by or waits on, checked when its spell asset loads: a spell whose
+// interval, count or tick would reach 0 with every upgrade line at its top is refused, with
+// the stats file and member named, instead of casting every frame or dividing by zero later.
+// Each caster registers its own (EMBER_SPELL_STATS_CHECKS beside its code); `attackSpeed`
+// above 0 holds for every spell already.
+struct SpellStatsChecks {
+  // Steps whose attackSpeedMod each pick adds to the caster's attack-speed factor (from 1).
+  std::vector<int> attackSpeedSteps{};
+  // Steps whose attackSpeedMod each pick takes off a factor of the interval (from 1).
+  std::vector<int> intervalFactorSteps{};
+  // Stats that must be above 0.
+  std::vector<StatTypes> positive{};
+  // A volley divides by its count: `projectiles` at least 1.
+  bool projectiles = false;
+
+  // Throws engine::AssetError naming `stats`' file and member. `picks[i]` is the maxLevel of
+  // upgrade line i; `spell` names the spell asset in the message.
+  void Check(const SpellStatsData& stats, const std::vector<int>& picks, std::string_view spell) const;
+
+  static bool Register(std::string script, SpellStatsChecks checks);
+  // The checks of a caster class; null when it registered none.
+  static const SpellStatsChecks* Find(std::string_view script);
+};
+
+#define EMBER_SPELL_STATS_CHECKS(Class, ...)                                                       \
+  namespace {                                                                                      \
+  const bool ember_spell_checks_##Class = ::SpellStatsChecks::Register(#Class, SpellStatsChecks __VA_ARGS__); \
+  }

@@ -1,0 +1,33 @@
+#include "game/skills/TalentComponents.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/GameObject.h"
+#include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/standins/TalentStandIns.h"
+#include "game/spells/missile/MissileTalent.h"
+
+// The talents still standing in; each built talent registers itself beside its code.
+EMBER_REGISTER_COMPONENT(ArcaneTalent, "ArcaneTalent")
+EMBER_REGISTER_COMPONENT(HolyTalent, "HolyTalent")
+EMBER_REGISTER_COMPONENT(PhysicalTalent, "PhysicalTalent")
+EMBER_REGISTER_COMPONENT(StormTalent, "StormTalent")
+EMBER_REGISTER_COMPONENT(FireTalent, "FireTalent")
+EMBER_REGISTER_COMPONENT(FrostTalent, "FrostTalent")
+EMBER_REGISTER_COMPONENT(OrbitalTalent, "OrbitalTalent")
+EMBER_REGISTER_COMPONENT(RadialTalent, "RadialTalent")
+EMBER_REGISTER_COMPONENT(ReboundTalent, "ReboundTalent")
+EMBER_REGISTER_COMPONENT(SummonTalent, "SummonTalent")
+
+void AddTalentComponents(engine::GameObject& go) {
+  go.AddComponent<FireTalent>();
+  go.AddComponent<ArcaneTalent>();
+  go.AddComponent<HolyTalent>();
+  go.AddComponent<FrostTalent>();
+  go.AddComponent<PhysicalTalent>();
+  go.AddComponent<StormTalent>();
+  go.AddComponent<MissileTalent>();
+  go.AddComponent<OrbitalTalent>();
+  go.AddComponent<SummonTalent>();
+  go.AddComponent<RadialTalent>();
+  go.AddComponent<ReboundTalent>();
+}
