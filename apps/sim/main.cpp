@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--offline", offline, "The network is unreachable at start");
   cli.add_option("--consent", consent, "The consent form's answer, also the analytics consent (yes or no)")
       ->check(CLI::IsMember({"yes", "no"}));
+  std::string arenaBoss;
+  auto* arena = cli.add_option("--arena", arenaBoss, "Unlock the arena and enter it after a won level; optionally its boss by asset name in Bosses/")
+                    ->expected(0, 1);
   cli.add_option("--bosses", run.bosses, "The run's four bosses by asset name in Bosses/, in schedule order")
       ->delimiter(',')
       ->expected(4);
@@ -35,6 +38,11 @@ int main(int argc, char** argv) {
   if (auto code = app::Parse(cli, argc, argv, options)) return *code;
   app::ApplyCommonOptions(options);
   if (std::string why = DefaultRun::CheckHero(run.hero); !why.empty()) return app::BadOption(cli, "--hero", why);
+  run.arena = arena->count() > 0;
+  run.arenaBoss = arenaBoss;
+  if (!arenaBoss.empty()) {
+    if (auto unknown = RunSimulation::UnknownBoss({arenaBoss})) return app::BadOption(cli, "--arena", "no boss '" + *unknown + "' in Bosses/");
+  }
   if (auto unknown = RunSimulation::UnknownBoss(run.bosses)) {
     return app::BadOption(cli, "--bosses", "no boss '" + *unknown + "' in Bosses/");
   }

@@ -84,6 +84,9 @@ TEST(App_BadOptions, EachIsRefusedWithOneLineNamingTheOptionAndTheReason) {
       {game, "--headless --size 10x10", "--size", "WIDTHxHEIGHT"},
       {sim, "--scene Demo", "--scene", "not expected"},
       {sim, "--consent maybe", "--consent", "not in {yes,no}"},
+      {sim, "--bosses Mimi,Swirl", "--bosses", "4 required"},
+      {sim, "--bosses 'Mimi,Nope,Swirl,Tornado'", "--bosses", "no boss 'Nope'"},
+      {sim, "--arena Nobody", "--arena", "no boss 'Nobody'"},
   };
   for (const Case& c : cases) {
     const bool usesData = c.args.find("--data-dir") != std::string::npos;

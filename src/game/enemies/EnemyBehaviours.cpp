@@ -8,6 +8,9 @@
 #include "game/enemies/attacks/DesertShooterAttack.h"
 #include "game/enemies/attacks/DropGooOnDeath.h"
 #include "game/enemies/attacks/EnemyInRangeChecker.h"
+#include "game/enemies/bosses/arena/ColosseumMeteorBoss.h"
+#include "game/enemies/bosses/arena/ColosseumMimiBoss.h"
+#include "game/enemies/bosses/arena/ColosseumSamuraiBoss.h"
 #include "game/enemies/bosses/small/AoEBossAttack.h"
 #include "game/enemies/bosses/small/ArcherBossAttack.h"
 #include "game/enemies/bosses/small/ChargeBoss.h"
@@ -71,6 +74,9 @@ void Register() {
     Add<MimiBoss>("MimiBoss");
     Add<TornadoBoss>("TornadoBoss");
     Add<GuardianBoss>("GuardianBoss");
+    Add<ColosseumSamuraiBoss>("ColosseumSamuraiBoss");
+    Add<ColosseumMeteorBoss>("ColosseumMeteorBoss");
+    Add<ColosseumMimiBoss>("ColosseumMimiBoss");
     return true;
   }();
   (void)once;

@@ -102,15 +102,16 @@ void EnemyStats::OnEnable() {
 }
 
 void EnemyStats::OnDisable() {
+  // Also while its scene unloads: the registry lives on when the arena takes the level's place.
+  GlobalEntitiesManager::RemoveEnemy(gameObject());
   if (!SceneLoaded()) return;
   components->OnDisable();
-  GlobalEntitiesManager::RemoveEnemy(gameObject());
 }
 
 void EnemyStats::OnDestroy() {
+  GlobalEntitiesManager::RemoveEnemy(gameObject());
   if (!SceneLoaded()) return;
   components->End();
-  GlobalEntitiesManager::RemoveEnemy(gameObject());
 }
 
 void EnemyStats::OnSetActive(DeathCallback deathCallback) {

@@ -6,7 +6,7 @@
 #include "game/run/handoff/ColosseumData.h"
 #include "game/run/handoff/GameToBaseData.h"
 #include "game/run/handoff/WorldToGameData.h"
-#include "game/run/standins/ColosseumGameMode.h"
+#include "game/run/colosseum/ColosseumGameMode.h"
 #include "game/shell/save/DataPersistanceManager.h"
 
 namespace {

@@ -88,6 +88,35 @@ TEST_F(Run_Simulation, ForcedBossesAreCheckedByNameAndListedInTheSummary) {
   EXPECT_NE(json.find(entry), std::string::npos) << json;
 }
 
+// With the arena the run goes on past the won level's end screen and ends at the arena's;
+// without it the summary has no arena at all.
+TEST_F(Run_Simulation, AnArenaRunGoesOnPastTheLevelAndReportsTheArena) {
+  RunSimulation::Options options;
+  options.seed = 1;
+  options.arena = true;
+  options.arenaBoss = "Skybender";
+  const RunSimulation::Summary summary = RunSimulation::Run(options);
+  ASSERT_TRUE(summary.error.empty()) << summary.error;
+  ASSERT_TRUE(summary.arena);
+  EXPECT_EQ(summary.arena->boss, "Skybender");
+  EXPECT_GT(summary.arena->kills, 0);
+  EXPECT_LE(summary.arena->kills, 1000);
+  EXPECT_EQ(summary.arena->calledAt.has_value(), summary.arena->kills == 1000) << "a time only once called";
+  if (summary.arena->calledAt) {
+    EXPECT_GT(*summary.arena->calledAt, 480.0) << "after the level's eight minutes";
+  }
+  ASSERT_TRUE(summary.end);
+  EXPECT_EQ(summary.arena->result, summary.end) << "the arena's end is the run's";
+  EXPECT_EQ(summary.bosses.size(), 4u) << "the level's bosses outlive its scene";
+  const std::string json = summary.ToJson(false);
+  EXPECT_NE(json.find("\"arena\":{\"boss\":\"Skybender\",\"kills\":"), std::string::npos) << json;
+
+  options.arena = false;
+  options.arenaBoss.clear();
+  options.seconds = 30;
+  EXPECT_EQ(RunSimulation::Run(options).ToJson(false).find("\"arena\""), std::string::npos);
+}
+
 TEST_F(Run_Simulation, TheFrameCapEndsARunEarly) {
   RunSimulation::Options options;
   options.maxFrames = 50;

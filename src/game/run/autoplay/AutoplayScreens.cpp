@@ -1,6 +1,7 @@
 #include "game/run/autoplay/AutoplayScreens.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,6 +42,24 @@ engine::Ref<engine::Button> ContinueButton(const EndscreenManager& end) {
 
 }  // namespace
 
+bool AutoplayScreens::AnswerInvitation(const EndscreenManager& end) {
+  const auto* ui = dynamic_cast<const EndscreenComponents::UIBaseGame*>(end.base_ui.get());
+  const engine::CanvasGroup* invite = ui ? ui->colosseumInvite.get() : nullptr;
+  if (!invite || !invite->gameObject().activeSelf()) return false;
+  if (answered_.get() == &end) return true;
+  engine::Ref<engine::Button> choice;
+  if (acceptsArena) {
+    if (const engine::CanvasGroup* enter = ui->enterButton.get()) choice = enter->GetComponent<engine::Button>();
+  } else if (const engine::Transform* decline = invite->transform().Find("Decline")) {
+    choice = decline->GetComponent<engine::Button>();
+  }
+  // The enter button fades in after the letter: until then there is nothing to press.
+  if (!choice || !choice->isActiveAndEnabled()) return true;
+  Press(choice);
+  answered_ = const_cast<EndscreenManager*>(&end);
+  return true;
+}
+
 void AutoplayScreens::Update() {
   if (UpgradeManagerUI* levelUp = UpgradeManagerUI::inst.get()) AutoplayPicker::Pick(*levelUp, skillsFirst);
   // An upgrade won on the roll is chosen on the level-up screen while the roll is hidden.
@@ -51,6 +70,7 @@ void AutoplayScreens::Update() {
   }
   EndscreenManager* end = EndscreenManager::inst.get();
   if (!end || !end->isGameOver) return;
+  if (AnswerInvitation(*end)) return;
   if (end->canClickButton && !end->isBackingToBase) Press(ContinueButton(*end));
   if (InGameChestManager* chests = InGameChestManager::inst.get(); chests && end->isBackingToBase) {
     if (chests->canClick || chests->allItemsAreShown) {

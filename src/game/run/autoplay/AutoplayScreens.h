@@ -3,16 +3,25 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/run/endscreen/EndscreenManager.h"
 
 // Answers the run's screens for the autoplay, in real time, by pressing their buttons as a
 // player's tap does: the level-up cards (AutoplayPicker), a tap a frame on the boss roll
 // (hurrying the reels, then taking each card), the respawn, and at the end of the run
 // continue once the count-up runs, then taps through the chests and leaves with the rings.
+// The arena's invitation after a won level it enters when `acceptsArena`, else declines.
 // Part of the autoplay (Autoplay::Attach).
 class AutoplayScreens final : public engine::Component {
  public:
   // Skill asset names whose level-up cards it takes first whenever offered (AutoplayPicker).
   std::vector<std::string> skillsFirst;
+  bool acceptsArena = false;
 
   void Update() override;
+
+ private:
+  // True while the invitation is up (answered or waiting for its enter button).
+  bool AnswerInvitation(const EndscreenManager& end);
+  engine::Ref<EndscreenManager> answered_;
 };

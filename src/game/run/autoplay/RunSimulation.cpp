@@ -12,6 +12,7 @@
 #include "game/run/autoplay/Autoplay.h"
 #include "game/run/autoplay/AutoplayScreens.h"
 #include "game/run/chests/InGameChestManager.h"
+#include "game/run/colosseum/ColosseumSpawner.h"
 #include "game/run/handoff/GameToBaseData.h"
 #include "game/enemies/bosses/BossStatsData.h"
 #include "game/run/bosses/BossSpawner.h"
@@ -62,11 +63,14 @@ std::string Fixed(double v, int decimals) {
 
 // Real seconds the end screens may take once the run is over.
 constexpr double kEndScreenSeconds = 120.0;
+// In-game seconds the arena may take: its thousand kills and its boss.
+constexpr double kArenaSeconds = 900.0;
 
 // Frames the game time needs at the slowest game speed, with room for the pauses of a run.
 int64_t FrameBudget(const Options& o) {
   if (o.maxFrames >= 0) return o.maxFrames;
-  return static_cast<int64_t>(std::ceil(o.seconds / o.frameDelta)) * 2 + 600 +
+  const double arena = o.arena ? kArenaSeconds : 0.0;
+  return static_cast<int64_t>(std::ceil((o.seconds + arena) / o.frameDelta)) * 2 + 600 +
          static_cast<int64_t>(kEndScreenSeconds / o.frameDelta);
 }
 
@@ -164,6 +168,33 @@ std::vector<const BossStatsData*> LoadBosses(const std::vector<std::string>& nam
   return out;
 }
 
+// A copy of the level's boss records whenever they change.
+void KeepBossRecords(std::vector<BossSpawner::BossRecord>& kept) {
+  const BossSpawner* b = BossSpawner::inst.get();
+  if (!b) return;
+  const bool same = b->bosses.size() == kept.size() &&
+                    std::equal(kept.begin(), kept.end(), b->bosses.begin(),
+                               [](const BossSpawner::BossRecord& x, const BossSpawner::BossRecord& y) { return x.killedAt == y.killedAt; });
+  if (!same) kept = b->bosses;
+}
+
+std::string ArenaJson(const ArenaEntry& a) {
+  return "{\"boss\":\"" + Escaped(a.boss) + "\",\"kills\":" + std::to_string(a.kills) +
+         ",\"calledAt\":" + (a.calledAt ? Fixed(*a.calledAt, 3) : std::string("null")) +
+         ",\"result\":" + (a.result ? "\"" + *a.result + "\"" : std::string("null")) + "}";
+}
+
+std::optional<ArenaEntry> ReadArena() {
+  const ColosseumSpawner* s = ColosseumSpawner::inst.get();
+  if (!s) return std::nullopt;
+  ArenaEntry a;
+  if (s->bossData) a.boss = s->bossData->name();
+  a.kills = s->bossCalledAt >= 0.0f ? s->bossCalledKills : s->ArenaKills();
+  if (s->bossCalledAt >= 0.0f) a.calledAt = s->bossCalledAt;
+  if (EndscreenManager::IsGameOver()) a.result = EndscreenManager::inst->won ? "won" : "lost";
+  return a;
+}
+
 std::vector<std::string> TakenSkills() {
   std::vector<std::string> out;
   for (const BaseSkill* skill : UpgradeManager::GetAllAcquiredSkills()) {
@@ -244,6 +275,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"enemiesAlive\":" + std::to_string(enemiesAlive) + ",\"peakAlive\":" + std::to_string(peakAlive) +
                      ",\"bossesSpawned\":" + std::to_string(bossesSpawned) +
                      ",\"bossesKilled\":" + std::to_string(bossesKilled) + ",\"bosses\":" + BossesJson(bosses) +
+                     (arena ? ",\"arena\":" + ArenaJson(*arena) : std::string()) +
                      ",\"health\":" + Fixed(health, 2) +
                      ",\"damage\":" + DamageJson(damage) +
                      ",\"damageTaken\":" + Fixed(damageTaken, 2) +
@@ -277,18 +309,26 @@ Summary Run(const Options& options) {
   run.hero = options.hero;
   std::shared_ptr<BaseGameMode> record = DefaultRun::CreateRecord(run, summary.error);
   if (!record) return summary;
+  if (options.arena && record->heroData && record->heroData->mageTowerData) {
+    record->heroData->mageTowerData->colosseum = true;
+  }
+  ColosseumSpawner::forcedBoss = LoadBosses({options.arenaBoss}).front();
   DefaultRun::Start(record);
-  Autoplay::Attach().screens.skillsFirst = options.skills;
+  AutoplayScreens& screens = Autoplay::Attach().screens;
+  screens.skillsFirst = options.skills;
+  screens.acceptsArena = options.arena;
 
   const std::vector<const BossStatsData*> forced = LoadBosses(options.bosses);
   bool bossesForced = forced.empty();
   HealthLog healthLog(summary);
+  // The level's bosses, kept while their spawner lives: the arena unloads it.
+  std::vector<BossSpawner::BossRecord> levelBosses;
   const int64_t budget = FrameBudget(options);
   int64_t endScreenFrames = static_cast<int64_t>(kEndScreenSeconds / options.frameDelta);
   for (; summary.frames < budget && !engine::Engine::quitRequested(); ++summary.frames) {
     if (EndscreenManager::IsGameOver()) {
       if (GameToBaseData::inst || endScreenFrames-- <= 0) break;
-    } else if (TimeManager::GetGameTime() >= options.seconds && !FinalBossPending()) {
+    } else if (!TimeManager::InColosseum() && TimeManager::GetGameTime() >= options.seconds && !FinalBossPending()) {
       break;
     }
     healthLog.Follow();
@@ -297,6 +337,7 @@ Summary Run(const Options& options) {
       bossesForced = true;
     }
     engine::Engine::Tick(options.frameDelta);
+    KeepBossRecords(levelBosses);
     summary.peakAlive = std::max(summary.peakAlive, GlobalEntitiesManager::GetAllEnemiesAmount());
   }
 
@@ -307,10 +348,12 @@ Summary Run(const Options& options) {
   summary.skills = TakenSkills();
   summary.enemiesAlive = GlobalEntitiesManager::GetAllEnemiesAmount();
   if (SpawnManager::inst && SpawnManager::inst->spawner) summary.enemiesSpawned = SpawnManager::inst->spawner->spawned;
-  if (const BossSpawner* bosses = BossSpawner::inst.get()) {
-    summary.bossesSpawned = static_cast<int>(bosses->bosses.size());
-    summary.bossesKilled = bosses->BossesKilled();
-    for (const BossSpawner::BossRecord& b : bosses->bosses) {
+  if (const BossSpawner* bosses = BossSpawner::inst.get()) levelBosses = bosses->bosses;
+  {
+    summary.bossesSpawned = static_cast<int>(levelBosses.size());
+    summary.bossesKilled = static_cast<int>(
+        std::count_if(levelBosses.begin(), levelBosses.end(), [](const BossSpawner::BossRecord& b) { return b.killedAt >= 0.0f; }));
+    for (const BossSpawner::BossRecord& b : levelBosses) {
       BossEntry e{b.slot, b.name, b.spawnedAt, std::nullopt};
       if (b.killedAt >= 0.0f) e.killedAt = b.killedAt;
       summary.bosses.push_back(std::move(e));
@@ -319,9 +362,11 @@ Summary Run(const Options& options) {
   if (const PlayerHealth* health = PlayerStaticData::PlayerHealth()) summary.health = health->health;
   if (EndscreenManager::IsGameOver()) summary.end = EndscreenManager::inst->won ? "won" : "lost";
   summary.result = ReadResult();
+  summary.arena = ReadArena();
   summary.frames += startFrames;
   if (options.startServices) summary.services = ReadServices();
   engine::Engine::Reset();
+  ColosseumSpawner::forcedBoss = nullptr;
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (summary.wallSeconds > 0.0) summary.speedup = summary.gameTime / summary.wallSeconds;
   return summary;

@@ -20,6 +20,11 @@ struct Options {
   // The run's four bosses by asset name in "Bosses/", in schedule order; empty: drawn from
   // the world's lists. The fourth takes the big boss's place and its final blast.
   std::vector<std::string> bosses;
+  // Unlocks the arena for the run (the research record's `colosseum`) and accepts its
+  // invitation after a won level; `arenaBoss` (an asset name in "Bosses/") is the boss the
+  // arena calls, or empty for a drawn one.
+  bool arena = false;
+  std::string arenaBoss;
   // Start the installed services before the run, as the loading scene will, and wait for
   // them; the analytics consent then given is `analyticsConsent`, or the stored one.
   bool startServices = false;
@@ -71,6 +76,16 @@ struct BossEntry {
   std::optional<double> killedAt;  // none while it lives
 };
 
+// The arena, once the run entered it: the boss it drew, the arena kills when the boss came
+// (or so far, while it has not), the in-game seconds of play then (none before), and how the
+// arena ended ("won" or "lost"; none while it goes on).
+struct ArenaEntry {
+  std::string boss;
+  int kills = 0;
+  std::optional<double> calledAt;
+  std::optional<std::string> result;
+};
+
 struct Summary {
   std::string hero;
   uint64_t seed = 0;
@@ -83,6 +98,7 @@ struct Summary {
   int bossesSpawned = 0;
   int bossesKilled = 0;
   std::vector<BossEntry> bosses;  // in order of arrival
+  std::optional<ArenaEntry> arena;
   double health = 0.0;
   std::map<std::string, double> damage;  // dealt per skill, by the skill's name
   double damageTaken = 0.0;  // health the hero lost (shields' share not counted)

@@ -1,7 +1,7 @@
 #include "game/run/handoff/ColosseumData.h"
 
 #include "engine/scene/SceneManager.h"
-#include "game/run/standins/ColosseumGameMode.h"
+#include "game/run/colosseum/ColosseumGameMode.h"
 
 void ColosseumData::Init(std::shared_ptr<WTG_HeroData> hero, std::shared_ptr<WTG_LevelData> level,
                          engine::Ref<engine::GameObject> pauseMenu, engine::Ref<engine::GameObject> upgrades) {

@@ -32,7 +32,7 @@
 #include "game/run/scenes/SceneLoader.h"
 #include "game/run/bosses/BossSpawner.h"
 #include "game/run/chunks/ChunkManager.h"
-#include "game/run/standins/ColosseumGameMode.h"
+#include "game/run/colosseum/ColosseumScene.h"
 #include "game/run/standins/EndlessGameModeManager.h"
 #include "game/run/endscreen/EndscreenBaseGame.h"
 #include "game/run/standins/InGameCameraManager.h"
@@ -183,7 +183,7 @@ void BuildEndless(Scene&) {
                             Manager<EndlessBossDropScreen>("BossDropScreen"));
 }
 
-void BuildColosseum(Scene&) { Manager<ColosseumGameMode>("ColosseumGameMode"); }
+void BuildColosseum(Scene&) { ColosseumScene::Build(); }
 
 }  // namespace
 
@@ -193,6 +193,7 @@ void Register() {
   PickupTemplates::Register();
   EffectTemplates::Register();
   BossTemplates::Register();
+  ColosseumScene::Register();
   // One builder file per spell family: src/game/spells/<family>/<Family>Templates.cpp.
   MissileTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);

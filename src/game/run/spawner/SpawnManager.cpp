@@ -1,6 +1,7 @@
 #include "game/run/spawner/SpawnManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "game/run/pickups/PickupTemplates.h"
 #include "game/run/bosses/BossSpawner.h"
 #include "game/run/startup/OnGameLoadIn.h"
@@ -15,7 +16,12 @@ void SpawnManager::Awake() {
 void SpawnManager::Initialize(const WorldData* worldData) {
   using namespace SpawnManagerClasses;
   world = worldData;
+  // The pools live in this scene: they go with it, enemies and orbs and all, when the arena
+  // takes the level's place.
+  engine::Scene* active = engine::SceneManager::GetActiveScene();
+  engine::SceneManager::SetActiveScene(gameObject().scene());
   pools = std::make_shared<Pools>(experiencePrefab);
+  engine::SceneManager::SetActiveScene(active);
   destroyer = std::make_shared<Destroyer>(*pools);
   spawner = std::make_shared<Spawner>(*pools, *destroyer, worldData);
   waveManager = std::make_unique<WaveManager>(*spawner, bossSpawner.get());

@@ -16,8 +16,7 @@ class WorldData;
 namespace SpawnManagerClasses {
 
 // Keeps the spawning machinery alive as long as its pool parent, the owner of every pooled
-// enemy and orb, so that enemies still on the field after the spawn manager's scene went
-// (the arena takes over a normal level) can still end and return.
+// enemy and orb, so that every enemy on the field can still end and return while it lives.
 class SpawnMachinery final : public engine::Component {
  public:
   std::shared_ptr<Pools> pools;

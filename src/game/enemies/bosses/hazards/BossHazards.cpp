@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyBehaviourData.h"
 #include "game/enemies/attacks/EnemyArrow.h"
 #include "game/enemies/attacks/EnemyProjectiles.h"
+#include "game/enemies/bosses/hazards/ColosseumTornado.h"
 #include "game/enemies/bosses/hazards/GuardianBossMinion.h"
 #include "game/enemies/bosses/hazards/MeteorBossMeteor.h"
 #include "game/enemies/bosses/hazards/MimiMarker.h"
@@ -169,6 +170,27 @@ void DressStrike(GameObject& marker, const EnemyProjectileData& look) {
   ps.SetSortingLayerName("över units");
 }
 
+// The arena's tornado: its trigger takes whatever enters as the player, so it lies on the
+// enemy-range layer, which meets nothing else. A sensor of its size on the enemy-projectile
+// layer meets nothing at all; only queries see it, the autoplay's eye for danger among them.
+void BuildArenaTornado(GameObject& go) {
+  Trigger(go, kTornadoRadius, RunLayers::EnemyRange);
+  Sprite(go, "Enemies/Bosses/Tornado_0", {2.2f, 2.2f}, "units", 2);
+  Animator& spin = Animated(go, "Enemies/Bosses/Tornado");
+  GameObject& mark = GameObject::Create("Danger", &go.transform());
+  Sprite(mark, "Enemies/Bosses/Tornado Danger_0", {2.4f, 2.4f}, "experience", 1);
+  Animator& pulse = Animated(mark, "Enemies/Bosses/Tornado Danger");
+  GameObject& sensor = GameObject::Create("Sensor", &go.transform());
+  sensor.SetLayer(RunLayers::EnemyProjectile);
+  auto& seen = sensor.AddComponent<CircleCollider2D>();
+  seen.SetRadius(kTornadoRadius);
+  seen.SetIsTrigger(true);
+  seen.SetExcludeLayers(~0);
+  ColosseumTornado& t = go.AddComponent<ColosseumTornado>();
+  t.ar = &spin;
+  t.dangerSpeed = &pulse;
+}
+
 void BuildGuardianMinion(GameObject& go) {
   Trigger(go, kMinionRadius, RunLayers::EnemyProjectile);
   Sprite(go, "Enemies/Bosses/Guardian Minion_0", {1.3f, 1.3f}, "units", 1);
@@ -195,6 +217,7 @@ void Register() {
   Prefabs::Register({std::string(kHomingTornado), BuildHomingTornado});
   Prefabs::Register({std::string(kTornadoGroup), BuildTornadoGroup});
   Prefabs::Register({std::string(kGuardianMinion), BuildGuardianMinion});
+  Prefabs::Register({std::string(kArenaTornado), BuildArenaTornado});
 }
 
 }  // namespace BossHazards

@@ -8,7 +8,8 @@ struct EnemyProjectileData;
 // The code-built templates of what bosses leave on the field, registered by name:
 // the falling meteor with its shadow, danger ring and blast, the sound a blast may leave,
 // the spear marker with its spear, the small tornado boss's homing tornado, the tornado
-// boss's group of seven tornados and the guardian's marching soldier. Their triggers meet only
+// boss's group of seven tornados, the guardian's marching soldier and the arena's moving
+// tornado. Their triggers meet only
 // the player (and the decoys, which those that test for the player's tag pass over).
 // Register is called by BossTemplates::Register.
 namespace BossHazards {
@@ -20,6 +21,7 @@ inline constexpr std::string_view kSpear = "Mimi Spear";
 inline constexpr std::string_view kHomingTornado = "MiniTornadoBossTornado";
 inline constexpr std::string_view kTornadoGroup = "TornadoBossTornados";
 inline constexpr std::string_view kGuardianMinion = "GuardianBossMinion";
+inline constexpr std::string_view kArenaTornado = "ColosseumTornado";
 
 inline constexpr float kMeteorDrop = 9.0f;     // the rock starts this far above its patch
 inline constexpr float kSpearLineLength = 24.0f;  // the marker's line, its spear starting at one end

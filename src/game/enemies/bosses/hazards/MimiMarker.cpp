@@ -15,6 +15,16 @@ void MimiMarker::SetColor(float p) {
   s->SetColor(c);
 }
 
+void MimiMarker::Awake() {
+  templateWaitTime_ = waitTime;
+  templateAmount_ = amount;
+}
+
+void MimiMarker::ResetToTemplate() {
+  waitTime = templateWaitTime_;
+  amount = templateAmount_;
+}
+
 void MimiMarker::OnEnable() {
   StartCoroutine(Throw());
   SetColor(0.0f);

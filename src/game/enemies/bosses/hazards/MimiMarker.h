@@ -33,9 +33,15 @@ class MimiMarker final : public engine::Component {
 
   // The boss colour at startAlpha + (alpha - startAlpha) x p.
   void SetColor(float p);
+  // Back to the template's waitTime and amount (a pool that hands markers to several
+  // patterns calls it before a marker starts again).
+  void ResetToTemplate();
 
+  void Awake() override;
   void OnEnable() override;
 
  private:
   engine::Routine Throw();
+  float templateWaitTime_ = 1.75f;
+  int templateAmount_ = 1;
 };

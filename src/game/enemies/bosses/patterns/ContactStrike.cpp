@@ -38,7 +38,7 @@ engine::Routine ContactStrike::Strike(engine::Component& owner, EnemyStats& stat
   }
   if (engine::Transform* player = PlayerStaticData::Player()) {
     if ((player->position() - owner.transform().position()).sqrMagnitude() < values.reach) {
-      PlayerManager::TakeDamageStatic(stats.GetDamage());
+      PlayerManager::TakeDamageStatic(stats.GetDamage() * values.damageFactor);
     }
   }
   if (engine::AudioSource* s = sound.get()) s->Play();

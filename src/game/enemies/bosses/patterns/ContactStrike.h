@@ -14,6 +14,7 @@ struct StrikeValues {
   float windUp = 0.2f;
   float reach = 5.0f;  // compared with the squared distance to the player
   float recovery = 0.35f;
+  float damageFactor = 1.0f;  // times the boss's damage
 };
 
 // A boss's strike on touch: while its solid body touches the player and its state allows

@@ -14,6 +14,8 @@
 
 namespace {
 constexpr std::string_view kChargeId = "Charge";
+constexpr std::string_view kDashId = "Dash";
+constexpr std::string_view kAttackId = "Attack";
 constexpr int kPassThrough = RunLayers::Bit(RunLayers::Player) | RunLayers::Bit(RunLayers::Enemy) |
                              RunLayers::Bit(RunLayers::Friendly);
 }  // namespace
@@ -134,9 +136,21 @@ void ChargeBoss::SetInRange(bool inRange) {
 }
 
 void ChargeBoss::SetDashing(bool dashing) {
+  SetDashColliders(dashing);
+  if (engine::GameObject* r = rangeIndicator.get()) r->SetActive(!dashing);
+}
+
+void ChargeBoss::SetDashColliders(bool dashing) {
   if (engine::Collider2D* c = playerCol.get()) c->SetExcludeLayers(dashing ? chargeLayer : normalLayer);
   if (engine::Collider2D* c = triggerCol.get()) c->SetExcludeLayers(dashing ? normalLayer : chargeLayer);
-  if (engine::GameObject* r = rangeIndicator.get()) r->SetActive(!dashing);
+}
+
+engine::Vector2 ChargeBoss::BarePull() const {
+  const engine::Transform* target = externalForceTarget.get();
+  if (!externalForce || !target) return engine::Vector2::zero();
+  const engine::Vector2 toward(target->position() - transform().position());
+  if (toward.magnitude() <= kTiny) return engine::Vector2::zero();
+  return Unit(toward) * externalForceMod;
 }
 
 engine::Routine ChargeBoss::Charge() {
@@ -171,6 +185,43 @@ void ChargeBoss::OnDashTouch(engine::Collider2D* other) {
   if (!other || !other->CompareTag(RunLayers::PlayerTag)) return;
   PlayerManager::TakeDamageStatic(stats ? stats->GetDamage() * DashDamageFactor() : 0.0f);
   takenChargeDamage = true;
+}
+
+void ChargeBoss::Enter(int s, std::string_view id) {
+  if (EnemyState* state = State()) state->EnterState(static_cast<EnemyState::State>(s), id);
+}
+
+void ChargeBoss::Leave(std::string_view id) {
+  if (EnemyState* state = State()) state->ExitState(id);
+}
+
+void ChargeBoss::Halt() {
+  if (rb) rb->SetVelocity(engine::Vector2::zero());
+}
+
+engine::Routine ChargeBoss::DashOnce(int aimState, int dashState, engine::Ref<engine::AudioSource> slash, bool colliders) {
+  if (colliders) SetDashColliders(true);
+  moveDirection = ToPlayer();
+  const float s = stats ? stats->startScale : 1.0f;
+  transform().SetLocalScale({moveDirection.x < 0.0f ? -s : s, s, 0.0f});
+  Enter(aimState, kChargeId);
+  BossParts::Play(chargeUp);
+  co_await TimeManager::WaitForInGameSeconds(0.4f);
+
+  Leave(kChargeId);
+  Enter(dashState, kDashId);
+  BossParts::Play(dash);
+  if (rb) rb->SetVelocity(Unit(moveDirection) * GetSpeed());
+  co_await TimeManager::WaitForInGameSeconds(0.5f);
+
+  takenChargeDamage = false;
+  Halt();
+  Leave(kDashId);
+  Enter(static_cast<int>(EnemyState::State::Attacking), kAttackId);
+  BossParts::Play(slash);
+  co_await TimeManager::WaitForInGameSeconds(0.2f);
+  Leave(kAttackId);
+  if (colliders) SetDashColliders(false);
 }
 
 void BossDashHit::OnTriggerEnter2D(engine::Collider2D* other) {

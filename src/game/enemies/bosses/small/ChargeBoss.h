@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -71,12 +73,24 @@ class ChargeBoss : public engine::Component, public IEnemyRange, public IExterna
   virtual float Cooldown() const { return kCooldown; }
   virtual float DashDamageFactor() const { return 2.0f; }
   virtual engine::Routine Charge();
-  // The physics colliders as a dash or the chase wants them.
+  // The physics colliders as a dash or the chase wants them, with the range indicator.
   void SetDashing(bool dashing);
+  // The colliders alone.
+  void SetDashColliders(bool dashing);
+  // A pull at its own strength toward its target, whatever the boss's speed (the samurais').
+  engine::Vector2 BarePull() const;
   void Face(engine::Vector2 v);
   engine::Vector2 ToPlayer() const;
   engine::Vector2 Unit(engine::Vector2 v) const;
   class EnemyState* State() const;
+  // Claims on the boss's state stack, and a stop, as its routines make them.
+  void Enter(int state, std::string_view id);
+  void Leave(std::string_view id);
+  void Halt();
+  // One dash of the samurais' series: it aims at the player for 0.4 ("Charge" as `aimState`),
+  // dashes at its speed for 0.5 ("Dash" as `dashState`), and recovers for 0.2 ("Attack") with
+  // `slash`; the dash may hurt once. With `colliders` the dash's colliders last the dash alone.
+  engine::Routine DashOnce(int aimState, int dashState, engine::Ref<engine::AudioSource> slash, bool colliders);
 };
 
 // The trigger of a charging boss's dash, on its own child so that no other trigger of the boss
