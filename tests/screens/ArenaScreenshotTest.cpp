@@ -65,7 +65,7 @@ class Run_ArenaScreenshot : public run_testing::RunTest {
 };
 
 TEST_F(Run_ArenaScreenshot, TheArenaShowsItsFloorWallsAndFallingMeteors) {
-  auto record = Record();
+  auto record = RecordWithoutStartChoices();
   DefaultRun::Start(record);
   for (int i = 0; i < 30 && !OnGameLoadIn::Instance; ++i) Step(1);
   Step(2);

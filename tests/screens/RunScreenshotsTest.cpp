@@ -45,7 +45,7 @@ class Run_Screenshots : public run_testing::RunTest {
   void SetUp() override {
     RunTest::SetUp();
     Resize(1920, 1080);
-    DefaultRun::Start(Record());
+    DefaultRun::Start(RecordWithoutStartChoices());
     ASSERT_TRUE(StepUntil([] { return PlayerStaticData::Player() && TimeManager::GetGameTime() > 1.0; }, 10.0));
     TimeScaleManager::SetTimeScale(0.0f, kHold);
     Step(2);

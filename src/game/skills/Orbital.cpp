@@ -1,5 +1,6 @@
 #include "game/skills/Orbital.h"
 
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -9,9 +10,10 @@
 #include "game/enemies/EnemyStats.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/mods/PlayerModManager.h"
-#include "game/run/standins/Blizzard.h"
 #include "game/skills/NeutralManager.h"
-#include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/SpellStatsData.h"
+#include "game/spells/orbital/Blizzard.h"
+#include "game/spells/orbital/OrbitalTalent.h"
 #include "platform/Services.h"
 
 namespace {
@@ -19,6 +21,9 @@ namespace {
 std::string Text(engine::Vector3 v) {
   return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
+
+// The angle factor the orbitals have always turned by (a float's pi / 180).
+constexpr float kDegToRad = 0.017453292f;
 
 void CrashLine(const std::string& line) {
   if (auto& log = platform::Services::Get().crashLog) log->Log(line);
@@ -38,7 +43,7 @@ void Orbital::Start() {
 
 void Orbital::OnEnable() {
   Spell::OnEnable();
-  if (OrbitalTalent::FrozenPlanets && blizzard) blizzard->SetActive(true);
+  if (OrbitalTalent::FrozenPlanets() && blizzard) blizzard->SetActive(true);
 }
 
 void Orbital::UpdateSize(float size) {
@@ -76,11 +81,42 @@ float OrbitalBase::GetAttackSpeed() {
   return SpellBase::GetAttackSpeed() * SpellBase::GetSpeed() / speed;
 }
 
+void OrbitalBase::FollowCount(std::vector<engine::Ref<Orbital>>& list, int count, const std::function<void()>& create) {
+  const int n = static_cast<int>(list.size());
+  if (n < count) {
+    create();
+  } else if (n > count) {
+    if (Orbital* last = list.back().get()) engine::Destroy(last->gameObject());
+    list.pop_back();
+  }
+}
+
+void OrbitalBase::FollowCount() {
+  FollowCount(orbitals, GetAmount(), [this] { CreateOrbital(); });
+}
+
+void OrbitalBase::PlaceOnCircle(const std::vector<engine::Ref<Orbital>>& list, engine::Vector3 centre, float radius,
+                                int dir) {
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Orbital* body = list[i].get();
+    if (!body) continue;
+    const float start = 360.0f / static_cast<float>(n) * static_cast<float>(i) * kDegToRad;
+    const float angle = GetAngle(start, dir);
+    body->transform().SetPosition({centre.x + std::cos(angle) * radius, centre.y + std::sin(angle) * radius, centre.z});
+  }
+}
+
 void OrbitalBase::UpdateSize() {
   const float size = GetSize();
   for (const engine::Ref<Orbital>& body : orbitals) {
     if (body) body->UpdateSize(size);
   }
+}
+
+const SpellUpgradeData* OrbitalBase::Step(int index) const {
+  if (!spellStatsData || index < 0 || index >= static_cast<int>(spellStatsData->upgradeData.size())) return nullptr;
+  return &spellStatsData->upgradeData[static_cast<size_t>(index)];
 }
 
 float OrbitalBase::GetAngle(float startAngle, int dir) {
@@ -92,6 +128,6 @@ float OrbitalBase::Damage(EnemyStats* enemy) {
 }
 
 float OrbitalBase::CrackedCoreMod(EnemyStats* enemy) {
-  if (!OrbitalTalent::CracedCore || !enemy || !enemy->components || !enemy->components->status) return 1.0f;
+  if (!OrbitalTalent::CracedCore() || !enemy || !enemy->components || !enemy->components->status) return 1.0f;
   return enemy->components->status->IsStunned() ? 2.0f : 1.0f;
 }

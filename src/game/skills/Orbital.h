@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -8,6 +9,7 @@
 
 class Blizzard;
 class EnemyStats;
+struct SpellUpgradeData;
 
 // The hit-object base of the orbital family: a body turning around the player, resized with
 // the caster's size and carrying a frost cloud that the frozen-planets talent shows.
@@ -44,6 +46,14 @@ class OrbitalBase : public SpellBase {
 
   virtual void CreateOrbital() = 0;
   virtual int GetAmount();
+  // One step of `list` towards `count`: one body made by `create` (which appends it) when
+  // short, the last one destroyed and dropped when over; at most one a frame.
+  static void FollowCount(std::vector<engine::Ref<Orbital>>& list, int count, const std::function<void()>& create);
+  // FollowCount of `orbitals` towards GetAmount(), made by CreateOrbital.
+  void FollowCount();
+  // Body i of the n in `list` at `centre` + (cos a, sin a) x `radius` (the centre's depth),
+  // a = GetAngle(360 / n x i degrees in radians, dir): evenly spaced, turning with the clock.
+  void PlaceOnCircle(const std::vector<engine::Ref<Orbital>>& list, engine::Vector3 centre, float radius, int dir);
   // The interval multiplied by the product of the speed factors (upgrades, player, talents).
   float GetAttackSpeed() override;
 
@@ -57,4 +67,8 @@ class OrbitalBase : public SpellBase {
   // Joins the orbital talent's list and follows the player's size total.
   void Awake() override;
   void Update() override;
+
+ protected:
+  // Upgrade step `index` of the stats, or null when the stats have no such step.
+  const SpellUpgradeData* Step(int index) const;
 };

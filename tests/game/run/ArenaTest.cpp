@@ -43,7 +43,7 @@ class Run_Arena : public run_testing::RunTest {
     engine::SceneManager::RegisterScene("Launcher", [](engine::Scene&) {});
     engine::SceneManager::LoadSceneAsync("Launcher");
     Step(1);
-    record = Record();
+    record = RecordWithoutStartChoices();
     DefaultRun::Start(record);
     for (int i = 0; i < 10 && !OnGameLoadIn::Instance; ++i) Step(1);
     Step(1);

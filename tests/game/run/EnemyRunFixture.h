@@ -19,13 +19,15 @@
 namespace run_testing {
 
 // A default run on its feet with the timetable switched off, so that only the enemies a
-// test places are on the field. The first level-up choice is left open: the time scale
-// is back to 1 for the test's own steps.
+// test places are on the field. The hero takes its start spell but is offered no start
+// choice (no spell of it joins the tests' fights, and the run's draws stay the same as more
+// spells are built). The first level-up choice is left open: the time scale is back to 1 for
+// the test's own steps.
 class EnemyRunTest : public RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
-    DefaultRun::Start(Record());
+    DefaultRun::Start(RecordWithoutStartChoices());
     for (int i = 0; i < 60 && !(OnGameLoadIn::Instance && SpawnManager::inst && SpawnManager::inst->spawner); ++i) Step(1);
     Step(1);
     ASSERT_TRUE(SpawnManager::inst && SpawnManager::inst->spawner && PlayerStaticData::Player());

@@ -75,4 +75,42 @@ TEST_F(Run_Movement, SteeringReplacesThePlayersInput) {
   EXPECT_NEAR(Velocity().x, 0.0f, 1e-4f);
 }
 
+TEST_F(Run_Movement, InputMovesTheHeroOnlyWhileSomeInputGivesADirection) {
+  // Each kind of input moves the hero for as long as it points somewhere; walking on by
+  // itself (cantStop) or a finger held still is no input that moves it.
+  EXPECT_FALSE(movement->InputMovesHero());
+  Input::Driver::KeyDown(engine::KeyCode::UpArrow);
+  Step(1);
+  EXPECT_TRUE(movement->InputMovesHero()) << "keys";
+  Input::Driver::KeyUp(engine::KeyCode::UpArrow);
+  Step(1);
+  EXPECT_FALSE(movement->InputMovesHero());
+
+  Input::Driver::TouchDown(3, {400, 400});
+  Step(1);
+  EXPECT_FALSE(movement->InputMovesHero()) << "a finger just down";
+  Input::Driver::TouchMove(3, {400, 460});
+  Step(1);
+  EXPECT_TRUE(movement->InputMovesHero()) << "a drag";
+  Input::Driver::TouchUp(3, {400, 460});
+  Step(2);  // the lifted finger still counts in its last frame
+  EXPECT_FALSE(movement->InputMovesHero());
+
+  movement->cantStop = true;
+  Input::Driver::KeyDown(engine::KeyCode::LeftArrow);
+  Step(1);
+  Input::Driver::KeyUp(engine::KeyCode::LeftArrow);
+  Step(2);
+  EXPECT_FALSE(PlayerStaticData::IsStanding()) << "it walks on";
+  EXPECT_FALSE(movement->InputMovesHero()) << "but no input moves it";
+  movement->cantStop = false;
+
+  movement->steering = [] { return Vector2{0.3f, 0}; };
+  Step(1);
+  EXPECT_TRUE(movement->InputMovesHero()) << "the autoplay's steering";
+  movement->steering = [] { return Vector2::zero(); };
+  Step(1);
+  EXPECT_FALSE(movement->InputMovesHero());
+}
+
 }  // namespace

@@ -72,6 +72,14 @@ class RunTest : public engine::testing::EngineTest {
     return record;
   }
 
+  // The same with no start choice offered: the run goes on at once after its start spell, and
+  // what it draws at start does not change as the heroes' choices get built.
+  std::shared_ptr<BaseGameMode> RecordWithoutStartChoices(const std::string& hero = "Bob") {
+    auto record = Record(hero);
+    if (record) record->heroData->hero->startChoices.clear();
+    return record;
+  }
+
   // The run's main camera at the origin (7 units above and below), which the in-view tests use.
   static engine::Camera& AddMainCamera() {
     auto& go = engine::GameObject::Create("Main Camera");

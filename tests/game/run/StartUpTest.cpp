@@ -27,6 +27,9 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/standins/FamilyFlags.h"
 #include "game/spells/missile/MissileTalent.h"
+#include "game/skills/standins/SetBonusArcane.h"
+#include "game/skills/standins/SetBonusOrbital.h"
+#include "game/spells/orbital/OrbitalTalent.h"
 #include "game/skills/standins/FireTalent.h"
 #include "game/skills/standins/FrostTalent.h"
 #include "platform/fakes/FakeCloud.h"
@@ -120,9 +123,16 @@ TEST_F(Run_StartUp, ANormalLevelPassesTheBonusScreenAndOpensTheFirstChoice) {
   EXPECT_EQ(InGameTempleBonus::inst->shows, 1);
   ASSERT_EQ(UpgradeManager::GetAllAquiredSpells().size(), 1u);
   EXPECT_EQ(UpgradeManager::GetAllAquiredSpells()[0]->path(), "Skills/Spells/Arrow");
-  // None of the hero's start choices is a spell asset yet, so no choice holds the run.
+  // Of the hero's start choices only the Hammer is a spell asset yet: its card holds the run.
+  const auto* hammer = engine::Resources::Load<SpellSkill>("Skills/Spells/Hammer");
+  ASSERT_TRUE(UpgradeManager::IsActive());
+  EXPECT_EQ(UpgradeManager::inst->currentSkills, (SkillList{hammer}));
+  EXPECT_EQ(TimeScaleManager::inst->timeScales.at("MT"), 1.0f) << "the bonus screen paused and released at once";
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the choice holds the run";
+  hammer->PickSkill(true);
+  Step(2);
   EXPECT_FALSE(UpgradeManager::IsActive());
-  EXPECT_EQ(TimeScaleManager::inst->timeScales.at("MT"), 1.0f) << "paused and released at once";
+  EXPECT_EQ(UpgradeManager::GetAllAquiredSpells().size(), 2u);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_GT(TimeManager::GetGameTime(), 0.0f);
   EXPECT_FLOAT_EQ(PlayerStaticData::PlayerHealth()->health, 100.0f);
@@ -203,9 +213,11 @@ TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWa
   };
   const Leftover leftovers[] = {
       {"family talent flag", [] { MissileTalent::Acceleration = true; }, [] { return !MissileTalent::Acceleration; }},
-      {"orbitals of a run gone by", [] { OrbitalTalent::orbitals.emplace_back(); },
-       [] { return OrbitalTalent::orbitals.empty(); }},
+      {"orbitals of a run gone by", [] { OrbitalTalent::allOrbitals.emplace_back(); },
+       [] { return OrbitalTalent::allOrbitals.empty(); }},
       {"family set bonus", [] { SetBonusRebound::AddLevel("Boomerang"); }, [] { return SetBonusRebound::levels.empty(); }},
+      {"orbital set bonus", [] { SetBonusOrbital::scientist = 2; }, [] { return SetBonusOrbital::scientist == 1; }},
+      {"arcane set bonus", [] { SetBonusArcane::quasarDamageMod = 5.0f; }, [] { return SetBonusArcane::quasarDamageMod == 1.0f; }},
       {"fire talent", [] { FireTalent::flashfire = true; }, [] { return !FireTalent::flashfire; }},
       {"cauterize", [] { FireTalent::GetCauterizeMod()->SetAmount(0.5f); },
        [] { return FireTalent::GetCauterizeMod()->amount() == 1.0f; }},
@@ -234,6 +246,7 @@ TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWa
   for (const Leftover& l : leftovers) EXPECT_TRUE(l.fresh()) << l.name;
   // The run's own owners connected after the reset, not before it.
   EXPECT_TRUE(HeroTalentCalls::PlayerMods.SetHeroTalentMod.connected());
+  EXPECT_TRUE(HeroTalentCalls::OrbitalTalent.Bertha.connected());
 }
 
 TEST_F(Run_StartUp, OnlyBiomeChangesTellTheListeners) {

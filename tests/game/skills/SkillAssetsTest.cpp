@@ -43,7 +43,11 @@ TEST_F(Skills_Assets, TheSpellContentLoadsCleanly) {
       {"Wave of Light", SpellType::Holy, "WaveOfLightBase", {2, 2, 2}},
       {"Homing Arrow", SpellType::Arcane, "HomingArrowBase", {3, 3}},
   };
-  EXPECT_EQ(engine::Resources::LoadAll<SpellSkill>(SpellSkill::kFolder).size(), std::size(missiles));
+  size_t missileSpells = 0;
+  for (const SpellSkill* s : engine::Resources::LoadAll<SpellSkill>(SpellSkill::kFolder)) {
+    missileSpells += s->Data().ContainsType(SpellType::Missile) ? 1 : 0;
+  }
+  EXPECT_EQ(missileSpells, std::size(missiles));
   for (const Spell& m : missiles) {
     const auto* spell = engine::Resources::Load<SpellSkill>(std::string(SpellSkill::kFolder) + "/" + m.name);
     ASSERT_TRUE(spell) << m.name;

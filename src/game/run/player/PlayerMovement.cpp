@@ -64,6 +64,7 @@ engine::Vector2 PlayerMovement::ReadInput() {
 
 void PlayerMovement::Update() {
   const engine::Vector2 d = Normalised(ReadInput());
+  inputMoves_ = d != engine::Vector2::zero();
   if (cantStop && d == engine::Vector2::zero()) return;
   moveDirecection = d;
   if (d != engine::Vector2::zero()) lastMoveDirection = d;

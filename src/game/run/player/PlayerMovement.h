@@ -39,6 +39,9 @@ class PlayerMovement final : public engine::Component {
   float WalkAngle() const;
   engine::Vector2 WalkVector() const { return lastMoveDirection; }
   bool IsStanding() const;
+  // This frame's input (keys, stick, touch drag or the autoplay's steering) gives the hero a
+  // direction. False while it only walks on by itself (cantStop) or stands.
+  bool InputMovesHero() const { return inputMoves_; }
   void PlayStepSound();
 
   void Awake() override;
@@ -47,4 +50,5 @@ class PlayerMovement final : public engine::Component {
 
  private:
   engine::Vector2 ReadInput();
+  bool inputMoves_ = false;
 };

@@ -54,6 +54,7 @@
 #include "game/run/startup/OnGameLoadIn.h"
 #include "game/run/startup/RunReset.h"
 #include "game/spells/missile/MissileTemplates.h"
+#include "game/spells/orbital/OrbitalTemplates.h"
 
 namespace RunScenes {
 
@@ -196,6 +197,7 @@ void Register() {
   ColosseumScene::Register();
   // One builder file per spell family: src/game/spells/<family>/<Family>Templates.cpp.
   MissileTemplates::Register();
+  OrbitalTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);

@@ -2,8 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
-#include "game/skills/Orbital.h"
 #include "game/skills/standins/TalentStandIns.h"
 
 class EnemyStats;
@@ -14,28 +12,6 @@ class Summon;
 // on. The talents are components of the player's talent object, so their picks land
 // somewhere; each records the names it was given. Every run start puts the statics back
 // (ResetStatics, on the run-start reset).
-
-class OrbitalTalent final : public StandInTalent {
- public:
-  static inline bool FrozenPlanets = false;
-  static inline bool CracedCore = false;
-  static inline bool wreckingBalls = false;
-  static inline std::vector<engine::Ref<OrbitalBase>> orbitals;
-
-  static void ResetStatics() {
-    FrozenPlanets = false;
-    CracedCore = false;
-    wreckingBalls = false;
-    orbitals.clear();
-  }
-
-  // Bodies per cast are multiplied by this.
-  static int GetAmount() { return 1; }
-  // With wrecking balls, (1 + 0.01 x the enemy's chill stacks) x 1.2; otherwise 1.
-  static float WreckingBallDamageMod(EnemyStats* enemy);
-  static void AddToOrbitalList(OrbitalBase& caster) { orbitals.emplace_back(&caster); }
-  void SetData() override { Setup(SpellType::Orbital); }
-};
 
 class RadialTalent final : public StandInTalent {
  public:

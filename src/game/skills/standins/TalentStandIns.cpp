@@ -13,8 +13,6 @@
 #include "game/skills/standins/SetBonusManager.h"
 #include "game/skills/standins/SetBonusStorm.h"
 
-float OrbitalTalent::WreckingBallDamageMod(EnemyStats*) { return 1.0f; }
-
 void ReboundTalent::OnHit(float& sizeMod) {
   if (snowball) sizeMod = std::min(sizeMod + kSnowballStep, kSnowballMax);
 }
@@ -46,7 +44,6 @@ EMBER_RUN_RESET(FrostTalent::ResetStatics)
 EMBER_RUN_RESET(HolyTalent::ResetStatics)
 EMBER_RUN_RESET(SetBonusFire::ResetStatics)
 EMBER_RUN_RESET(SetBonusManager::ResetStatics)
-EMBER_RUN_RESET(OrbitalTalent::ResetStatics)
 EMBER_RUN_RESET(RadialTalent::ResetStatics)
 EMBER_RUN_RESET(ReboundTalent::ResetStatics)
 EMBER_RUN_RESET(SummonTalent::ResetStatics)
