@@ -12,6 +12,7 @@ namespace engine {
 
 GameObject::GameObject(std::string name, Scene* scene) : Object(std::move(name)), scene_(scene) {
   auto t = std::make_unique<Transform>();
+  t->callbacks_ = 0;  // a transform has none
   t->gameObject_ = this;
   t->transform_ = t.get();
   transform_ = t.get();
@@ -48,8 +49,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c.gameObject_ = this;
   c.transform_ = transform_;
   components_.push_back(std::move(component));
-  ++componentsVersion_;
-  ++componentChanges_;
+  componentCallbacks_ |= c.callbacks_;
   Lifecycle::Register(c);
   Lifecycle::RefreshComponent(c);
 }

@@ -118,10 +118,9 @@ class GameObject final : public Object {
   bool SendMessage(std::string_view name);
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  // Grows whenever a component is added or removed: a cheap test for caches of the list.
-  uint32_t componentsVersion() const { return componentsVersion_; }
-  // Counts component list changes of any object: unchanged, every cached list is current.
-  static uint64_t componentChanges() { return componentChanges_; }
+  // The callbacks any of its components defines (Component::CallbackKind bits), kept as
+  // components come and go: the physics events pass over objects that hear nothing.
+  uint8_t componentCallbacks() const { return componentCallbacks_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject* parent() const { return parent_; }
   bool destroyQueued() const { return destroyQueued_; }
@@ -155,8 +154,7 @@ class GameObject final : public Object {
   bool destroyQueued_ = false;
   bool destroying_ = false;
   std::vector<std::unique_ptr<Component>> components_;
-  uint32_t componentsVersion_ = 0;
-  static inline uint64_t componentChanges_ = 0;
+  uint8_t componentCallbacks_ = 0;
   std::vector<std::unique_ptr<GameObject>> children_;
 };
 

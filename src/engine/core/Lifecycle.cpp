@@ -307,8 +307,8 @@ void Lifecycle::DestroyNow(Object& obj) {
   auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
   if (it != comps.end()) {
     comps.erase(it);  // the component is gone from here on
-    ++owner->componentsVersion_;
-    ++GameObject::componentChanges_;
+    owner->componentCallbacks_ = 0;
+    for (const auto& rest : comps) owner->componentCallbacks_ |= rest->callbacks_;
   }
 }
 

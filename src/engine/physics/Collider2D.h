@@ -30,9 +30,10 @@ class ColliderGeometry {
 // their bodies, where those differ): OnTriggerEnter2D/Stay2D/Exit2D when either collider is
 // a trigger, OnCollisionEnter2D/Stay2D/Exit2D for two solid colliders. They are raised after
 // the physics step, from the overlaps that step found: first every Exit, then, collider by
-// collider, what each side hears. A callback may destroy, disable or
-// create objects; components added by a callback hear from the next step on. A pair raises events only when the layers collide (matrix and both
-// colliders' excluded layers) and at least one side has a Rigidbody2D of any type.
+// collider, what each side hears. A callback may destroy, disable or create objects;
+// components added by a callback hear from the next step on. A pair raises events only when
+// the layers collide (matrix and both colliders' excluded layers) and at least one side has a
+// Rigidbody2D of any type.
 //
 // Shapes follow the transform's lossy scale (checked at every step) and size changes (at once).
 // Finding the body happens when the collider is enabled: re-enable a collider that code has
@@ -70,13 +71,6 @@ class Collider2D : public Component {
   void OnEnable() final;
   void OnDisable() final;
   void OnDestroy() final;
-  // Colliders only raise events; the other components of their objects hear them.
-  void OnTriggerEnter2D(Collider2D*) final {}
-  void OnTriggerStay2D(Collider2D*) final {}
-  void OnTriggerExit2D(Collider2D*) final {}
-  void OnCollisionEnter2D(const Collision2D&) final {}
-  void OnCollisionStay2D(const Collision2D&) final {}
-  void OnCollisionExit2D(const Collision2D&) final {}
 
  protected:
   // Subclasses call it after any change of their geometry.

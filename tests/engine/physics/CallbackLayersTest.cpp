@@ -152,5 +152,23 @@ TEST_F(Engine_Physics_CallbackLayers, AStayHearerAddedLaterHearsFromTheNextStep)
   EXPECT_EQ(stays, 2);
 }
 
+// What an object hears follows its components as they come and go: a destroyed one leaves
+// the object's other hearers hearing, of both kinds.
+TEST_F(Engine_Physics_CallbackLayers, ADestroyedHearerLeavesTheOthersOfItsObjectHearing) {
+  GameObject& h = Make("H", {0, 0}, BodyKind::Dynamic);
+  Circle(h, 0.5f);
+  auto& gone = h.AddComponent<TriggerStayOnly>();
+  int& triggerStays = h.AddComponent<TriggerStayOnly>().stays;
+  int& collisionStays = h.AddComponent<CollisionStayOnly>().stays;
+  Ball("S", {0.9f, 0}, BodyKind::Dynamic, 0.5f, false);
+  Ball("Z", {-0.5f, 0}, BodyKind::Kinematic, 1.0f, true);
+  Steps(2);  // Enter, then a Stay
+  EXPECT_EQ(gone.stays, 1);
+  Destroy(gone);
+  Steps(3);
+  EXPECT_EQ(triggerStays, 4);
+  EXPECT_EQ(collisionStays, 4);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -74,7 +74,6 @@ uint32_t PhysicsWorld::FindOrMakePair(uint32_t a, uint32_t b) {
   colliders_[b].pairs.push_back(id);
   ++livePairCount_;
   p.contacts = 0;
-  p.stamp = 0;
   p.own = false;
   p.entered = 0;
   p.heard = 0;
@@ -111,18 +110,11 @@ void PhysicsWorld::RemovePair(uint32_t id) {
   freePairs_.push_back(id);
 }
 
-PhysicsWorld::ExitEvent PhysicsWorld::MakeExit(const PairRec& p) const {
-  const Collider2D* a = colliders_[p.a].collider;
-  const Collider2D* b = colliders_[p.b].collider;
-  return {p.trigger, p.heard, Ref<Collider2D>(const_cast<Collider2D*>(a)), Ref<Collider2D>(const_cast<Collider2D*>(b)),
-          Ref<Rigidbody2D>(RigidbodyOf(*a)), Ref<Rigidbody2D>(RigidbodyOf(*b))};
-}
-
-void PhysicsWorld::EndPairsOf(uint32_t col, std::vector<ExitEvent>& exits) {
+void PhysicsWorld::EndPairsOf(uint32_t col, Events& exits) {
   std::vector<uint32_t>& list = colliders_[col].pairs;
   while (!list.empty()) {
     uint32_t id = list.back();
-    if (pairs_[id].heard) exits.push_back(MakeExit(pairs_[id]));
+    if (pairs_[id].heard) exits.push_back(MakeEvent(Phase::Exit, id, pairs_[id].heard));
     RemovePair(id);
   }
 }
@@ -206,101 +198,86 @@ void PhysicsWorld::FindOwnOverlaps() {
 
 // --- events -------------------------------------------------------------------------------------
 
-// Every pair first gets this step's event (or ends), then each collider delivers its side of
-// its pairs: the hearers of one collider stay warm while it goes through them.
+uint8_t PhysicsWorld::CallbacksOf(uint32_t col) const {
+  const ColliderRec& r = colliders_[col];
+  return r.object->componentCallbacks() | (r.bodyObject ? r.bodyObject->componentCallbacks() : 0);
+}
+
+PhysicsWorld::ContactEvent PhysicsWorld::MakeEvent(Phase phase, uint32_t id, uint8_t sides) const {
+  const PairRec& p = pairs_[id];
+  const ColliderRec& a = colliders_[p.a];
+  const ColliderRec& b = colliders_[p.b];
+  return {phase, p.trigger, sides, id, p.generation, Ref<Collider2D>(a.collider), Ref<Collider2D>(b.collider),
+          Ref<Rigidbody2D>(a.rigidbody), Ref<Rigidbody2D>(b.rigidbody)};
+}
+
+// The step's events in one list, delivered in its order: first the Exits of the pairs that
+// ended, in pair order, then collider by collider (in record order) the Enters and Stays of
+// its pairs as they stand at its turn, so the hearers of one collider go through theirs
+// together. A side gets an Enter or Stay only where it listens to the other's layer and its
+// objects define a callback of that kind; which sides those are is settled before any is
+// delivered, so a component added by a callback hears from the next step on.
 void PhysicsWorld::DispatchEvents() {
-  ++dispatchStamp_;
-  stepExits_.clear();
-  const size_t words = (colliders_.size() + 63) / 64;
-  sides_.assign(words, 0);
-  busySides_.assign(words, 0);
-  auto mark = [](std::vector<uint64_t>& bits, uint32_t col) { bits[col / 64] |= uint64_t{1} << (col % 64); };
+  Events& events = stepEvents_;
+  events.clear();
+  eventSides_.assign((colliders_.size() + 63) / 64, 0);
   for (uint32_t id = 0; id < pairs_.size(); ++id) {
     PairRec& p = pairs_[id];
     if (p.a == kNone) continue;
-    if (p.contacts > 0 || p.own) {
-      p.stamp = dispatchStamp_;
-      p.kind = p.entered == 3 ? Kind::Stay : Kind::Enter;
-      mark(sides_, p.a);
-      mark(sides_, p.b);
-      if (p.kind == Kind::Enter) {
-        colliders_[p.a].enterStamp = colliders_[p.b].enterStamp = dispatchStamp_;
-        mark(busySides_, p.a);
-        mark(busySides_, p.b);
-      } else {
-        const uint8_t kind = p.trigger ? kHearsTriggerStay : kHearsCollisionStay;
-        if ((p.listens & 1) && (StayHearing(p.a) & kind)) mark(busySides_, p.a);
-        if ((p.listens & 2) && (StayHearing(p.b) & kind)) mark(busySides_, p.b);
-      }
+    if (p.contacts == 0 && !p.own) {
+      if (p.heard) events.push_back(MakeEvent(Phase::Exit, id, p.heard));
+      RemovePair(id);
       continue;
     }
-    if (p.heard) stepExits_.push_back(MakeExit(p));
-    RemovePair(id);
+    p.staying = p.entered == 3;
+    const uint8_t needs = !p.staying ? Component::kPhysicsCallbacks
+                          : p.trigger ? Component::kTriggerStayCallback
+                                      : Component::kCollisionStayCallback;
+    p.pending = 0;
+    for (uint8_t bit = 1; bit <= 2; bit = static_cast<uint8_t>(bit << 1)) {
+      const uint32_t col = bit == 1 ? p.a : p.b;
+      if ((p.listens & bit) && (CallbacksOf(col) & needs)) {
+        p.pending |= bit;
+        eventSides_[col / 64] |= uint64_t{1} << (col % 64);
+      } else if (!p.staying) {
+        // Nobody on this side hears it; the side is past Enter all the same.
+        p.entered |= bit;
+        p.heard |= p.listens & bit;
+      }
+    }
   }
-  const uint64_t changes = GameObject::componentChanges();
-  DeliverExits(stepExits_);
-  // Only colliders with pairs have anything to hear, and callbacks make no pairs: visit
-  // those, in record order, instead of every collider of a crowd. Of those, a side whose
-  // pairs go on touching unheard (a crowd in a large trigger) has nothing to do either,
-  // unless a callback changed some object's components meanwhile.
-  for (size_t word = 0; word < sides_.size(); ++word) {
-    for (uint64_t bits = sides_[word]; bits != 0; bits &= bits - 1) {
-      const uint64_t bit = bits & (~bits + 1);
-      if (!(busySides_[word] & bit) && GameObject::componentChanges() == changes) continue;
-      DeliverSide(static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits))));
+  Deliver(events, 0);
+  // Callbacks make no pairs, so only the colliders marked above have anything to hear. A
+  // callback may end pairs of colliders yet to come, which reorders their lists.
+  for (size_t word = 0; word < eventSides_.size(); ++word) {
+    for (uint64_t bits = eventSides_[word]; bits != 0; bits &= bits - 1) {
+      const uint32_t col = static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+      const size_t from = events.size();
+      for (uint32_t id : colliders_[col].pairs) {
+        const PairRec& p = pairs_[id];
+        const uint8_t bit = p.a == col ? 1 : 2;
+        if (p.pending & bit) events.push_back(MakeEvent(p.staying ? Phase::Stay : Phase::Enter, id, bit));
+      }
+      Deliver(events, from);
     }
   }
 }
 
-// Which kinds of Stay a collider's hearers take, from a packed cache that holds while no
-// object's components change.
-uint8_t PhysicsWorld::StayHearing(uint32_t col) {
-  if (stayHearing_.size() < colliders_.size()) stayHearing_.resize(colliders_.size());
-  StayCache& cache = stayHearing_[col];
-  const uint64_t changes = GameObject::componentChanges();
-  if (cache.valid && cache.seen == changes) return cache.kinds;
-  uint8_t kinds = 0;
-  for (Hearers& h : colliders_[col].hearers) {
-    if (!h.object) continue;
-    h.Refresh();
-    if (h.hearsTriggerStay) kinds |= kHearsTriggerStay;
-    if (h.hearsCollisionStay) kinds |= kHearsCollisionStay;
-  }
-  cache = {changes, kinds, true};
-  return kinds;
+void PhysicsWorld::Deliver(const Events& events, size_t from) {
+  // By index: callbacks add nothing to a list being delivered (the Exits of a change that one
+  // makes go out from a scratch list of their own).
+  for (size_t i = from; i < events.size(); ++i) Deliver(events[i]);
 }
 
-void PhysicsWorld::ForgetStayHearing(uint32_t col) {
-  if (col < stayHearing_.size()) stayHearing_[col].valid = false;
-}
-
-namespace {
-enum class Phase { Enter, Stay, Exit };
-
-// Every active and enabled component of `go`. An object being deactivated or destroyed hears
-// nothing, whichever of its components is disabled first. Components added meanwhile are
-// reached too; removal is deferred to the end of the frame, so indices stay valid.
-template <typename Fn>
-void ForComponents(GameObject* go, Fn&& fn) {
-  if (!go || !go->activeInHierarchy()) return;
-  const auto& comps = go->components();
-  const Component* transform = &go->transform();  // has no physics callbacks
-  for (size_t i = 0; i < comps.size(); ++i) {
-    Component* c = comps[i].get();
-    if (c != transform && (c->definedCallbacks() & Component::kPhysicsCallbacks) && c->isActiveAndEnabled()) {
-      Lifecycle::Guard([&] { fn(*c); });
-    }
-  }
-}
-
-void Hear(Component& c, Phase phase, Collider2D* other) {
+void PhysicsWorld::Hear(Component& c, Phase phase, Collider2D* other) {
   switch (phase) {
     case Phase::Enter: c.OnTriggerEnter2D(other); break;
     case Phase::Stay: c.OnTriggerStay2D(other); break;
     case Phase::Exit: c.OnTriggerExit2D(other); break;
   }
 }
-void Hear(Component& c, Phase phase, const Collision2D& collision) {
+
+void PhysicsWorld::Hear(Component& c, Phase phase, const Collision2D& collision) {
   switch (phase) {
     case Phase::Enter: c.OnCollisionEnter2D(collision); break;
     case Phase::Stay: c.OnCollisionStay2D(collision); break;
@@ -308,152 +285,58 @@ void Hear(Component& c, Phase phase, const Collision2D& collision) {
   }
 }
 
-void SendTrigger(GameObject* go, Phase phase, Collider2D* other) {
-  ForComponents(go, [&](Component& c) { Hear(c, phase, other); });
-}
-void SendCollision(GameObject* go, Phase phase, const Collision2D& collision) {
-  ForComponents(go, [&](Component& c) { Hear(c, phase, collision); });
-}
-
-Collision2D MakeCollision(Collider2D* self, Rigidbody2D* selfBody, Collider2D* other, Rigidbody2D* otherBody) {
-  Collision2D c;
-  c.collider = other;
-  c.otherCollider = self;
-  c.rigidbody = otherBody;
-  c.otherRigidbody = selfBody;
-  c.gameObject = &other->gameObject();
-  c.transform = &other->transform();
-  return c;
-}
-
-// The objects that hear about a collider: its own, and its body's where that differs.
-GameObject* BodyObject(const Collider2D* c, const Rigidbody2D* rb) {
-  return rb && &rb->gameObject() != &c->gameObject() ? &rb->gameObject() : nullptr;
-}
-}  // namespace
-
-void PhysicsWorld::Hearers::Refresh() {
-  // No object's components changed since the last look: spare the look at this one.
-  const uint64_t changes = GameObject::componentChanges();
-  if (version != UINT32_MAX && seen == changes) return;
-  seen = changes;
-  if (object->componentsVersion() == version) return;
-  const auto& comps = object->components();
-  list.clear();
-  hearsTriggerStay = hearsCollisionStay = false;
-  for (const auto& c : comps) {
-    Component* comp = c.get();
-    if (comp == &object->transform() || !(comp->definedCallbacks() & Component::kPhysicsCallbacks) ||
-        dynamic_cast<Collider2D*>(comp) || dynamic_cast<Rigidbody2D*>(comp)) {
-      continue;
+// Each side the event names hears it: the collider's object, then its body's object where
+// that is another one. On each, every active and enabled component that defines a callback of
+// the event's kind, in component order; an object that is inactive (being deactivated or
+// destroyed) hears nothing.
+void PhysicsWorld::Deliver(const ContactEvent& e) {
+  Collider2D* a = e.a.get();
+  Collider2D* b = e.b.get();
+  if (!a || !b) return;
+  // A callback may end the pair of an Enter or Stay: its Exit has then gone out to the sides
+  // that took Enter, and the rest hear nothing more of it.
+  auto current = [&] { return e.phase == Phase::Exit || pairs_[e.pair].generation == e.generation; };
+  const uint8_t needs = e.phase != Phase::Stay ? Component::kPhysicsCallbacks
+                        : e.trigger           ? Component::kTriggerStayCallback
+                                              : Component::kCollisionStayCallback;
+  for (uint8_t bit = 1; bit <= 2; bit = static_cast<uint8_t>(bit << 1)) {
+    if (!(e.sides & bit)) continue;
+    if (!current()) return;
+    if (e.phase == Phase::Enter) {
+      PairRec& p = pairs_[e.pair];
+      p.entered |= bit;
+      p.heard |= bit;
     }
-    list.push_back(comp);
-    hearsTriggerStay = hearsTriggerStay || (comp->definedCallbacks() & Component::kTriggerStayCallback) != 0;
-    hearsCollisionStay = hearsCollisionStay || (comp->definedCallbacks() & Component::kCollisionStayCallback) != 0;
-  }
-  version = object->componentsVersion();
-}
-
-void PhysicsWorld::DeliverSide(uint32_t col) {
-  ColliderRec& r = colliders_[col];
-  if (!r.collider || r.pairs.empty()) return;
-  // Once a step: components added by a callback hear from the next step on.
-  bool anyone = false, triggerStay = false, collisionStay = false;
-  for (Hearers& h : r.hearers) {
-    if (!h.object) continue;
-    h.Refresh();
-    anyone = anyone || !h.list.empty();
-    triggerStay = triggerStay || h.hearsTriggerStay;
-    collisionStay = collisionStay || h.hearsCollisionStay;
-  }
-  // Nothing begins on this side and nobody hears Stay: nothing to tell.
-  if (!triggerStay && !collisionStay && r.enterStamp != dispatchStamp_) return;
-  // A snapshot, since callbacks may end pairs and reorder the list. Pairs this side keeps
-  // quiet about (nobody listens, or not to the other's layer) only move on from Enter, and
-  // pairs that go on touching are left out where nobody hears their kind of Stay.
-  sidePairs_.clear();
-  for (uint32_t id : r.pairs) {
-    PairRec& p = pairs_[id];
-    const uint8_t bit = static_cast<uint8_t>(p.a == col ? 1 : 2);
-    const bool current = p.stamp == dispatchStamp_;
-    if (!anyone || !(p.listens & bit)) {
-      if (current && p.kind == Kind::Enter) p.entered |= bit;
-      if (!anyone && current && p.kind == Kind::Enter) p.heard |= bit;
-      continue;
+    Collider2D* self = bit == 1 ? a : b;
+    Collider2D* other = bit == 1 ? b : a;
+    Rigidbody2D* selfBody = (bit == 1 ? e.bodyA : e.bodyB).get();
+    Rigidbody2D* otherBody = (bit == 1 ? e.bodyB : e.bodyA).get();
+    Collision2D collision;
+    if (!e.trigger) {
+      collision.collider = other;
+      collision.otherCollider = self;
+      collision.rigidbody = otherBody;
+      collision.otherRigidbody = selfBody;
+      collision.gameObject = &other->gameObject();
+      collision.transform = &other->transform();
     }
-    if (current && p.kind == Kind::Stay && !(p.trigger ? triggerStay : collisionStay)) continue;
-    sidePairs_.push_back({id, p.generation});
-  }
-  for (size_t i = 0; i < sidePairs_.size(); ++i) {
-    const SidePair sp = sidePairs_[i];
-    for (int which = 0; which < 2; ++which) {
-      // A callback may end the pair: its Exit has then gone out to the sides that heard
-      // Enter, and the rest hear nothing.
-      PairRec& p = pairs_[sp.pair];
-      if (p.generation != sp.generation || p.stamp != dispatchStamp_) break;
-      const uint8_t bit = static_cast<uint8_t>(p.a == col ? 1 : 2);
-      if (p.kind == Kind::Enter) {
-        p.entered |= bit;
-        p.heard |= bit;
-      }
-      Deliver(col, which, sp, bit == 1 ? 0 : 1);
-    }
-  }
-}
-
-// One of the two objects that hear collider `col` (its own, its body's) gets its side of `p`.
-void PhysicsWorld::Deliver(uint32_t col, int which, SidePair sp, int side) {
-  const PairRec& p = pairs_[sp.pair];
-  const ColliderRec& r = colliders_[col];
-  const Hearers& h = r.hearers[which];
-  if (!h.object || !h.object->activeInHierarchy()) return;
-  Collider2D* self = side == 0 ? p.colliderA : p.colliderB;
-  Collider2D* other = side == 0 ? p.colliderB : p.colliderA;
-  const bool trigger = p.trigger;
-  const Phase phase = p.kind == Kind::Enter ? Phase::Enter : Phase::Stay;
-  Collision2D collision;
-  if (!trigger) {
-    const ColliderRec& o = colliders_[side == 0 ? p.b : p.a];
-    collision.collider = other;
-    collision.otherCollider = self;
-    collision.rigidbody = o.rigidbody;
-    collision.otherRigidbody = r.rigidbody;
-    collision.gameObject = o.hearers[0].object;
-    collision.transform = o.transform;
-  }
-  // By index and fetched anew each time: a callback may add colliders, moving the records
-  // (the list's storage stays; lists are only rebuilt at the start of a collider's turn).
-  const size_t n = h.list.size();
-  for (size_t k = 0; k < n; ++k) {
-    // Once a callback has ended the pair, the rest of this object heard its Exit instead.
-    if (pairs_[sp.pair].generation != sp.generation) return;
-    Component& c = *colliders_[col].hearers[which].list[k];
-    if (!c.isActiveAndEnabled()) continue;
-    if (trigger) {
-      Lifecycle::Guard([&] { Hear(c, phase, other); });
-    } else {
-      Lifecycle::Guard([&] { Hear(c, phase, collision); });
-    }
-  }
-}
-
-void PhysicsWorld::DeliverExits(std::vector<ExitEvent>& exits) {
-  for (size_t n = 0; n < exits.size(); ++n) {
-    const ExitEvent e = exits[n];
-    Collider2D* a = e.a.get();
-    Collider2D* b = e.b.get();
-    if (!a || !b) continue;
-    Rigidbody2D* ra = e.bodyA.get();
-    Rigidbody2D* rb = e.bodyB.get();
-    GameObject* targets[4] = {&a->gameObject(), BodyObject(a, ra), &b->gameObject(), BodyObject(b, rb)};
-    for (int i = 0; i < 4; ++i) {
-      const bool sideA = i < 2;
-      if (!targets[i] || (e.sides & (sideA ? 1 : 2)) == 0) continue;
-      if (e.trigger) {
-        SendTrigger(targets[i], Phase::Exit, sideA ? b : a);
-      } else {
-        Collision2D c = sideA ? MakeCollision(a, ra, b, rb) : MakeCollision(b, rb, a, ra);
-        SendCollision(targets[i], Phase::Exit, c);
+    GameObject* objects[2] = {&self->gameObject(), nullptr};
+    if (selfBody && &selfBody->gameObject() != objects[0]) objects[1] = &selfBody->gameObject();
+    for (GameObject* go : objects) {
+      if (!go || !go->activeInHierarchy() || !(go->componentCallbacks() & needs)) continue;
+      // By index and fetched anew: a callback may add components (they hear the next event).
+      const auto& comps = go->components();
+      const size_t n = comps.size();
+      for (size_t k = 0; k < n && k < comps.size(); ++k) {
+        // Once a callback has ended the pair, the rest of this object heard its Exit instead.
+        if (!current()) return;
+        Component& c = *comps[k];
+        if (!(c.definedCallbacks() & needs) || !c.isActiveAndEnabled()) continue;
+        if (e.trigger) {
+          Lifecycle::Guard([&] { Hear(c, e.phase, other); });
+        } else {
+          Lifecycle::Guard([&] { Hear(c, e.phase, collision); });
+        }
       }
     }
   }

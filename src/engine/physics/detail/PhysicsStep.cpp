@@ -95,7 +95,7 @@ void PhysicsWorld::SyncColliders() {
     ColliderRec& r = colliders_[liveColliders_[i]];
     if (r.body == kNone) continue;
     Collider2D& c = *r.collider;
-    if (layersChanged && r.hearers[0].object->layer() != r.layer) RefilterCollider(c);
+    if (layersChanged && r.object->layer() != r.layer) RefilterCollider(c);
     Vector3 s = r.transform->lossyScale();
     bool rebuild = false;
     if (s.x != r.builtScale.x || s.y != r.builtScale.y) {

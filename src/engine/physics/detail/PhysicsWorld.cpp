@@ -78,10 +78,9 @@ void PhysicsWorld::Reset() {
   liveColliders_.clear();
   pairs_.clear();
   freePairs_.clear();
-  stayHearing_.clear();
   livePairCount_ = 0;
   ownPairs_.clear();
-  stepExits_.clear();
+  stepEvents_.clear();
   MakeWorld();
 }
 
@@ -163,12 +162,8 @@ uint32_t PhysicsWorld::NewColliderRec(Collider2D& c) {
   const uint32_t index = TakeSlot(colliders_, freeColliders_);
   ColliderRec& r = colliders_[index];
   r.collider = &c;
-  for (Hearers& h : r.hearers) {
-    h.object = nullptr;
-    h.version = UINT32_MAX;
-  }
-  r.hearers[0].object = &c.gameObject();
-  ForgetStayHearing(index);
+  r.object = &c.gameObject();
+  r.bodyObject = nullptr;
   r.transform = &c.transform();
   r.rigidbody = nullptr;
   r.owner.reset();
@@ -183,7 +178,6 @@ uint32_t PhysicsWorld::NewColliderRec(Collider2D& c) {
   r.callbackLayers = static_cast<uint32_t>(c.callbackLayers());
   SetFilter(index);
   r.stamp = 0;
-  r.enterStamp = 0;
   r.live = static_cast<uint32_t>(liveColliders_.size());
   liveColliders_.push_back(index);
   c.record_ = index;
@@ -220,23 +214,18 @@ void PhysicsWorld::Attach(uint32_t col) {
   bodies_[r.body].colliders.push_back(col);
   Rigidbody2D* rb = bodies_[r.body].rigidbody;
   r.rigidbody = rb;
-  GameObject* bodyObject = rb && &rb->gameObject() != r.hearers[0].object ? &rb->gameObject() : nullptr;
-  if (r.hearers[1].object != bodyObject) {
-    r.hearers[1].object = bodyObject;
-    r.hearers[1].version = UINT32_MAX;  // refresh before use
-    ForgetStayHearing(col);
-  }
+  r.bodyObject = rb && &rb->gameObject() != r.object ? &rb->gameObject() : nullptr;
   // The object may have changed layers while its collider was out of the simulation, when
   // the per-step check passes it by.
-  if (r.hearers[0].object->layer() != r.layer) {
-    r.layer = r.hearers[0].object->layer();
+  if (r.object->layer() != r.layer) {
+    r.layer = r.object->layer();
     SetFilter(col);
   }
   BuildFixtures(col);
   ApplyMass(r.body);
 }
 
-void PhysicsWorld::Detach(uint32_t col, std::vector<ExitEvent>& exits) {
+void PhysicsWorld::Detach(uint32_t col, Events& exits) {
   EndPairsOf(col, exits);
   DestroyFixtures(col);
   ColliderRec& r = colliders_[col];
@@ -329,9 +318,9 @@ void PhysicsWorld::SnapshotBody(Rigidbody2D& rb, const b2Body& body) const {
 
 // --- components ------------------------------------------------------------------------------
 
-std::vector<PhysicsWorld::ExitEvent>& PhysicsWorld::ScratchExits() {
+PhysicsWorld::Events& PhysicsWorld::ScratchEvents() {
   if (scratchDepth_ == scratch_.size()) scratch_.emplace_back();
-  std::vector<ExitEvent>& v = scratch_[scratchDepth_++];
+  Events& v = scratch_[scratchDepth_++];
   v.clear();
   return v;
 }
@@ -347,11 +336,11 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
   if (c.record_ == Collider2D::kNoRecord) return;
-  std::vector<ExitEvent>& exits = ScratchExits();
+  Events& exits = ScratchEvents();
   uint32_t col = c.record_;
   Detach(col, exits);
   FreeColliderRec(col);
-  DeliverExits(exits);
+  Deliver(exits, 0);
   ReleaseScratch();
 }
 
@@ -383,19 +372,19 @@ void PhysicsWorld::RefilterAll() {
 
 void PhysicsWorld::ReattachCollider(Collider2D& c) {
   if (c.record_ == Collider2D::kNoRecord) return;
-  std::vector<ExitEvent>& exits = ScratchExits();
+  Events& exits = ScratchEvents();
   uint32_t col = c.record_;
   Detach(col, exits);
   colliders_[col].trigger = c.isTrigger();
   colliders_[col].owner = FindOwner(c);
   Attach(col);
-  DeliverExits(exits);
+  Deliver(exits, 0);
   ReleaseScratch();
 }
 
 void PhysicsWorld::ForgetCollider(Collider2D& c) {
   if (c.record_ == Collider2D::kNoRecord) return;
-  std::vector<ExitEvent>& unheard = ScratchExits();
+  Events& unheard = ScratchEvents();
   Detach(c.record_, unheard);
   FreeColliderRec(c.record_);
   ReleaseScratch();
@@ -403,7 +392,7 @@ void PhysicsWorld::ForgetCollider(Collider2D& c) {
 
 void PhysicsWorld::ForgetBody(Rigidbody2D& rb) {
   if (rb.body_ != Rigidbody2D::kNoBody) {
-    std::vector<ExitEvent>& unheard = ScratchExits();
+    Events& unheard = ScratchEvents();
     uint32_t index = rb.body_;
     while (!bodies_[index].colliders.empty()) Detach(bodies_[index].colliders.back(), unheard);
     FreeBody(index);
@@ -423,7 +412,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
 
   // Take over the colliders below that belong to this body: parked ones, and static ones
   // made before the body was added.
-  std::vector<ExitEvent>& exits = ScratchExits();
+  Events& exits = ScratchEvents();
   // A pooled object's body comes back often: its colliders are listed in a kept list (no game
   // code runs in the loop, so the list is never needed twice at once).
   rb.gameObject().GetComponentsInChildren(bodyColliders_);
@@ -436,7 +425,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     Attach(col);
   }
   ApplyMass(index);
-  DeliverExits(exits);
+  Deliver(exits, 0);
   ReleaseScratch();
 }
 
@@ -444,25 +433,25 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
   if (rb.body_ == Rigidbody2D::kNoBody) return;
   uint32_t index = rb.body_;
   SnapshotBody(rb, *bodies_[index].body);
-  std::vector<ExitEvent>& exits = ScratchExits();
+  Events& exits = ScratchEvents();
   // The colliders stay parked on this body until it is enabled again or destroyed.
   while (!bodies_[index].colliders.empty()) Detach(bodies_[index].colliders.back(), exits);
   FreeBody(index);
   rb.body_ = Rigidbody2D::kNoBody;
-  DeliverExits(exits);
+  Deliver(exits, 0);
   ReleaseScratch();
 }
 
 void PhysicsWorld::BodyDestroyed(Rigidbody2D& rb) {
   RemoveBody(rb);
   // Colliders parked on it move to the next body up, or become static.
-  std::vector<ExitEvent>& exits = ScratchExits();
+  Events& exits = ScratchEvents();
   for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>(true)) {
     if (c->record_ == Collider2D::kNoRecord || colliders_[c->record_].owner != &rb) continue;
     colliders_[c->record_].owner = FindOwner(*c);
     Attach(c->record_);
   }
-  DeliverExits(exits);
+  Deliver(exits, 0);
   ReleaseScratch();
 }
 

@@ -119,18 +119,6 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     bool warnedPlacement = false;
     bool still = false;  // listed in stillBodies_
   };
-  // The components of one object that may hear events (those whose class defines a physics
-  // callback; not its Transform, colliders or body), rebuilt when the object's component
-  // list changed.
-  struct Hearers {
-    GameObject* object = nullptr;
-    uint32_t version = UINT32_MAX;  // of the object's component list when built
-    uint64_t seen = 0;              // GameObject::componentChanges() when last checked
-    std::vector<Component*> list;
-    bool hearsTriggerStay = false;  // one of `list` defines OnTriggerStay2D
-    bool hearsCollisionStay = false;
-    void Refresh();
-  };
   struct ColliderRec {
     // What every step's check of scales and layers reads, together at the front.
     Collider2D* collider = nullptr;
@@ -142,18 +130,17 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     bool childOfBody = false;
     bool trigger = false;
     Ref<Rigidbody2D> owner;  // the body it belongs to, maybe disabled (then parked)
-    // Who hears its events: its object, and its body's object where that differs.
-    Hearers hearers[2];
+    GameObject* object = nullptr;
+    GameObject* bodyObject = nullptr;  // its body's, where that is another object
     Rigidbody2D* rigidbody = nullptr;  // of the attached body, null for a static collider
     std::vector<b2Fixture*> fixtures;
     std::vector<uint32_t> pairs;
     uint32_t exclude = 0;
     uint32_t callbackLayers = ~0u;
     uint32_t stamp = 0;  // last query that reported it
-    uint32_t enterStamp = 0;  // last dispatch in which one of its pairs began
     uint32_t live = kNone;
   };
-  enum class Kind : uint8_t { Enter, Stay };
+  enum class Phase : uint8_t { Enter, Stay, Exit };
   struct PairRec {
     uint32_t a = kNone, b = kNone;  // collider records; kNone: a free slot
     Collider2D* colliderA = nullptr;  // theirs, kept here to spare a lookup per event
@@ -161,25 +148,27 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     uint32_t inA = 0, inB = 0;      // positions in their pair lists
     uint32_t generation = 0;
     uint32_t contacts = 0;  // touching Box2D contacts between their fixtures
-    uint32_t stamp = 0;     // the dispatch that gave it `kind`
     bool own = false;       // found by the engine's own query this step
     uint8_t entered = 0;    // sides (1: a, 2: b) past Enter, whether they heard it or not
-    uint8_t heard = 0;      // sides that heard Enter and not yet Exit
+    uint8_t heard = 0;      // sides that took Enter (their callback layers took the other's) and not yet Exit
     uint8_t listens = 0;    // sides whose callback layers took the other's layer when it began
+    uint8_t pending = 0;    // sides with an event in the step's array, while it is gathered
+    bool staying = false;   // past Enter on both sides when the step's events were gathered
     bool trigger = false;
-    Kind kind = Kind::Enter;
   };
-  struct SidePair {
-    uint32_t pair;
-    uint32_t generation;
-  };
-  // An ended overlap, kept by handles: its records may be gone by the time it is delivered.
-  struct ExitEvent {
+  // One event for the sides it names (1: a, 2: b; a first). Its parties are named by handles,
+  // as an Exit may outlive their records; an Enter or Stay also names its pair, and is stale
+  // once a callback has ended that pair (the Exit then went out instead).
+  struct ContactEvent {
+    Phase phase;
     bool trigger;
-    uint8_t sides;  // which sides heard Enter, so only they hear Exit
+    uint8_t sides;
+    uint32_t pair = kNone;
+    uint32_t generation = 0;
     Ref<Collider2D> a, b;
     Ref<Rigidbody2D> bodyA, bodyB;
   };
+  using Events = std::vector<ContactEvent>;
 
   PhysicsWorld();
   void MakeWorld();
@@ -202,7 +191,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   void FreeColliderRec(uint32_t index);
   Rigidbody2D* FindOwner(const Collider2D& c) const;
   void Attach(uint32_t col);
-  void Detach(uint32_t col, std::vector<ExitEvent>& exits);
+  void Detach(uint32_t col, Events& exits);
   void BuildFixtures(uint32_t col);
   void DestroyFixtures(uint32_t col);
   // Where a child collider's object sits in its body's frame.
@@ -225,14 +214,18 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   uint32_t FindOrMakePair(uint32_t a, uint32_t b);
   uint8_t Listens(uint32_t a, uint32_t b) const;
   void RemovePair(uint32_t pair);
-  void EndPairsOf(uint32_t col, std::vector<ExitEvent>& exits);
-  ExitEvent MakeExit(const PairRec& p) const;
+  void EndPairsOf(uint32_t col, Events& exits);
+  ContactEvent MakeEvent(Phase phase, uint32_t pair, uint8_t sides) const;
+  // The callbacks the objects that hear collider `col` define.
+  uint8_t CallbacksOf(uint32_t col) const;
   void FindOwnOverlaps();
+  // The step's events: the ended pairs' Exits, then each collider's Enters and Stays.
   void DispatchEvents();
-  void DeliverExits(std::vector<ExitEvent>& exits);
-  void DeliverSide(uint32_t col);
-  void Deliver(uint32_t col, int which, SidePair sp, int side);
-  std::vector<ExitEvent>& ScratchExits();
+  void Deliver(const Events& events, size_t from);
+  void Deliver(const ContactEvent& e);
+  static void Hear(Component& c, Phase phase, Collider2D* other);
+  static void Hear(Component& c, Phase phase, const Collision2D& collision);
+  Events& ScratchEvents();
   void ReleaseScratch();
 
   std::unique_ptr<b2World> world_;
@@ -260,22 +253,11 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   std::vector<PairRec> pairs_;
   std::vector<uint32_t> freePairs_, ownPairs_;
   int livePairCount_ = 0;
-  uint32_t dispatchStamp_ = 0;
-  std::vector<SidePair> sidePairs_;
-  // A bit per collider record, for one dispatch: with pairs, and with something to hear.
-  std::vector<uint64_t> sides_, busySides_;
-  static constexpr uint8_t kHearsTriggerStay = 1, kHearsCollisionStay = 2;
-  struct StayCache {
-    uint64_t seen = 0;  // GameObject::componentChanges() when worked out
-    uint8_t kinds = 0;
-    bool valid = false;
-  };
-  std::vector<StayCache> stayHearing_;  // by collider record
-  uint8_t StayHearing(uint32_t col);
-  void ForgetStayHearing(uint32_t col);
-  std::vector<ExitEvent> stepExits_;
+  // A bit per collider record: with an event in the step being gathered.
+  std::vector<uint64_t> eventSides_;
+  Events stepEvents_;
   // Exit lists by nesting depth: a callback may disable a collider while others are delivered.
-  std::deque<std::vector<ExitEvent>> scratch_;  // deque: growing keeps references
+  std::deque<Events> scratch_;  // deque: growing keeps references
   size_t scratchDepth_ = 0;
   ShapeSet buildShapes_;
   uint32_t queryStamp_ = 0;
