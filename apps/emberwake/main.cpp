@@ -1,5 +1,5 @@
-// emberwake: the game in a window, played by keyboard, mouse drag or touch; headless
-// (--headless, or without a display) the autoplay plays it without one.
+// emberwake: the game in a window, played by keyboard, mouse drag or touch, starting at its
+// loading scene; headless (--headless, or without a display) the autoplay plays it without one.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -24,8 +24,15 @@
 #include "game/run/handoff/GameToBaseData.h"
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/scenes/RunScenes.h"
+#include "game/base/BaseScenes.h"
+#include "game/run/autoplay/RunSimulation.h"
+#include "game/run/scenes/SceneLoader.h"
+#include "game/shell/analytics/AnalyticsCollection.h"
 #include "game/shell/debug/DEBUGGER.h"
-#include "game/shell/standins/ServicesStartup.h"
+#include "game/shell/loading/ApplicationStatus.h"
+#include "game/shell/loading/LoadingScene.h"
+#include "game/shell/save/DataPersistanceManager.h"
+#include "game/shell/services/PrivacyManager.h"
 #include "platform/Services.h"
 
 namespace {
@@ -64,6 +71,14 @@ class FramePacer {
   Clock::time_point start_ = Clock::now();
 };
 
+std::string_view LoadingSceneName() { return engine::EnumName(SceneLoader::Scenes::Loading); }
+
+// The base camp's orchestrator holds the visit's record.
+bool BaseHasItsSave() {
+  const Base::DataPersistanceManager* orchestrator = Base::DataPersistanceManager::instance.get();
+  return orchestrator && orchestrator->hasInitialized();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,9 +106,14 @@ int main(int argc, char** argv) {
 
   app::RegisterDemoScene();
   RunScenes::Register();
+  BaseScenes::Register();
+  LoadingScene::Register();
+  // "Game" is a run started directly, from the default record; "Base" a later visit of the
+  // base camp; the game itself starts at "Loading".
+  const std::string scene = options.scene.empty() ? std::string(LoadingSceneName()) : options.scene;
+  if (std::string why = DefaultRun::CheckHero(hero); !why.empty()) return app::BadOption(cli, "--hero", why);
   std::shared_ptr<BaseGameMode> record;
-  if (options.scene.empty()) {
-    if (std::string why = DefaultRun::CheckHero(hero); !why.empty()) return app::BadOption(cli, "--hero", why);
+  if (scene == SceneLoader::kGame) {
     DefaultRun::Options run;
     run.hero = hero;
     std::string error;
@@ -102,8 +122,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "emberwake: %s\n", error.c_str());
       return 2;
     }
-  } else if (!engine::SceneManager::IsRegistered(options.scene)) {
-    return app::BadOption(cli, "--scene", "no scene '" + options.scene + "'");
+  } else if (!engine::SceneManager::IsRegistered(scene)) {
+    return app::BadOption(cli, "--scene", "no scene '" + scene + "'");
   }
 
   std::unique_ptr<backend::sdl::Backend> window;
@@ -140,21 +160,32 @@ int main(int argc, char** argv) {
 
   // Before the first frame, so links, the clipboard and the consent form work from it on.
   platform::Services::Install(window ? app::MakeWindowServices() : platform::MakeLocalServices());
-  DEBUGGER::Create();
-  // The services start first and the run waits for them, as it will behind the loading scene.
-  ServicesStartup::Begin();
-  bool started = false;
+  const bool autoplays = autoplay || !window;
+  if (autoplays && !record) Autoplay::Attach();
+  // The loading scene starts the services itself; a run or a visit started directly starts
+  // them as it would have, and begins once they have answered.
+  const bool direct = record || scene == engine::EnumName(SceneLoader::Scenes::Base);
+  if (direct) {
+    DEBUGGER::Create();
+    ApplicationStatus::InitializeApp();
+  } else {
+    engine::SceneManager::LoadSceneAsync(scene);
+  }
+  bool started = !direct;
   int frame = 0;
   FramePacer pacer;
   while (!engine::Engine::quitRequested() && (options.frames < 0 || frame < options.frames)) {
-    if (!started && ServicesStartup::Done()) {
+    bool connected = false;
+    if (!started && ApplicationStatus::ApplicationDoneInitializing(connected)) {
       started = true;
-      ServicesStartup::ApplyAnalyticsConsent(std::nullopt);
       if (record) {
+        // No base loads the consent for a run started directly.
+        PrivacyManager::SetAnalyticsConsent(AnalyticsCollection::StoredConsent());
         DefaultRun::Start(record);
-        if (autoplay || !window) Autoplay::Attach();
+        if (autoplays) Autoplay::Attach();
       } else {
-        engine::SceneManager::LoadSceneAsync(options.scene);
+        ApplicationStatus::SetFirstLoadIn();
+        SceneLoader::LoadScene(SceneLoader::Scenes::Base);
       }
     }
     double dt = 1.0 / 60.0;
@@ -169,8 +200,10 @@ int main(int argc, char** argv) {
     // Some drivers claim vsync and do not wait; the frame-rate cap holds either way.
     if (window && engine::Application::targetFrameRate() > 0) pacer.WaitForNextFrame(engine::Application::targetFrameRate());
     if (!window && frame % 600 == 0) std::printf("frame %d  game time %.1f s\n", frame, TimeManager::GetGameTime());
-    // Headless, nothing is left to play once the run has handed its result on.
+    // Headless, nothing is left to play once the run has handed its result on, or, without
+    // a run, once the base camp has its save (nobody presses a button there).
     if (!window && GameToBaseData::inst) break;
+    if (!window && options.frames < 0 && !record && BaseHasItsSave()) break;
   }
   const char* end = !EndscreenManager::IsGameOver() ? "" : EndscreenManager::inst->won ? "  end won" : "  end lost";
   std::printf("frames %d  game time %.2f s%s\n", frame, TimeManager::GetGameTime(), end);
@@ -187,6 +220,8 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
+  // The base camp saves as it goes; its cloud copy lands before the process ends.
+  RunSimulation::LeaveScenes(1.0 / 60.0);
   platform::Services::Uninstall();
   engine::Engine::Reset();
   engine::TextMeasure::Install(nullptr);

@@ -1,5 +1,6 @@
 // emberwake-sim: a normal run without a window, played by the autoplay and stepped with a
-// fixed frame delta as fast as it goes; prints a one-line JSON summary.
+// fixed frame delta as fast as it goes; or a base visit, after the loading scene's start-up
+// or as a later visit. Prints a one-line JSON summary.
 #include <cstdio>
 #include <filesystem>
 
@@ -8,9 +9,11 @@
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
 #include "game/run/autoplay/AutoplayPicker.h"
+#include "game/base/BaseScenes.h"
 #include "game/run/autoplay/RunSimulation.h"
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/scenes/RunScenes.h"
+#include "game/shell/loading/LoadingScene.h"
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
@@ -18,12 +21,15 @@ int main(int argc, char** argv) {
   cli.name("emberwake-sim");
   app::CommonOptions options;
   options.headless = true;
-  app::AddCommonOptions(cli, options, false);
+  app::AddCommonOptions(cli, options);
   RunSimulation::Options run;
   cli.add_option("--hero", run.hero, "Hero who runs (default Bob)");
-  cli.add_option("--seconds", run.seconds, "Game time to play, in seconds (default 480)")->check(app::SecondsAboveZero());
+  cli.add_option("--seconds", run.seconds, "Game time to play, in seconds (default 480); with a visit, its length")
+      ->check(app::SecondsAboveZero());
   bool offline = false;
+  bool cloudFault = false;
   std::string consent;
+  std::string choose;
   cli.add_flag("--offline", offline, "The network is unreachable at start");
   cli.add_option("--consent", consent, "The consent form's answer, also the analytics consent (yes or no)")
       ->check(CLI::IsMember({"yes", "no"}));
@@ -35,7 +41,14 @@ int main(int argc, char** argv) {
       ->expected(4);
   cli.add_option("--skills", run.skills, "Skills the autoplay takes first whenever offered (spell or talent asset names)")
       ->delimiter(',');
+  cli.add_flag("--startup", run.startup, "Start as the game does, at the loading scene, then visit the base");
+  cli.add_flag("--cloud-fault", cloudFault, "The cloud read fails (the local database's reads fail)");
+  cli.add_option("--choose", choose, "The answer when the local and the online save differ (local or cloud)")
+      ->check(CLI::IsMember({"local", "cloud"}));
   if (auto code = app::Parse(cli, argc, argv, options)) return *code;
+  if (!options.scene.empty() && options.scene != "Base") {
+    return app::BadOption(cli, "--scene", "the simulation plays a run, or visits 'Base'");
+  }
   app::ApplyCommonOptions(options);
   if (std::string why = DefaultRun::CheckHero(run.hero); !why.empty()) return app::BadOption(cli, "--hero", why);
   run.arena = arena->count() > 0;
@@ -52,10 +65,11 @@ int main(int argc, char** argv) {
   // Warnings of a long run would drown the summary.
   engine::Debug::SetEchoLevel(engine::LogType::Error);
 
-  // The services start before the run, as the loading scene will start them.
+  // The services start before the run or the visit, as the loading scene starts them.
   platform::LocalServiceOptions services;
   services.folder = std::filesystem::path(engine::Application::persistentDataPath()) / "services";
   services.settings = platform::PlatformSettings::Load(services.folder / "settings.json");
+  services.databaseReadsFail = cloudFault;
   if (offline) services.settings->reachable = false;
   if (!consent.empty()) {
     services.settings->consentAnswer = consent == "yes" ? platform::ConsentChoice::Accept : platform::ConsentChoice::Decline;
@@ -63,8 +77,12 @@ int main(int argc, char** argv) {
   }
   platform::Services::Install(platform::MakeLocalServices(services));
   run.startServices = true;
+  run.scene = options.scene;
+  if (!choose.empty()) run.chooseOnline = choose == "cloud";
 
   RunScenes::Register();
+  BaseScenes::Register();
+  LoadingScene::Register();
   run.seed = engine::Random::Seed();
   run.maxFrames = options.frames;
   RunSimulation::Summary summary = RunSimulation::Run(run);

@@ -31,6 +31,7 @@ ServiceSet MakeLocalServices(const LocalServiceOptions& options) {
   auto auth = std::make_unique<LocalCloudAuth>(*games);
   LocalDatabaseOptions dbOptions;
   dbOptions.file = dir / "database.json";
+  dbOptions.readsFail = options.databaseReadsFail;
   set.database = std::make_unique<LocalDatabase>(dbOptions, *auth);
   set.cloudAuth = std::move(auth);
   set.gameServices = std::move(games);

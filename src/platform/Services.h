@@ -47,6 +47,8 @@ struct LocalServiceOptions {
   // settings.
   std::shared_ptr<ConsentFormPresenter> consentForm;
   std::shared_ptr<AdScreen> adScreen;
+  // Every read of the realtime database fails (its writes still land).
+  bool databaseReadsFail = false;
 };
 
 // The services of this device. Files in the folder: "player.json" (player id),

@@ -8,41 +8,15 @@
 #include <string>
 #include <thread>
 
+#include "Launch.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs an executable with `args` (shell words), standard output and error kept apart.
-Outcome Launch(const fs::path& dir, const std::string& exe, const std::string& args) {
-  const fs::path out = dir / "out.txt", err = dir / "err.txt";
-  const std::string command = "'" + exe + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
-  const int raw = std::system(command.c_str());
-  Outcome o;
-  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  o.out = Slurp(out);
-  o.err = Slurp(err);
-  return o;
-}
-
-int Lines(const std::string& text) {
-  int n = 0;
-  for (char c : text) n += c == '\n';
-  return n + (!text.empty() && text.back() != '\n');
-}
+using apptest::Launch;
+using apptest::Lines;
+using apptest::Outcome;
 
 // Each bad value is refused before any work: status 2, nothing played (nothing on standard
 // output), and one line on standard error that names the option and says what is wrong.
@@ -82,7 +56,8 @@ TEST(App_BadOptions, EachIsRefusedWithOneLineNamingTheOptionAndTheReason) {
       {game, "--headless --screenshot '" + dir.string() + "'", "--screenshot", "is a folder"},
       {game, "--headless --scene Nowhere", "--scene", "no scene 'Nowhere'"},
       {game, "--headless --size 10x10", "--size", "WIDTHxHEIGHT"},
-      {sim, "--scene Demo", "--scene", "not expected"},
+      {sim, "--scene Demo", "--scene", "visits 'Base'"},
+      {sim, "--startup --choose maybe", "--choose", "not in {local,cloud}"},
       {sim, "--consent maybe", "--consent", "not in {yes,no}"},
       {sim, "--bosses Mimi,Swirl", "--bosses", "4 required"},
       {sim, "--bosses 'Mimi,Nope,Swirl,Tornado'", "--bosses", "no boss 'Nope'"},
@@ -107,8 +82,13 @@ TEST(App_BadOptions, HelpListsOnlyWhatTheSimulationTakes) {
   fs::create_directories(dir);
   const Outcome o = Launch(dir, EMBER_SIM_EXE, "--help");
   EXPECT_EQ(o.status, 0);
-  EXPECT_EQ(o.out.find("--scene"), std::string::npos) << o.out;
-  for (const char* option : {"--seconds", "--hero", "--seed", "--frames", "--offline", "--consent"}) EXPECT_NE(o.out.find(option), std::string::npos) << option;
+  for (const char* option : {"--seconds", "--hero", "--seed", "--frames", "--offline", "--consent", "--scene", "--startup",
+                             "--cloud-fault", "--choose"}) {
+    EXPECT_NE(o.out.find(option), std::string::npos) << option;
+  }
+  for (const char* windowOnly : {"--screenshot", "--size", "--autoplay"}) {
+    EXPECT_EQ(o.out.find(windowOnly), std::string::npos) << windowOnly;
+  }
   fs::remove_all(dir);
 }
 

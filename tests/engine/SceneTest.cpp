@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
 
@@ -14,6 +17,21 @@ struct Marker : Component {
   static inline std::vector<std::string>* awakes = nullptr;
   void Awake() override {
     if (awakes) awakes->push_back(gameObject().name());
+  }
+};
+
+// Writes what happens to it, in order, to a shared list.
+struct Journal : Component {
+  static inline std::vector<std::string>* lines = nullptr;
+  void Start() override { lines->push_back(gameObject().name() + " start"); }
+  void Update() override { lines->push_back(gameObject().name() + " update"); }
+};
+
+// Waits for a load to have started, as a loading screen waits for the scene it hands over to.
+struct Waiter : Component {
+  Routine WaitFor(std::shared_ptr<AsyncOperation> op) {
+    co_await WaitUntil([op] { return op->isStarted(); });
+    Journal::lines->push_back("waiter resumed");
   }
 };
 
@@ -88,6 +106,62 @@ TEST_F(Engine_Scene, AdditiveLoadsAndUnloads) {
   EXPECT_TRUE(op->isDone());
   EXPECT_EQ(SceneManager::sceneCount(), 1);
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Overlay");
+}
+
+TEST_F(Engine_Scene, AnAdditiveLoadReportsStartedOnceItsObjectsHaveStartedAndBeforeTheyUpdate) {
+  std::vector<std::string> lines;
+  Journal::lines = &lines;
+  SceneManager::RegisterScene("Camp", [](Scene&) {
+    GameObject::Create("camp").AddComponent<Journal>();
+    GameObject& off = GameObject::Create("asleep");
+    off.AddComponent<Journal>();
+    off.SetActive(false);  // an object inactive at load is not waited for
+  });
+  SceneManager::LoadSceneAsync("Level");
+  Step();
+  Waiter& waiter = GameObject::Create("loader").AddComponent<Waiter>();
+  Step();
+  SceneManager::sceneStarted().Subscribe([&](Scene& s) { lines.push_back(s.name() + " started"); });
+  auto op = SceneManager::LoadSceneAsync("Camp", LoadSceneMode::Additive);
+  waiter.StartCoroutine(waiter.WaitFor(op));
+  EXPECT_FALSE(op->isStarted());
+  Step();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->isStarted());
+  EXPECT_EQ(lines, (std::vector<std::string>{"camp start", "Camp started", "camp update", "waiter resumed"}));
+  Step(3);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Camp started"), 1) << "once per load";
+  Journal::lines = nullptr;
+}
+
+TEST_F(Engine_Scene, ASceneUnloadedInTheFrameOfItsLoadNeverReportsStarted) {
+  int started = 0;
+  SceneManager::sceneStarted().Subscribe([&](Scene&) { ++started; });
+  auto overlay = SceneManager::LoadSceneAsync("Overlay", LoadSceneMode::Additive);
+  auto level = SceneManager::LoadSceneAsync("Level");  // single: unloads the overlay at once
+  Step(2);
+  EXPECT_TRUE(overlay->isDone());
+  EXPECT_FALSE(overlay->isStarted());
+  EXPECT_TRUE(level->isStarted());
+  EXPECT_EQ(started, 1);
+}
+
+// Kept across loads from its first wake on, as the debug overlay and the service managers are.
+struct Keeper : Component {
+  void Awake() override { SceneManager::DontDestroyOnLoad(gameObject()); }
+};
+
+TEST_F(Engine_Scene, EveryRootWakesWhenAnEarlierOneLeavesTheSceneAsItWakes) {
+  SceneManager::RegisterScene("Start", [](Scene&) {
+    GameObject::Create("overlay").AddComponent<Keeper>();
+    GameObject::Create("screen").AddComponent<Marker>();
+    GameObject::Create("music").AddComponent<Marker>();
+  });
+  SceneManager::LoadSceneAsync("Start");
+  Step();
+  EXPECT_EQ(awakes, (std::vector<std::string>{"screen", "music"}));
+  EXPECT_EQ(SceneManager::GetSceneByName("Start")->rootCount(), 2u);
+  EXPECT_EQ(SceneManager::PersistentScene().rootCount(), 1u);
 }
 
 TEST_F(Engine_Scene, ObjectsMadeBeforeAnyLoadGoToAPlainScene) {

@@ -208,5 +208,17 @@ TEST_F(Platform_Database, FailedWriteIsReportedAndNotHalfApplied) {
   EXPECT_FALSE(Get(*db, Users("p1")).value.exists());
 }
 
+TEST_F(Platform_Database, ADatabaseWhoseReadsFailStillTakesWrites) {
+  LocalDatabaseOptions o;
+  o.file = file();
+  o.readsFail = true;
+  LocalDatabase db(o, auth);
+  EXPECT_TRUE(Set(db, Users("p1"), R"({"v":1})").ok());
+  Result<DataSnapshot> r = Get(db, Users("p1"));
+  EXPECT_EQ(r.status, CallStatus::Failed);
+  EXPECT_EQ(r.error.message, "local database: the read failed");
+  EXPECT_TRUE(Get(*Open(), Users("p1")).value.exists()) << "the write reached the file";
+}
+
 }  // namespace
 }  // namespace platform::testing

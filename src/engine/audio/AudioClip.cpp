@@ -137,6 +137,13 @@ size_t AudioClip::sampleCount() const {
 
 double AudioClip::duration() const { return static_cast<double>(sampleCount()) / Audio::kSampleRate; }
 
+bool AudioClip::LoadAudioData() const { return !data()->samples.empty(); }
+
+AudioDataLoadState AudioClip::loadState() const {
+  if (!data_ || dataGeneration_ != Resources::generation()) return AudioDataLoadState::Unloaded;
+  return data_->samples.empty() ? AudioDataLoadState::Failed : AudioDataLoadState::Loaded;
+}
+
 const AudioClip& AudioClip::Find(std::string_view name) { return ClipStandIns::All().Find(name); }
 
 void AudioClip::SetDecoder(Decoder decoder) { InstalledDecoder() = std::move(decoder); }

@@ -13,6 +13,10 @@ namespace engine {
 
 enum class Waveform { Sine, Square, Triangle, Saw };
 
+// Where a clip's samples stand: not asked for yet, ready to play, or asked for and nothing
+// came of it (a file that decodes to no sound).
+enum class AudioDataLoadState { Unloaded, Loaded, Failed };
+
 // The sound of a clip that has no file: a tone (its pitch gliding from `frequency` to
 // `endFrequency`), mixed with white noise, shaped by an attack-decay-sustain-release
 // envelope over the clip's length.
@@ -80,6 +84,9 @@ class AudioClip : public Asset {
   // Its length in samples. A synthesised sound's comes from its description, without making
   // the samples: sources that only run on (headless) never need them.
   size_t sampleCount() const;
+  // Makes the samples now (data() does it on first use); false when there is no sound.
+  bool LoadAudioData() const;
+  AudioDataLoadState loadState() const;
   bool generated() const { return generated_; }
 
   // "Audio/<name>". A name without an asset gets a generated short tone pitched from the
@@ -105,5 +112,7 @@ size_t SynthesisedLength(const AudioClip& description);
 
 }  // namespace engine
 
+EMBER_ENUM_NAMES(engine::AudioDataLoadState, {engine::AudioDataLoadState::Unloaded, "Unloaded"},
+                 {engine::AudioDataLoadState::Loaded, "Loaded"}, {engine::AudioDataLoadState::Failed, "Failed"})
 EMBER_ENUM_NAMES(engine::Waveform, {engine::Waveform::Sine, "Sine"}, {engine::Waveform::Square, "Square"},
                  {engine::Waveform::Triangle, "Triangle"}, {engine::Waveform::Saw, "Saw"})

@@ -78,6 +78,7 @@ void Engine::Tick(double unscaledDeltaSeconds) {
   Lifecycle::FlushTimedDestroys();
   RunFixedSteps();
   Lifecycle::RunStarts();
+  SceneManager::RaiseStarted();
   Lifecycle::RunUpdate();
   {
     FrameProfile::Section section("routines");

@@ -37,7 +37,10 @@ struct SceneRegistry {
   std::vector<Pending> pending;
   int nextHandle = 1;
   Event<Scene&, LoadSceneMode> loaded;
+  Event<Scene&> started;
   Event<Scene&> unloaded;
+  // Loads completed this frame whose objects have not had their Start pass yet.
+  std::vector<std::shared_ptr<AsyncOperation>> awaitingStart;
 
   static SceneRegistry& Get() {
     static SceneRegistry r;
@@ -88,7 +91,14 @@ struct SceneRegistry {
     }
     building = previousBuilding;
     scene.constructing_ = false;
-    for (size_t i = 0; i < scene.roots_.size(); ++i) Lifecycle::Refresh(*scene.roots_[i]);
+    // A root that wakes may leave the scene (DontDestroyOnLoad) or add roots: wake the ones
+    // the builder made, each once, whatever the list does meanwhile.
+    std::vector<Ref<GameObject>> built;
+    built.reserve(scene.roots_.size());
+    for (const auto& root : scene.roots_) built.emplace_back(root.get());
+    for (const auto& root : built) {
+      if (GameObject* go = root.get()) Lifecycle::Refresh(*go);
+    }
     loaded.Invoke(scene, mode);
     return scene;
   }
@@ -143,13 +153,31 @@ void SceneManager::ProcessPending() {
   for (auto& p : due) {
     if (p.load) {
       p.op->scene_ = Ref<Scene>(&r.Load(p.name, p.mode));
-    } else if (Scene* s = p.target.get(); s && !s->persistent_) {
-      p.op->scene_ = p.target;
-      r.Unload(*s);
+      r.awaitingStart.push_back(p.op);
+    } else {
+      if (Scene* s = p.target.get(); s && !s->persistent_) {
+        p.op->scene_ = p.target;
+        r.Unload(*s);
+      }
+      p.op->started_ = true;
     }
     p.op->done_ = true;
     auto callbacks = std::move(p.op->completed_);
     for (auto& cb : callbacks) Lifecycle::Guard([&] { cb(*p.op); });
+  }
+}
+
+void SceneManager::RaiseStarted() {
+  SceneRegistry& r = SceneRegistry::Get();
+  if (r.awaitingStart.empty()) return;
+  std::vector<std::shared_ptr<AsyncOperation>> due;
+  due.swap(r.awaitingStart);
+  for (auto& op : due) {
+    Scene* scene = op->scene_.get();
+    // Unloaded again within the frame (a single load after it): its objects never started.
+    if (!scene || !scene->loaded_) continue;
+    op->started_ = true;
+    r.started.Invoke(*scene);
   }
 }
 
@@ -189,6 +217,7 @@ Scene& SceneManager::PersistentScene() {
 void SceneManager::DontDestroyOnLoad(GameObject& go) { Lifecycle::MoveToScene(go, PersistentScene()); }
 
 Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() { return SceneRegistry::Get().loaded; }
+Event<Scene&>& SceneManager::sceneStarted() { return SceneRegistry::Get().started; }
 Event<Scene&>& SceneManager::sceneUnloaded() { return SceneRegistry::Get().unloaded; }
 
 Scene* SceneManager::SceneForNewObjects() {
@@ -206,8 +235,10 @@ void SceneManager::Reset() {
   SceneRegistry& r = SceneRegistry::Get();
   // Teardown notifies nobody: listeners may already be gone.
   r.loaded.Clear();
+  r.started.Clear();
   r.unloaded.Clear();
   r.pending.clear();
+  r.awaitingStart.clear();
   while (!r.scenes.empty()) r.Unload(*r.scenes.front());
   if (r.persistent) {
     r.DestroyRoots(*r.persistent);

@@ -22,12 +22,17 @@ class AsyncOperation {
   float progress() const { return done_ ? 1.0f : 0.0f; }
   // The scene the operation loaded (or unloaded); empty until done.
   Ref<Scene> scene() const { return scene_; }
+  // A load: true from the Start pass of the frame the load completes, once every object of
+  // the scene that was active when it loaded has run Start (a scene unloaded before then
+  // never starts). An unload: as isDone.
+  bool isStarted() const { return started_; }
   // Runs when the operation completes (at once if it already has).
   void OnCompleted(std::function<void(AsyncOperation&)> fn);
 
  private:
   friend class SceneManager;
   bool done_ = false;
+  bool started_ = false;
   Ref<Scene> scene_;
   std::vector<std::function<void(AsyncOperation&)>> completed_;
 };
@@ -59,11 +64,17 @@ class SceneManager {
   // Moves a root object (or the root of a child) into the persistent scene.
   static void DontDestroyOnLoad(GameObject& go);
 
+  // Raised when a load completes: after the scene's objects woke (Awake), before any Start.
   static Event<Scene&, LoadSceneMode>& sceneLoaded();
+  // Raised once per loaded scene in the frame its load completes, after that frame's Start
+  // pass: every object of the scene active at its load has run Start, none has run Update.
+  static Event<Scene&>& sceneStarted();
   static Event<Scene&>& sceneUnloaded();
 
   // Engine side.
   static void ProcessPending();
+  // After the frame's Start pass: marks the scenes loaded this frame as started.
+  static void RaiseStarted();
   static void Reset();
   // The scene that a builder is filling, else the active scene.
   static Scene* SceneForNewObjects();

@@ -62,6 +62,7 @@ void LocalDatabase::DoSet(const DatabasePath& path, json value, Reply<> reply) {
 
 void LocalDatabase::DoGet(const DatabasePath& path, Reply<DataSnapshot> reply) {
   reply.Later(options_.delaySeconds, lifetime(), [this, path]() -> Result<DataSnapshot> {
+    if (options_.readsFail) return Result<DataSnapshot>::Failure("local database: the read failed");
     if (std::string p = CheckAccess(path); !p.empty()) return Result<DataSnapshot>::Failure(p);
     DataSnapshot snap;
     if (std::optional<json> v = tree_.Get(path)) snap.rawJson = v->dump();

@@ -11,6 +11,7 @@ namespace platform {
 struct LocalDatabaseOptions {
   std::filesystem::path file;       // the whole tree, as one JSON file
   double delaySeconds = 0.05;       // simulated round trip, real seconds
+  bool readsFail = false;           // every read ends Failed, as on a server that refuses them
   AtomicWriteHooks writeHooks;      // tests only
 };
 

@@ -124,5 +124,24 @@ TEST_F(Engine_AudioSource, ClipsAreSynthesisedDeterministicallyOrDecoded) {
   EXPECT_TRUE(log().Contains("noise", LogType::Error));
 }
 
+TEST_F(Engine_AudioSource, AClipReportsWhetherItsSamplesLoaded) {
+  AudioClip::SetDecoder([](const std::string& path) -> std::optional<std::vector<float>> {
+    return std::vector<float>{};  // the file holds no sound
+  });
+  const struct {
+    const char* clip;
+    AudioDataLoadState after;
+  } cases[] = {{"Blip", AudioDataLoadState::Loaded}, {"Song", AudioDataLoadState::Failed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clip);
+    const AudioClip& clip = AudioClip::Find(c.clip);
+    EXPECT_EQ(clip.loadState(), AudioDataLoadState::Unloaded);
+    EXPECT_EQ(clip.LoadAudioData(), c.after == AudioDataLoadState::Loaded);
+    EXPECT_EQ(clip.loadState(), c.after);
+  }
+  Resources::Clear();
+  EXPECT_EQ(AudioClip::Find("Blip").loadState(), AudioDataLoadState::Unloaded) << "a reloaded asset starts again";
+}
+
 }  // namespace
 }  // namespace engine

@@ -28,7 +28,8 @@
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/shell/loading/ApplicationStatus.h"
 #include "game/shell/services/FirebaseManager.h"
-#include "game/shell/standins/ServicesStartup.h"
+#include "game/shell/analytics/AnalyticsCollection.h"
+#include "game/shell/services/PrivacyManager.h"
 #include "game/skills/SpellSkill.h"
 #include "platform/Services.h"
 #include "game/skills/levelup/UpgradeManager.h"
@@ -204,15 +205,17 @@ std::vector<std::string> TakenSkills() {
   return out;
 }
 
-// The services' start as the loading scene will run it; returns the frames it took. Nothing
-// waits for a person here: the headless consent form answers from the settings.
-int64_t StartServices(const Options& o) {
+}  // namespace
+
+int64_t StartServices(double frameDelta) {
   constexpr double kLongestStart = 60.0;  // real seconds; every call times out well before
-  ServicesStartup::Begin();
+  ApplicationStatus::InitializeApp();
   int64_t frames = 0;
-  const auto limit = static_cast<int64_t>(kLongestStart / o.frameDelta);
-  for (; !ServicesStartup::Done() && frames < limit; ++frames) engine::Engine::Tick(o.frameDelta);
-  ServicesStartup::ApplyAnalyticsConsent(o.analyticsConsent);
+  const auto limit = static_cast<int64_t>(kLongestStart / frameDelta);
+  bool connected = false;
+  for (; !ApplicationStatus::ApplicationDoneInitializing(connected) && frames < limit; ++frames) {
+    engine::Engine::Tick(frameDelta);
+  }
   return frames;
 }
 
@@ -229,8 +232,6 @@ ServicesSummary ReadServices() {
   if (const auto& analytics = platform::Services::Get().analytics) s.analyticsEvents = analytics->collectedEvents();
   return s;
 }
-
-}  // namespace
 
 std::optional<std::string> UnknownBoss(const std::vector<std::string>& names) {
   const std::vector<const BossStatsData*> kinds = LoadBosses(names);
@@ -268,7 +269,21 @@ std::string ServicesSummary::ToJson() const {
          "}";
 }
 
+std::string StartupSummary::ToJson() const {
+  auto flag = [](bool b) { return b ? "true" : "false"; };
+  return "{\"firebase\":\"" + firebase + "\",\"gdpr\":\"" + gdpr + "\",\"authentification\":\"" + authentification +
+         "\",\"connected\":" + flag(connected) + ",\"conflict\":" + flag(conflict) + ",\"record\":\"" + record +
+         "\",\"newPlayer\":" + flag(newPlayer) + ",\"loadingSceneKept\":" + flag(loadingSceneKept) + "}";
+}
+
 std::string Summary::ToJson(bool withWallTime) const {
+  if (visit) {
+    std::string json = "{\"seed\":" + std::to_string(seed);
+    if (services) json += ",\"services\":" + services->ToJson();
+    if (startup) json += ",\"startup\":" + startup->ToJson();
+    if (!error.empty()) json += ",\"error\":\"" + Escaped(error) + "\"";
+    return json + "}";
+  }
   std::string json = "{\"hero\":\"" + Escaped(hero) + "\",\"seed\":" + std::to_string(seed) +
                      ",\"gameTime\":" + Fixed(gameTime, 3) + ",\"level\":" + std::to_string(level) +
                      ",\"kills\":" + std::to_string(kills) + ",\"enemiesSpawned\":" + std::to_string(enemiesSpawned) +
@@ -286,11 +301,13 @@ std::string Summary::ToJson(bool withWallTime) const {
   if (end) json += ",\"end\":\"" + *end + "\"";
   if (result) json += ",\"result\":" + result->ToJson();
   if (services) json += ",\"services\":" + services->ToJson();
+  if (startup) json += ",\"startup\":" + startup->ToJson();
   if (!error.empty()) json += ",\"error\":\"" + Escaped(error) + "\"";
   return json + "}";
 }
 
 Summary Run(const Options& options) {
+  if (options.visit()) return Visit(options);
   Summary summary;
   summary.hero = options.hero;
   summary.seed = options.seed;
@@ -303,7 +320,11 @@ Summary Run(const Options& options) {
   RunReset::Run();
   int64_t startFrames = 0;
   if (options.startServices) {
-    startFrames = StartServices(options);
+    startFrames = StartServices(options.frameDelta);
+    // No base loads the consent for a run started directly: it comes from the options or
+    // the save.
+    PrivacyManager::SetAnalyticsConsent(options.analyticsConsent ? *options.analyticsConsent
+                                                                 : AnalyticsCollection::StoredConsent());
   }
   DefaultRun::Options run;
   run.hero = options.hero;

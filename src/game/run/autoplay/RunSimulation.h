@@ -7,8 +7,10 @@
 #include <vector>
 
 // A whole run without a window: a normal level from the default record, played by the
-// autoplay, stepped with a fixed frame delta as fast as it goes. The caller registers the
-// run's scenes (RunScenes::Register) and points the asset loader at the assets first.
+// autoplay, stepped with a fixed frame delta as fast as it goes; or a visit of the base camp,
+// after the start-up of the loading scene or as a later visit of a process. The caller
+// registers the scenes (RunScenes::Register, BaseScenes::Register, LoadingScene::Register)
+// and points the asset loader at the assets first.
 namespace RunSimulation {
 
 struct Options {
@@ -30,6 +32,28 @@ struct Options {
   bool startServices = false;
   std::optional<bool> analyticsConsent;
   std::vector<std::string> skills;  // skill asset names the autoplay takes first when offered
+  // A base visit instead of a run, `seconds` of game time long: "Base" alone is a later visit
+  // (the local save, services started first); `startup` runs the loading scene before it, as
+  // the game starts. `chooseOnline` answers the save-conflict panel when it opens.
+  std::string scene;
+  bool startup = false;
+  std::optional<bool> chooseOnline;
+
+  bool visit() const { return startup || scene == "Base"; }
+};
+
+// How the loading scene started the game.
+struct StartupSummary {
+  std::string firebase;  // ApplicationStatus statuses by name, at the end of the visit
+  std::string gdpr;
+  std::string authentification;
+  bool connected = false;
+  bool conflict = false;          // the local and the cloud save differed
+  std::string record = "none";    // handed to the base: "local", "cloud", "new"
+  bool newPlayer = false;         // the start button was offered
+  bool loadingSceneKept = false;  // still loaded at the end of the visit
+
+  std::string ToJson() const;
 };
 
 // The services as the run left them (when the simulation started them).
@@ -112,6 +136,8 @@ struct Summary {
   std::optional<std::string> end;  // "won" or "lost" once the run has ended
   std::optional<Result> result;    // once the end screen handed the result over
   std::optional<ServicesSummary> services;
+  std::optional<StartupSummary> startup;
+  bool visit = false;               // a base visit: only seed, services and startup count
   std::string error;                // why the run could not start
 
   // One line of JSON; `withWallTime` false leaves out the values that differ between
@@ -122,7 +148,19 @@ struct Summary {
 // Seeds the shared generator with options.seed, plays until the game time reaches
 // options.seconds (or, from 480 s on, until the final boss that is due or alive is beaten),
 // the run ends and its end screen hands the result over, or maxFrames pass, and leaves the
-// engine reset.
+// engine reset. A visit (options.visit()) goes to Visit.
 Summary Run(const Options& options);
+// The base visit: the services started (through the loading scene with `startup`), the base
+// open for options.seconds of game time, then left, so it saves and its cloud copy lands.
+Summary Visit(const Options& options);
+
+// The services as they stand now.
+ServicesSummary ReadServices();
+// Unloads every loaded scene (the base camp saves on its way out) and steps frames until the
+// cloud copies sent have been answered, for at most `seconds` of frames; returns the frames.
+int64_t LeaveScenes(double frameDelta, double seconds = 2.0);
+// Steps frames until the installed services have started (or the device is known to be
+// offline), for at most a minute of frames; returns the frames stepped.
+int64_t StartServices(double frameDelta);
 
 }  // namespace RunSimulation

@@ -14,8 +14,9 @@ class GameModeDataBase;
 // run scene "Game" plus its mode scene(s), loaded additively.
 class SceneLoader {
  public:
-  // The single scenes outside a run; the value's name is the scene's name.
-  enum class Scenes { Game = 0, LevelSelect = 1, Base = 2, Archives = 3, MageTower = 4 };
+  // The single scenes outside a run; the value's name is the scene's name. "Loading" is the
+  // first scene of the game, which loads "Base" beside itself.
+  enum class Scenes { Game = 0, LevelSelect = 1, Base = 2, Archives = 3, MageTower = 4, Loading = 5 };
 
   static constexpr std::string_view kGame = "Game";
   static constexpr std::string_view kBaseGame = "BaseGame";
@@ -45,4 +46,5 @@ class SceneLoader {
 
 EMBER_ENUM_NAMES(SceneLoader::Scenes, {SceneLoader::Scenes::Game, "Game"},
                  {SceneLoader::Scenes::LevelSelect, "LevelSelect"}, {SceneLoader::Scenes::Base, "Base"},
-                 {SceneLoader::Scenes::Archives, "Archives"}, {SceneLoader::Scenes::MageTower, "MageTower"})
+                 {SceneLoader::Scenes::Archives, "Archives"}, {SceneLoader::Scenes::MageTower, "MageTower"},
+                 {SceneLoader::Scenes::Loading, "Loading"})

@@ -39,6 +39,16 @@ void ReportDamaged(const std::string& fileName, const std::string& problem, bool
   }
 }
 
+std::string Describe(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
 // One part: the current file, else the older file converted, else fresh. True when a file
 // (current or old) supplied it.
 template <typename Part, typename OldPart>
@@ -178,7 +188,10 @@ void SaveFileCollector::LoadData(std::function<void(FirstLoadData, std::exceptio
   }
   SaveCloud::Get().LoadData([shared, done](std::unique_ptr<Base::SaveFile> online, std::exception_ptr error) {
     if (error) {
-      done(FirstLoadData{}, error);
+      // A failed cloud read is no cloud record: dropping the local one too would start a new
+      // game whose first save overwrites the player's files.
+      DEBUGGER::Log("cloud read failed (" + Describe(error) + "); going on with the local save", false);
+      done(std::move(*shared), nullptr);
       return;
     }
     shared->onlineFile = std::move(online);

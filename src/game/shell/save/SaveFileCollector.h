@@ -55,6 +55,7 @@ class SaveFileCollector {
     std::unique_ptr<Base::SaveFile> localFile;   // null without a local save
     std::unique_ptr<Base::SaveFile> onlineFile;  // null without a (reachable) cloud record
   };
-  // The local and the cloud record; `done` runs once, with the error of either step.
+  // The local and the cloud record; `done` runs once. A cloud read that fails counts as no
+  // cloud record (a debug line); the error handed on is the local read's.
   static void LoadData(std::function<void(FirstLoadData data, std::exception_ptr error)> done);
 };

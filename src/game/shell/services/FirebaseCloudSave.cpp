@@ -81,6 +81,7 @@ void FirebaseManager::SaveGame(const Base::SaveFile& record) {
   Log("SAVED ONLINE with version: " + std::to_string(record.miscSaveFile.saveVersion) + " " +
       record.miscSaveFile.lastLogin);
   auto written = [](const platform::Result<>& r) {
+    --copiesInFlight;
     if (r.ok()) ++cloudCopies;
     Log(r.ok() ? std::string("FINISHED CLOUD SAVE") : "cloud save failed: " + r.error.message);
   };
@@ -91,10 +92,12 @@ void FirebaseManager::SaveGame(const Base::SaveFile& record) {
     if (IsSameDay(cloudSaveFile_->day)) {
       // The day's entry is overwritten; the list as held in memory stays as it is.
       Log("STARTED CLOUD SAVE");
+      ++copiesInFlight;
       db->SetRawJsonValue(UserPath().Child("allSaves").Child("0"), engine::RecordText(record, false), written);
     } else {
       cloudSaveFile_->AddToList(record);
       cloudSaveFile_->day = SaveClock::Format(SaveClock::UtcNow());
+      ++copiesInFlight;
       db->SetRawJsonValue(UserPath(), engine::RecordText(*cloudSaveFile_, false), written);
     }
   } catch (const std::exception& e) {

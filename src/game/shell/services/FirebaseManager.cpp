@@ -17,10 +17,7 @@ using Type = ApplicationStatus::Type;
 
 void Log(const std::string& text) { DEBUGGER::Log(text, false); }
 
-void Set(Type type, Status status) {
-  ApplicationStatus::SetStatus(type, status);
-  DEBUGGER::UpdateStatus();
-}
+void Set(Type type, Status status) { ApplicationStatus::UpdateStatus(type, status); }
 
 std::string StatusText(const platform::CallError& error, platform::CallStatus status) {
   return std::string(platform::CallStatusName(status)) + (error.message.empty() ? "" : ": " + error.message);
@@ -240,6 +237,7 @@ void FirebaseManager::Reset() {
   checkGameVersion = false;
   shopVersion = 0;
   cloudCopies = 0;
+  copiesInFlight = 0;
   userId.clear();
   cloudSaveFile_.reset();
 }

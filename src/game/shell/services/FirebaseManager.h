@@ -22,8 +22,10 @@ class FirebaseManager {
   static inline double gameVersion = 0;
   static inline bool checkGameVersion = false;
   static inline double shopVersion = 0;
-  // Cloud copies written in this process.
+  // Cloud copies written in this process, and those sent that have not been answered yet
+  // (what a process about to end waits for).
   static inline int cloudCopies = 0;
+  static inline int copiesInFlight = 0;
 
   // Starts the suite, then (unless beta) the sign-in and the remote values.
   static void InitAll();

@@ -14,10 +14,7 @@ using Status = ApplicationStatus::Status;
 
 void Log(const std::string& text) { DEBUGGER::Log(text, false); }
 
-void SetGdpr(Status status) {
-  ApplicationStatus::SetStatus(ApplicationStatus::Type::GDPR, status);
-  DEBUGGER::UpdateStatus();
-}
+void SetGdpr(Status status) { ApplicationStatus::UpdateStatus(ApplicationStatus::Type::GDPR, status); }
 
 std::string ErrorText(const platform::CallError& e) { return std::to_string(e.code) + "\n" + e.message; }
 

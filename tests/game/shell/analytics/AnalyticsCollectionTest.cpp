@@ -7,7 +7,6 @@
 #include "game/shell/loading/ApplicationStatus.h"
 #include "game/shell/save/SaveFileCollector.h"
 #include "game/shell/save/SaveFixture.h"
-#include "game/shell/standins/ServicesStartup.h"
 #include "game/shell/services/PrivacyManager.h"
 #include "platform/fakes/FakeServices.h"
 
@@ -42,7 +41,7 @@ TEST_F(Shell_AnalyticsCollection, CollectionFollowsTheStoredConsentOnceTheSuiteH
     EXPECT_EQ(AnalyticsCollection::StoredConsent(), c.collecting);
     ApplicationStatus::SetStatus(ApplicationStatus::Type::Firebase, ApplicationStatus::Status::Success);
     fakes.analytics->SetCollectionEnabled(!c.collecting);  // whatever it was before
-    ServicesStartup::ApplyAnalyticsConsent(std::nullopt);
+    PrivacyManager::SetAnalyticsConsent(AnalyticsCollection::StoredConsent());
     EXPECT_EQ(fakes.analytics->collectionEnabled(), c.collecting);
     EXPECT_EQ(AnalyticsCollection::on(), c.collecting);
     ASSERT_TRUE(FirebaseEventLogger::AnalyticsConsent);

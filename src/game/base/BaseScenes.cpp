@@ -1,0 +1,115 @@
+#include "game/base/BaseScenes.h"
+
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioLowPassFilter.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "game/base/UIManager.h"
+#include "game/base/tutorial/BaseTutorialManager.h"
+#include "game/heroes/HeroDataManager.h"
+#include "game/run/scenes/SceneLoader.h"
+#include "game/shell/audio/BaseAmbient.h"
+#include "game/shell/audio/BaseAudioManager.h"
+#include "game/shell/audio/BaseMusicManager.h"
+#include "game/shell/save/DataPersistanceManager.h"
+#include "game/shell/settings/Settings.h"
+#include "game/shell/ui/ShellLayout.h"
+#include "game/world/WorldAmbience.h"
+#include "game/world/ZoneData.h"
+
+namespace BaseScenes {
+
+namespace {
+
+using engine::AudioSource;
+using engine::GameObject;
+
+constexpr const char* kMixer = "Main";
+constexpr const char* kTutorialZone = "WorldData/Zones/Zone 01";
+constexpr float kMusicCutoff = 900.0f;  // Hz, the muffled music of the hero page and the archive
+
+// Sound assets of the base camp.
+constexpr const char* kClickClip = "Run/UI/Click";
+constexpr const char* kCloseClip = "Run/UI/Close";
+constexpr const char* kBaseMusic = "Base/Music";
+constexpr const char* kMapMusic = "Base/WorldMapMusic";
+constexpr const char* kCampAmbience = "Base/Ambience";
+constexpr const char* kCastleAmbience = "Base/CastleAmbience";
+
+engine::AudioMixerGroup* Group(const char* name) {
+  engine::AudioMixer* mixer = engine::AudioMixer::Find(kMixer);
+  return mixer ? mixer->FindGroup(name) : nullptr;
+}
+
+AudioSource& Source(GameObject& on, const char* clip, const char* group, bool loop) {
+  AudioSource& s = on.AddComponent<AudioSource>();
+  s.SetClip(clip);
+  s.SetLoop(loop);
+  s.SetPlayOnAwake(loop);
+  s.SetOutputAudioMixerGroup(Group(group));
+  return s;
+}
+
+void BuildCamera() {
+  GameObject& go = GameObject::Create("Main Camera");
+  go.SetTag("MainCamera");
+  go.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  go.AddComponent<engine::Camera>().SetBackgroundColor(engine::Color(0.16f, 0.21f, 0.13f, 1.0f));
+}
+
+void BuildAudio() {
+  GameObject& audio = GameObject::Create("BaseAudioManager");
+  auto& manager = audio.AddComponent<BaseAudioManager>();
+  manager.mixer = engine::AudioMixer::Find(kMixer);
+  manager.audioSource = &Source(audio, kClickClip, "UI", false);
+  manager.sourceClose = &Source(audio, kCloseClip, "UI", false);
+
+  GameObject& ambience = GameObject::Create("BaseAmbient");
+  auto& ambient = ambience.AddComponent<BaseAmbient>();
+  ambient.baseAmbient = &Source(ambience, kCampAmbience, "SFX", true);
+  AudioSource& castle = Source(ambience, kCastleAmbience, "SFX", true);
+  castle.SetMute(true);
+  ambient.castleAmbient = &castle;
+
+  // A copy of the player that plays already destroys itself when it wakes.
+  GameObject& music = GameObject::Create(BaseMusicManager::kObjectName);
+  AudioSource& bas = Source(music, kBaseMusic, "Music", true);
+  AudioSource& map = Source(music, kMapMusic, "Music", true);
+  bas.SetPlayOnAwake(false);
+  map.SetPlayOnAwake(false);
+  auto& filter = music.AddComponent<engine::AudioLowPassFilter>();
+  filter.SetCutoffFrequency(kMusicCutoff);
+  filter.SetEnabled(false);
+  auto& player = music.AddComponent<BaseMusicManager>();
+  player.bas = &bas;
+  player.worldmap = &map;
+  player.lowPass = &filter;
+}
+
+void BuildBase(engine::Scene&) {
+  BuildCamera();
+  GameObject::Create("DataPersistanceManager").AddComponent<Base::DataPersistanceManager>();
+  GameObject::Create("HeroDataManager").AddComponent<Base::HeroDataManager>();
+  BuildAudio();
+
+  auto& tutorial = GameObject::Create("BaseTutorialManager").AddComponent<BaseTutorialManager>();
+  tutorial.zoneData = engine::Resources::Load<ZoneData>(kTutorialZone);
+  tutorial.worldAmbience = &WorldAmbience::Template();
+
+  Settings& settings = Settings::Build(ShellLayout::BuildCanvas("Settings Canvas", 30));
+  Base::UIManager::Build(ShellLayout::BuildCanvas("Base Canvas", 0), settings);
+}
+
+}  // namespace
+
+void Register() {
+  engine::SceneManager::RegisterScene(std::string(engine::EnumName(SceneLoader::Scenes::Base)), BuildBase);
+}
+
+}  // namespace BaseScenes
