@@ -24,6 +24,7 @@
 #include "game/skills/levelup/FinalUpgradeManager.h"
 #include "game/skills/levelup/UpgradeButton.h"
 #include "game/skills/levelup/UpgradeManagerUI.h"
+#include "screens/ScreenShots.h"
 
 // The run's screens as a player sees them: a real run started from its record, its frames
 // drawn to pixels by the software renderer and read back at the places that matter. The world
@@ -34,6 +35,9 @@ namespace {
 using backend::sdl::Image;
 using engine::Color;
 using engine::Vector2;
+using screen_testing::At;
+using screen_testing::ScreenRect;
+using screen_testing::Shoot;
 
 float Luma(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 bool Same(Color a, Color b) {
@@ -57,11 +61,7 @@ class Run_Screenshots : public run_testing::RunTest {
 
   void Resize(int w, int h) {
     backend.reset();
-    backend::headless::Options o;
-    o.width = w;
-    o.height = h;
-    o.recordFrames = true;
-    backend = std::make_unique<backend::headless::Backend>(o);
+    backend = screen_testing::HeadlessScreen(w, h);
   }
   bool StepUntil(const std::function<bool()>& done, double seconds) {
     for (double t = 0.0; t < seconds; t += kFrame) {
@@ -69,21 +69,6 @@ class Run_Screenshots : public run_testing::RunTest {
       Step(1);
     }
     return done();
-  }
-  // The last frame in pixels.
-  static Image Shoot() {
-    Image img;
-    std::string error;
-    EXPECT_TRUE(backend::sdl::RenderFrameToImage(engine::Graphics::lastFrame(), img, &error)) << error;
-    return img;
-  }
-  // The pixel at screen point (x, y), counted from the bottom left as the engine counts.
-  static Color At(const Image& img, float x, float y) {
-    return img.At(static_cast<int>(x), img.height - 1 - static_cast<int>(y));
-  }
-  static engine::Rect ScreenRect(const engine::RectTransform& rt) {
-    const auto c = rt.GetWorldCorners();
-    return engine::Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
   }
   static Vector2 OnScreen(engine::Vector3 world) {
     const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);

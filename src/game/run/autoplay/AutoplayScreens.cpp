@@ -75,7 +75,8 @@ void AutoplayScreens::Update() {
   if (InGameChestManager* chests = InGameChestManager::inst.get(); chests && end->isBackingToBase) {
     if (chests->canClick || chests->allItemsAreShown) {
       Press(chests->openButton);
-    } else if (chests->slotGroup && chests->slotGroup->gameObject().activeSelf()) {
+    } else if (chests->slotGroup && chests->slotGroup->gameObject().activeSelf() && chests->slotGroup->alpha() >= 1.0f) {
+      // Once the list has faded in, as a player who reads it would.
       Press(chests->backButton);
     }
   }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,17 +31,18 @@ void ChestItem::Open(int i, std::function<void()> onLast) {
   engine::Tweens::ShakePosition(transform(), d, 5.0f, 20, 90.0f, false, false).SetUnscaled(true);
   engine::Transform* body = chestRt ? &chestRt->transform() : &transform();
   engine::Ref<ChestItem> self(this);
-  engine::Tweens::Scale(*body, engine::Vector3{1.0f, 0.35f, 1.0f}, d)
+  const float width = body->localScale().x;
+  engine::Tweens::Scale(*body, engine::Vector3{width, 0.35f, 1.0f}, d)
       .SetEase(engine::Ease::InOutSine)
       .SetUnscaled(true)
-      .OnComplete([self, body, onLast] {
+      .OnComplete([self, body, width, onLast] {
         ChestItem* c = self.get();
         if (!c) return;
         if (engine::AudioSource* s = c->source.get()) {
           s->SetClip(c->onOpen);
           s->Play();
         }
-        engine::Tweens::Scale(*body, engine::Vector3{1.0f, 0.5f, 1.0f}, 0.15f)
+        engine::Tweens::Scale(*body, engine::Vector3{width, kBodyScale, 1.0f}, 0.15f)
             .SetEase(engine::Ease::InSine)
             .SetUnscaled(true)
             .SetTarget(*c)
@@ -55,6 +57,45 @@ void ChestItem::Open(int i, std::function<void()> onLast) {
 }
 
 }  // namespace EndscreenComponents
+
+namespace {
+
+const engine::Color kWell(0.08f, 0.07f, 0.07f, 1.0f);
+
+engine::RectTransform& Part(const char* name, engine::Transform& parent, engine::Vector2 at, engine::Vector2 size) {
+  return engine::RectTransform::Create(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+}
+
+}  // namespace
+
+EndScreenChestItem& EndScreenChestItem::Build(engine::Transform& parent) {
+  engine::RectTransform& rt = Part("Ring", parent, {}, {kFrame, kFrame + kNameHeight});
+  auto& tile = rt.gameObject().AddComponent<EndScreenChestItem>();
+  const float frameY = 0.5f * kNameHeight;
+  engine::Image& border = Part("Border", rt.transform(), {0.0f, frameY}, {kFrame, kFrame}).gameObject().AddComponent<engine::Image>();
+  border.raycastTarget = false;
+  tile.border = &border;
+  // The icon sits on a dark well, so a border drawn as a block reads as a frame.
+  engine::Image& well =
+      Part("Well", border.transform(), {}, {kFrame - 10.0f, kFrame - 10.0f}).gameObject().AddComponent<engine::Image>();
+  well.color = kWell;
+  well.raycastTarget = false;
+  engine::Image& icon =
+      Part("Icon", border.transform(), {}, {kFrame - 20.0f, kFrame - 20.0f}).gameObject().AddComponent<engine::Image>();
+  icon.raycastTarget = false;
+  icon.preserveAspect = true;
+  tile.icon = &icon;
+  engine::Text& name = Part("Name", rt.transform(), {0.0f, -0.5f * kFrame}, {kFrame + 60.0f, kNameHeight})
+                           .gameObject()
+                           .AddComponent<engine::Text>();
+  name.fontSize = 20;
+  name.fontStyle = engine::FontStyle::Bold;
+  name.alignment = engine::TextAnchor::MiddleCenter;
+  name.horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+  name.raycastTarget = false;
+  tile.itemName = &name;
+  return tile;
+}
 
 void EndScreenChestItem::Create(const Item& item) {
   gameObject().SetActive(false);
@@ -71,7 +112,10 @@ void EndScreenChestItem::Create(const Item& item) {
     name->text = type ? type->name() : item.StaticId;
   }
   if (engine::Image* b = border.get()) {
-    if (look && tier < look->bordersOutline.size()) b->sprite = look->bordersOutline[tier];
+    // Without a frame picture the border is a block in the tier's colour.
+    const bool framed = look && tier < look->bordersOutline.size() && !look->bordersOutline[tier].empty();
+    b->sprite = framed ? look->bordersOutline[tier] : std::string();
+    b->color = framed || !look || tier >= look->colors.size() ? engine::Color::white() : look->colors[tier];
   }
   if (engine::Image* i = icon.get()) i->sprite = item.GetSprite(0);
 }

@@ -35,18 +35,26 @@ class ChestItem final : public engine::Component {
   // Shows the kind; a kind outside the run chests shows as minor.
   engine::RectTransform& Init(ItemChest::ChestType chestType);
   void PlayFallSound();
-  // Shakes and squashes for 1 + 0.3 i seconds, then opens; `onLast` runs as it opens.
+  // Shakes and squashes the body for 1 + 0.3 i seconds, then opens; `onLast` runs as it
+  // opens. Only the body's height changes: the view rests at kBodyScale, the open squash's
+  // last height, so an opened chest keeps its shape.
+  static constexpr float kBodyScale = 0.5f;
   void Open(int i, std::function<void()> onLast);
 };
 
 }  // namespace EndscreenComponents
 
-// One revealed ring.
+// One revealed ring: its icon on a dark well inside the tier's border, the name below.
 class EndScreenChestItem final : public engine::Component {
  public:
+  static constexpr float kFrame = 110.0f;
+  static constexpr float kNameHeight = 34.0f;
+
   engine::Ref<engine::Text> itemName;
   engine::Ref<engine::Image> icon, border;
 
+  // An empty tile under `parent`.
+  static EndScreenChestItem& Build(engine::Transform& parent);
   // Fills the tile for the ring and hides it.
   void Create(const Item& item);
   void Show();

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/heroes/ui/InventorySlot.h"
 #include "game/run/chests/ChestViews.h"
+#include "game/shell/ui/RadialLayoutGroup.h"
 
 namespace {
 
@@ -204,18 +205,17 @@ void InGameChestManager::ShowRings() {
   createdItems.clear();
   engine::Transform* parent = itemParent.get();
   for (size_t i = 0; i < shown && parent; ++i) {
-    engine::GameObject& go = engine::GameObject::Create("Ring", parent);
-    engine::RectTransform& rt = engine::RectTransform::Of(go);
-    rt.SetSizeDelta({110.0f, 40.0f});
-    rt.SetAnchoredPosition({(static_cast<float>(i) - 0.5f * static_cast<float>(shown - 1)) * 130.0f, 0.0f});
-    auto& tile = go.AddComponent<EndScreenChestItem>();
-    auto& label = engine::GameObject::Create("Name", &go.transform()).AddComponent<engine::Text>();
-    engine::RectTransform::Of(label.gameObject()).SetSizeDelta({110.0f, 40.0f});
-    label.fontSize = 14;
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    tile.itemName = &label;
+    EndScreenChestItem& tile = EndScreenChestItem::Build(*parent);
     tile.Create(allItems[i]);
     createdItems.push_back(&tile);
+  }
+  if (RadialLayoutGroup* arc = layoutGroup.get()) {
+    // Left to right along the arc's lower side, centred below the chests.
+    const float spread = kArcStep * static_cast<float>(shown > 0 ? shown - 1 : 0);
+    arc->MinAngle = 0.0f;
+    arc->MaxAngle = spread;
+    arc->StartAngle = 270.0f - 0.5f * spread;
+    arc->CalculateLayoutInputHorizontal();
   }
   StartCoroutine(RevealTiles());
 }

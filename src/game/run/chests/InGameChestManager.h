@@ -16,6 +16,7 @@ namespace EndscreenComponents {
 class ChestItem;
 }
 class EndScreenChestItem;
+class RadialLayoutGroup;
 
 // The ring chests a run wins: collected during the run, opened on the end screen after
 // continue. Taps open the chests, the best rings are revealed one by one, a second tap
@@ -29,6 +30,7 @@ class InGameChestManager final : public Published<InGameChestManager> {
   engine::Ref<engine::CanvasGroup> all;
   std::vector<engine::Ref<EndscreenComponents::ChestItem>> chests;  // scene views; 0 for a single chest
   engine::Ref<engine::Transform> itemParent, slotParent;
+  engine::Ref<RadialLayoutGroup> layoutGroup;  // on itemParent: the revealed tiles on an arc below the chests
   engine::Ref<engine::CanvasGroup> slotGroup;
   engine::Ref<engine::Button> openButton, backButton;  // the full-screen tap; the list's continue
   std::vector<ItemChest> allChests;  // in order of winning
@@ -54,6 +56,8 @@ class InGameChestManager final : public Published<InGameChestManager> {
   static std::vector<Item> OpenAllChests(const std::vector<ItemChest>& won);
   // Real seconds between two revealed tiles: 3 / n within 0.1 to 0.3.
   static float RevealInterval(int tiles);
+  // Degrees between two neighbouring tiles on the arc.
+  static constexpr float kArcStep = 18.0f;
 
  private:
   void ShowOne();

@@ -23,6 +23,7 @@
 #include "game/run/hud/RunHud.h"
 #include "game/run/popups/IncommingCanvas.h"
 #include "game/run/popups/RespawnScreen.h"
+#include "game/shell/ui/RadialLayoutGroup.h"
 
 namespace RunScreens {
 
@@ -38,6 +39,10 @@ const Color kRed(0.80f, 0.16f, 0.14f, 1.0f);
 const Color kGreen(0.30f, 0.70f, 0.32f, 1.0f);
 const Color kXp(0.31f, 0.76f, 0.91f, 1.0f);
 const Color kInk(0.96f, 0.94f, 0.88f, 1.0f);
+// The chest step's backdrop hides the end screen it follows.
+const Color kChestBackdrop(0.086f, 0.067f, 0.11f, 1.0f);
+constexpr float kFactorStep = 30.0f;
+constexpr float kHeroPicture = 180.0f;
 
 Text& Label(const char* name, Transform& parent, Vector2 at, Vector2 size, int fontSize, const char* text) {
   Text& t = RunHud::Rect(name, parent, kMid, kMid, at, size).gameObject().AddComponent<Text>();
@@ -143,14 +148,16 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
   ui.headline = &Label("Text", head.transform(), {}, {900.0f, 160.0f}, 96, "Victory");
   ui.headline->color = Color(0.20f, 0.10f, 0.05f, 1.0f);
 
-  Image& body = RunHud::Block("Body", screen.transform(), kMid, kMid, {0.0f, -20.0f}, {900.0f, 560.0f}, kPanel);
+  Image& body = RunHud::Block("Body", screen.transform(), kMid, kMid, {0.0f, -10.0f}, {900.0f, 600.0f}, kPanel);
   body.ShowPicture("UI/Panel");
   ui.animations.body = &RectTransform::Of(body.gameObject());
-  ui.backgroundFrontImage = &RunHud::Block("Front", body.transform(), kMid, kMid, {0.0f, 240.0f}, {900.0f, 8.0f}, kGold);
+  ui.backgroundFrontImage = &RunHud::Block("Front", body.transform(), kMid, kMid, {0.0f, 260.0f}, {900.0f, 8.0f}, kGold);
   ui.backgroundFrontImage->ShowPicture("UI/BackgroundVictory");
-  ui.heroName = &Label("Hero", body.transform(), {0.0f, 200.0f}, {800.0f, 60.0f}, 40, "");
-  ui.characterImage = &RunHud::Block("Hero Picture", body.transform(), kMid, kMid, {300.0f, -500.0f}, {200.0f, 200.0f},
-                                     Color::white());
+  ui.heroName = &Label("Hero", body.transform(), {0.0f, 210.0f}, {800.0f, 60.0f}, 40, "");
+  // The view places the hero at (300, -500) from the body's top left corner: the lower left
+  // of the panel, beside the factor lines.
+  ui.characterImage = &RunHud::Block("Hero Picture", body.transform(), {0.0f, 1.0f}, kMid, {300.0f, -500.0f},
+                                     {kHeroPicture, kHeroPicture}, Color::white());
   ui.currentLevelText = &Label("Level", body.transform(), {-360.0f, 120.0f}, {140.0f, 100.0f}, 36, "");
   Image& bar = RunHud::Block("Experience", body.transform(), kMid, kMid, {0.0f, 120.0f},
                              {EndscreenComponents::kXpBarWidth + 8.0f, EndscreenComponents::kXpBarHeight + 8.0f},
@@ -168,13 +175,15 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
   levelUpShow.SetUpdateMode(AnimatorUpdateMode::UnscaledTime);  // the run is paused
   levelUp.gameObject().SetActive(false);
   ui.levelUpText = &levelUpShow;
+  // The factor lines stand on the right, clear of the hero; each box holds a whole line.
   for (int i = 0; i < 9; ++i) {
-    Text& line = Label("Factor", body.transform(), {0.0f, 40.0f - 26.0f * static_cast<float>(i)}, {700.0f, 26.0f}, 24, "");
+    Text& line = Label("Factor", body.transform(), {190.0f, 50.0f - kFactorStep * static_cast<float>(i)},
+                       {480.0f, kFactorStep}, 24, "");
     line.gameObject().SetActive(false);
     ui.modTexts.push_back(&line);
   }
 
-  RectTransform& tokens = RunHud::Rect("Tokens", screen.transform(), kMid, kMid, {0.0f, -330.0f}, {400.0f, 80.0f});
+  RectTransform& tokens = RunHud::Rect("Tokens", screen.transform(), kMid, kMid, {0.0f, -350.0f}, {400.0f, 80.0f});
   ui.animations.tokenGroup = &tokens.gameObject().AddComponent<CanvasGroup>();
   Image& coin = RunHud::Block("Token", tokens.transform(), kMid, kMid, {-90.0f, 0.0f}, {60.0f, 60.0f}, kGold);
   coin.ShowPicture("UI/Coin");
@@ -214,7 +223,7 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
 void BuildChests(Transform& canvas, InGameChestManager& chests) {
   Ref<InGameChestManager> ref(&chests);
   GameObject& all = FullScreen("Chests", canvas);
-  all.AddComponent<Image>().color = kShade;
+  all.AddComponent<Image>().color = kChestBackdrop;
   Button& tapToOpen = all.AddComponent<Button>();
   tapToOpen.onClick.AddListener([ref] {
     if (InGameChestManager* m = ref.get()) m->ClickToOpen();
@@ -227,8 +236,11 @@ void BuildChests(Transform& canvas, InGameChestManager& chests) {
     RectTransform& rt = RunHud::Rect("Chest", all.transform(), kMid, kMid, {x, 180.0f}, {220.0f, 180.0f});
     auto& view = rt.gameObject().AddComponent<EndscreenComponents::ChestItem>();
     view.source = &Sound(rt.gameObject(), "Run/ChestFall");
-    view.full = &RunHud::Block("Full", rt.transform(), kMid, kMid, {}, {220.0f, 160.0f}, kinds[i]);
+    // Twice the size at the body's rest scale: 220 x 160 on screen.
+    constexpr float kBody = EndscreenComponents::ChestItem::kBodyScale;
+    view.full = &RunHud::Block("Full", rt.transform(), kMid, kMid, {}, {220.0f / kBody, 160.0f / kBody}, kinds[i]);
     view.full->ShowPicture(view.fullSprite[static_cast<size_t>(i)]);
+    view.full->transform().SetLocalScale({kBody, kBody, 1.0f});
     view.chestRt = &RectTransform::Of(view.full->gameObject());
     view.top = &RunHud::Block("Top", rt.transform(), kMid, kMid, {0.0f, 90.0f}, {230.0f, 40.0f}, kGold);
     view.top->ShowPicture(view.topSprites[static_cast<size_t>(i)]);
@@ -238,7 +250,13 @@ void BuildChests(Transform& canvas, InGameChestManager& chests) {
     view.open = &open.gameObject();
     chests.chests.push_back(&view);
   }
-  chests.itemParent = &RunHud::Rect("Rings", all.transform(), kMid, kMid, {0.0f, -120.0f}, {1200.0f, 200.0f}).transform();
+  // The revealed rings on an arc round a point above the chests, nearer for fewer rings.
+  RectTransform& rings = RunHud::Rect("Rings", all.transform(), kMid, kMid, {0.0f, 200.0f}, {0.0f, 0.0f});
+  auto& arc = rings.gameObject().AddComponent<RadialLayoutGroup>();
+  arc.startfDistance = 380.0f;
+  arc.fDistancePerItem = 15.0f;
+  chests.layoutGroup = &arc;
+  chests.itemParent = &rings.transform();
   GameObject& list = FullScreen("Ring List", canvas);
   list.AddComponent<Image>().ShowPicture("UI/Panel");
   chests.slotGroup = &list.AddComponent<CanvasGroup>();
