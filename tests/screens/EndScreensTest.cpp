@@ -41,7 +41,7 @@ class Run_EndScreens : public run_testing::RunTest {
   void SetUp() override {
     RunTest::SetUp();
     backend_ = screen_testing::HeadlessScreen(1920, 1080);
-    DefaultRun::Start(Record());
+    DefaultRun::Start(RecordWithoutStartChoices());
     ASSERT_TRUE(StepUntil([] { return PlayerStaticData::Player() && TimeManager::GetGameTime() > 1.0; }, 10.0));
     // Two chests: the many-chest entry, the third view hidden.
     InGameChestManager::GainChest(ItemChest(ItemChest::ChestType::GameSuperior, 0.0f));
