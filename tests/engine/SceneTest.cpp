@@ -29,7 +29,7 @@ struct Journal : Component {
 
 // Waits for a load to have started, as a loading screen waits for the scene it hands over to.
 struct Waiter : Component {
-  Routine WaitFor(std::shared_ptr<AsyncOperation> op) {
+  Routine WaitFor(const AsyncOperation* op) {
     co_await WaitUntil([op] { return op->isStarted(); });
     Journal::lines->push_back("waiter resumed");
   }
@@ -123,7 +123,7 @@ TEST_F(Engine_Scene, AnAdditiveLoadReportsStartedOnceItsObjectsHaveStartedAndBef
   Step();
   SceneManager::sceneStarted().Subscribe([&](Scene& s) { lines.push_back(s.name() + " started"); });
   auto op = SceneManager::LoadSceneAsync("Camp", LoadSceneMode::Additive);
-  waiter.StartCoroutine(waiter.WaitFor(op));
+  waiter.StartCoroutine(waiter.WaitFor(op.get()));
   EXPECT_FALSE(op->isStarted());
   Step();
   EXPECT_TRUE(op->isDone());

@@ -142,6 +142,10 @@ detail::SimpleWait<detail::WaitKind::FixedUpdate> WaitForFixedUpdate();
 // Resumes at the end of this frame, after drawing.
 detail::SimpleWait<detail::WaitKind::EndOfFrame> WaitForEndOfFrame();
 // Resumes on the first later frame where `predicate` is true (checked once per frame).
+// GCC 12 destroys a lambda written inside the co_await expression twice after resuming, so
+// a lambda that captures anything owning memory (a shared_ptr, a string, a function) is named
+// first: `auto ready = [op] {...}; co_await WaitUntil(ready);`. Captured pointers, handles
+// and `this` are safe either way.
 detail::SimpleWait<detail::WaitKind::Until> WaitUntil(std::function<bool()> predicate);
 // Resumes on the first later frame where `predicate` is false.
 detail::SimpleWait<detail::WaitKind::While> WaitWhile(std::function<bool()> predicate);
