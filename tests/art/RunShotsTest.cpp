@@ -206,15 +206,25 @@ TEST_F(Art_RunShots, EachWorldsGroundIsDrawnFromItsPictures) {
 TEST_F(Art_RunShots, TheMomentsOfARunAreDrawnFromPictures) {
   Start("WorldData/Zones/Zone 01", 7);
 
-  ASSERT_TRUE(PlayUntil([] { return GlobalEntitiesManager::GetEnemiesInRangeAmount() >= 12; }, 6000)) << "a crowd";
+  // Enemies in full view, clear of the HUD and the edges (the area of enemies in range is
+  // larger than the screen, so a crowd in range may still stand at its rim).
+  const auto inView = [] {
+    std::vector<engine::GameObject*> out;
+    for (const auto& enemy : GlobalEntitiesManager::GetAllEnemiesInRange()) {
+      if (!enemy) continue;
+      const Box b = WorldBox(*enemy);
+      if (b.x0 >= 40 && b.y0 >= 120 && b.x1 <= kWidth - 40 && b.y1 <= kHeight - 40) out.push_back(enemy.get());
+    }
+    return out;
+  };
+  ASSERT_TRUE(PlayUntil([&] { return GlobalEntitiesManager::GetEnemiesInRangeAmount() >= 12 && !inView().empty(); }, 6000))
+      << "a crowd";
   Shoot("crowd");
   ASSERT_NE(PlayerStaticData::Player(), nullptr);
   ExpectUnitPicture(PlayerStaticData::Player()->gameObject(), "the hero");
   int looked = 0;
-  for (const auto& enemy : GlobalEntitiesManager::GetAllEnemiesInRange()) {
-    if (!enemy || looked >= 6) continue;
-    const Box b = WorldBox(*enemy);
-    if (b.x0 < 40 || b.y0 < 120 || b.x1 > kWidth - 40 || b.y1 > kHeight - 40) continue;  // clear of the HUD and edges
+  for (engine::GameObject* enemy : inView()) {
+    if (looked >= 6) break;
     ExpectUnitPicture(*enemy, "an enemy");
     ++looked;
   }
