@@ -31,21 +31,23 @@ std::string Member(StatTypes stat) {
   throw engine::AssetError(stats.path() + ".json: " + member + ": " + problem);
 }
 
-// Every pick of the lines in `steps` applied to a factor starting at 1, with `sign` +1 when
-// they add and -1 when they take off; throws unless the factor stays above 0.
-void CheckFactor(const SpellStatsData& stats, const std::vector<int>& steps, float sign, const std::vector<int>& picks,
-                 std::string_view spell, const char* what) {
+// Every pick of the lines in `steps` applied to a factor starting at 1 through the upgrade
+// member `member` (named `name`), with `sign` +1 when they add and -1 when they take off;
+// throws unless the factor stays above 0.
+void CheckFactor(const SpellStatsData& stats, float SpellUpgradeData::*member, const char* name,
+                 const std::vector<int>& steps, float sign, const std::vector<int>& picks, std::string_view spell,
+                 const std::string& what) {
   float factor = 1.0f;
   int worst = -1;
   for (int step : steps) {
     if (step < 0 || step >= static_cast<int>(stats.upgradeData.size())) continue;
     const int n = step < static_cast<int>(picks.size()) ? picks[static_cast<size_t>(step)] : 0;
-    const float change = sign * stats.upgradeData[static_cast<size_t>(step)].attackSpeedMod;
+    const float change = sign * (stats.upgradeData[static_cast<size_t>(step)].*member);
     factor += static_cast<float>(n) * change;
     if (n > 0 && change < 0.0f) worst = step;
   }
   if (factor > 0.0f || worst < 0) return;
-  Fail(stats, "upgradeData[" + std::to_string(worst) + "].attackSpeedMod",
+  Fail(stats, "upgradeData[" + std::to_string(worst) + "]." + name,
        std::string("with every line of '") + std::string(spell) + "' at its top, " + what + " comes to " + Num(factor) +
            "; it must stay above 0");
 }
@@ -69,6 +71,13 @@ void SpellStatsChecks::Check(const SpellStatsData& stats, const std::vector<int>
   for (StatTypes stat : positive) {
     if (!(stats.GetValue(stat) > 0.0f)) Fail(stats, Member(stat), "must be positive, is " + Num(stats.GetValue(stat)));
   }
-  CheckFactor(stats, attackSpeedSteps, 1.0f, picks, spell, "the attack-speed factor (its divisor)");
-  CheckFactor(stats, intervalFactorSteps, -1.0f, picks, spell, "the interval's factor");
+  if (amount && stats.amount < 1) Fail(stats, "amount", "must be at least 1, is " + std::to_string(stats.amount));
+  if (range && !(stats.range > 0.0f)) Fail(stats, "range", "must be positive, is " + Num(stats.range));
+  constexpr float SpellUpgradeData::*kAttackSpeed = &SpellUpgradeData::attackSpeedMod;
+  CheckFactor(stats, kAttackSpeed, "attackSpeedMod", attackSpeedSteps, 1.0f, picks, spell,
+              "the attack-speed factor (its divisor)");
+  CheckFactor(stats, kAttackSpeed, "attackSpeedMod", intervalFactorSteps, -1.0f, picks, spell, "the interval's factor");
+  for (const Divisor& d : divisors) {
+    CheckFactor(stats, d.member, d.name, {d.step}, 1.0f, picks, spell, std::string("the factor of ") + d.name + " (a divisor)");
+  }
 }

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "game/skills/SkillStatTypes.h"
-
-class SpellStatsData;
+#include "game/skills/SpellStatsData.h"
 
 // What a caster divides by or waits on, checked when its spell asset loads: a spell whose
 // interval, count or tick would reach 0 with every upgrade line at its top is refused, with
@@ -21,6 +20,19 @@ struct SpellStatsChecks {
   std::vector<StatTypes> positive{};
   // A volley divides by its count: `projectiles` at least 1.
   bool projectiles = false;
+
+  // Another upgrade member whose picks of one step add to a factor (from 1) the caster divides
+  // by: a pulse or tick rate, a travel-speed divisor.
+  struct Divisor {
+    float SpellUpgradeData::*member = nullptr;
+    const char* name = "";  // the member as the asset writes it
+    int step = 0;
+  };
+  std::vector<Divisor> divisors{};
+  // A cast counts its objects and spaces them by the count: `amount` at least 1.
+  bool amount = false;
+  // An area built as a polygon of this radius: `range` above 0.
+  bool range = false;
 
   // Throws engine::AssetError naming `stats`' file and member. `picks[i]` is the maxLevel of
   // upgrade line i; `spell` names the spell asset in the message.

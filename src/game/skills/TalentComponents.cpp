@@ -6,6 +6,7 @@
 #include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/spells/orbital/OrbitalTalent.h"
+#include "game/spells/radial/RadialTalent.h"
 
 // The talents still standing in; each built talent registers itself beside its code.
 EMBER_REGISTER_COMPONENT(ArcaneTalent, "ArcaneTalent")
@@ -14,7 +15,6 @@ EMBER_REGISTER_COMPONENT(PhysicalTalent, "PhysicalTalent")
 EMBER_REGISTER_COMPONENT(StormTalent, "StormTalent")
 EMBER_REGISTER_COMPONENT(FireTalent, "FireTalent")
 EMBER_REGISTER_COMPONENT(FrostTalent, "FrostTalent")
-EMBER_REGISTER_COMPONENT(RadialTalent, "RadialTalent")
 EMBER_REGISTER_COMPONENT(ReboundTalent, "ReboundTalent")
 EMBER_REGISTER_COMPONENT(SummonTalent, "SummonTalent")
 

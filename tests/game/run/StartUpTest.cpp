@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "game/run/endscreen/InGameArchiveManager.h"
 #include "game/run/standins/DPSManager.h"
 #include "game/skills/NeutralManager.h"
+#include "game/skills/standins/BlessedSoul.h"
 #include "game/skills/standins/FamilyFlags.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/skills/standins/SetBonusArcane.h"
@@ -32,6 +34,7 @@
 #include "game/spells/orbital/OrbitalTalent.h"
 #include "game/skills/standins/FireTalent.h"
 #include "game/skills/standins/FrostTalent.h"
+#include "game/spells/radial/RadialTalent.h"
 #include "platform/fakes/FakeCloud.h"
 #include "RunFixture.h"
 
@@ -123,10 +126,16 @@ TEST_F(Run_StartUp, ANormalLevelPassesTheBonusScreenAndOpensTheFirstChoice) {
   EXPECT_EQ(InGameTempleBonus::inst->shows, 1);
   ASSERT_EQ(UpgradeManager::GetAllAquiredSpells().size(), 1u);
   EXPECT_EQ(UpgradeManager::GetAllAquiredSpells()[0]->path(), "Skills/Spells/Arrow");
-  // Of the hero's start choices only the Hammer is a spell asset yet: its card holds the run.
+  // Of the hero's start choices only the Hammer and the Trebuchet are spell assets yet: their
+  // cards hold the run.
   const auto* hammer = engine::Resources::Load<SpellSkill>("Skills/Spells/Hammer");
+  const auto* trebuchet = engine::Resources::Load<SpellSkill>("Skills/Spells/Trebuchet");
   ASSERT_TRUE(UpgradeManager::IsActive());
-  EXPECT_EQ(UpgradeManager::inst->currentSkills, (SkillList{hammer}));
+  SkillList offered = UpgradeManager::inst->currentSkills;
+  std::sort(offered.begin(), offered.end());
+  SkillList expected{hammer, trebuchet};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(offered, expected);
   EXPECT_EQ(TimeScaleManager::inst->timeScales.at("MT"), 1.0f) << "the bonus screen paused and released at once";
   EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the choice holds the run";
   hammer->PickSkill(true);
@@ -237,6 +246,8 @@ TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWa
       {"research", [] { InGameMageTowerManager::TotalRerolls = 3; }, [] { return InGameMageTowerManager::TotalRerolls == 0; }},
       {"damage meter", [] { DPSManager::perSkill["Old Spell"] = 5.0f; }, [] { return !DPSManager::perSkill.contains("Old Spell"); }},
       {"magnets", [] { GlobalEntitiesManager::CantSpawnMagnets = true; }, [] { return !GlobalEntitiesManager::CantSpawnMagnets; }},
+      {"ragnarok chain", [] { RadialTalent::SetRagnarok(); }, [] { return !RadialTalent::Ragnarok(); }},
+      {"blessed soul", [] { BlessedSoul::onCultist = [](engine::GameObject&, float) {}; }, [] { return !BlessedSoul::onCultist; }},
   };
   for (const Leftover& l : leftovers) l.leave();
   resetsSeen = 0;

@@ -11,7 +11,10 @@
 #include "game/skills/Radial.h"
 #include "game/skills/Rebound.h"
 #include "game/skills/Summon.h"
+#include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/standins/SetBonusRadial.h"
+#include "game/spells/radial/RadialTalent.h"
 #include "game/skills/SpellFixture.h"
 
 namespace {
@@ -23,6 +26,7 @@ class CountingRadial final : public RadialBase {
   void OnUpgrade(int) override {}
   void OnFinal() override {}
   void Spawn(bool ragnarok) override { ragnarok ? ++repeats : ++bursts; }
+  void Update() override {}  // only the casts a test starts
 };
 
 class TestRebound final : public Rebound {};
@@ -222,14 +226,16 @@ TEST_F(Skills_Families, RagnarokRepeatsAThirdOfABurstPerCastAndDoomsayerAddsOne)
   EXPECT_EQ(caster.bursts, kCasts);
   EXPECT_EQ(caster.repeats, 0) << "without the talent";
 
-  RadialTalent::Ragnarok = true;
+  // Escanor's talent table switches the chain on through the run's radial talent.
+  HeroTalentCalls::RadialTalent.SetRagnarok();
+  ASSERT_TRUE(RadialTalent::Ragnarok());
   caster.bursts = 0;
   for (int i = 0; i < kCasts; ++i) caster.StartCoroutine(caster.Spawner());
   StepSeconds(10.0f);
   EXPECT_EQ(caster.bursts, kCasts);
   EXPECT_NEAR(caster.repeats / double(kCasts), 1.0 / 3, 0.05);
 
-  RadialTalent::Ragnarok = false;
+  RadialTalent::ragnarok = false;
   SetBonusRadial::Doomsayer = true;
   caster.bursts = 0;
   caster.StartCoroutine(caster.Spawner());

@@ -13,6 +13,7 @@
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellSkill.h"
 #include "support/EngineTest.h"
+#include "SpellContentChecks.h"
 
 namespace {
 
@@ -39,44 +40,13 @@ TEST_F(Spells_OrbitalContent, EverySpellOfTheFamilyIsComplete) {
       {"Hammer", SpellType::Physical, "HammerBase"},
   };
   for (const Spell& s : spells) {
-    SCOPED_TRACE(s.name);
-    const auto* spell = engine::Resources::Load<SpellSkill>(std::string("Skills/Spells/") + s.name);
+    const SpellSkill* spell = spell_testing::ExpectWholeSpell(s.name, s.element, SpellType::Orbital, s.caster, {2, 2, 2});
     ASSERT_TRUE(spell);
-    EXPECT_EQ(spell->skillName, s.name);
-    EXPECT_EQ(spell->Data().name(), s.name);
-    EXPECT_EQ(spell->Data().Types(), (std::vector<SpellType>{s.element, SpellType::Orbital}));
-    EXPECT_EQ(spell->script, s.caster);
-    ASSERT_EQ(spell->upgrades.size(), 3u);
-    for (const SpellSkill::UpgradeData& line : spell->upgrades) EXPECT_EQ(line.maxLevel, 2);
-    ASSERT_TRUE(spell->spellStatsData);
-    ASSERT_EQ(spell->spellStatsData->upgradeData.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(spell->spellStatsData->upgradeData[i].name, spell->upgrades[i].titel) << i;
-    EXPECT_FALSE(spell->spellStatsData->finalDescription.empty());
-
-    const FinalUpgradeSkill* final = spell->finalUpgrade.get();
-    ASSERT_TRUE(final);
-    EXPECT_EQ(final->name(), std::string(s.name) + " Final");
-    EXPECT_EQ(final->script, spell->script);
-    EXPECT_EQ(&final->Data(), &spell->Data());
-    EXPECT_EQ(final->description, spell->spellStatsData->finalDescription);
-
-    const ArchiveScriptableObjectData* entry = spell->archiveData.get();
-    ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->name(), s.name);
-    EXPECT_EQ(entry->type, ArchiveTypes::Spell);
-    EXPECT_EQ(entry->skill, spell->path());
-    EXPECT_EQ(entry->spellTypes, (std::vector<std::string>{spell->Data().types[0]->name(), "Orbital"}));
-
-    const engine::Prefab* prefab = engine::Prefabs::Find(spell->templateName);
-    ASSERT_TRUE(prefab);
-    engine::GameObject& body = engine::Instantiate(*prefab);
+    engine::GameObject& body = engine::Instantiate(engine::Prefabs::Get(spell->templateName));
     auto* orbital = body.GetComponent<Orbital>();
     ASSERT_TRUE(orbital);
     EXPECT_TRUE(orbital->blizzard);
     EXPECT_FALSE(orbital->blizzard->gameObject().activeSelf()) << "the frost cloud waits for frozen planets";
-    for (const SpellSkill::AudioData& a : spell->audio) {
-      EXPECT_TRUE(engine::Resources::Load<engine::AudioClip>("Audio/" + a.clip)) << a.clip;
-    }
   }
   for (const auto& [hit, type] : {std::pair{"Frozen Planets Hit", SpellType::Frost}, {"Fractal Hit", SpellType::Physical},
                                   {"Blizzard", SpellType::Frost}}) {

@@ -17,7 +17,7 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/spawner/ChunkCollider.h"
 #include "game/run/spawner/SpawnPositionGetter.h"
-#include "game/run/standins/MeteorCrater.h"
+#include "game/spells/radial/MeteorCrater.h"
 #include "game/world/BiomeData.h"
 #include "game/world/WorldData.h"
 

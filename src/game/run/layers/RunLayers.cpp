@@ -36,7 +36,7 @@ constexpr std::array<Named, 18> kLayers{{{Player, "Player"},
 
 // The pairs that touch; every other pair of run layers passes through. Ground details touch
 // only the player (trees turn see-through over it); queries find them all the same.
-constexpr std::array<std::pair<int, int>, 24> kTouching{{{Player, Enemy},
+constexpr std::array<std::pair<int, int>, 25> kTouching{{{Player, Enemy},
                                                           {Player, EnemyProjectile},
                                                           {Player, Experience},
                                                           {Player, PickUp},
@@ -50,6 +50,7 @@ constexpr std::array<std::pair<int, int>, 24> kTouching{{{Player, Enemy},
                                                           {Enemy, Friendly},
                                                           {EnemyProjectile, Friendly},
                                                           {Spell, SpellDestroyer},
+                                                          {Spell, BlessedSoul},
                                                           {Chunk, SpawnPoint},
                                                           {Friendly, Chunk},
                                                           {Player, WorldDetail},

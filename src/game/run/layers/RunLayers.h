@@ -38,7 +38,8 @@ constexpr int Bit(int layer) { return 1 << layer; }
 inline constexpr int SpellLayerMask = Bit(Enemy);
 inline constexpr int ChunkLayerMask = Bit(Chunk);
 inline constexpr int EnemyLayerMask = Bit(Enemy);
-inline constexpr int BlessedSoulMask = Bit(BlessedSoul);
+// What radial spells search their areas with: enemies and the blessed souls they may touch.
+inline constexpr int BlessedSoulMask = Bit(Enemy) | Bit(BlessedSoul);
 // What the player's collider ignores while it is protected after a respawn.
 inline constexpr int RespawnLayer = Bit(Enemy) | Bit(EnemyProjectile);
 // What an enemy's own body reports contacts with: its strikes and contact damage only care

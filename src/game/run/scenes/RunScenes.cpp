@@ -55,6 +55,7 @@
 #include "game/run/startup/RunReset.h"
 #include "game/spells/missile/MissileTemplates.h"
 #include "game/spells/orbital/OrbitalTemplates.h"
+#include "game/spells/radial/RadialTemplates.h"
 
 namespace RunScenes {
 
@@ -198,6 +199,7 @@ void Register() {
   // One builder file per spell family: src/game/spells/<family>/<Family>Templates.cpp.
   MissileTemplates::Register();
   OrbitalTemplates::Register();
+  RadialTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);

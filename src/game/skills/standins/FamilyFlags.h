@@ -13,13 +13,6 @@ class Summon;
 // somewhere; each records the names it was given. Every run start puts the statics back
 // (ResetStatics, on the run-start reset).
 
-class RadialTalent final : public StandInTalent {
- public:
-  static inline bool Ragnarok = false;
-  static void ResetStatics() { Ragnarok = false; }
-  void SetData() override { Setup(SpellType::Radial); }
-};
-
 class ReboundTalent final : public StandInTalent {
  public:
   static inline bool snowball = false;
@@ -73,12 +66,6 @@ class SetBonusMissile {
   }
   static bool AstronomerSetBonus() { return astronomer; }
   static float ArcherMod() { return archerMod; }
-};
-
-class SetBonusRadial {
- public:
-  static inline bool Doomsayer = false;
-  static void ResetStatics() { Doomsayer = false; }
 };
 
 class SetBonusRebound {

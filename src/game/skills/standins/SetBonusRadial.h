@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+#include "engine/math/Vector3.h"
+
+class Radial;
+
+// Stand-in for the radial set bonuses until they are built. The doomsayer repeat is a plain
+// switch. The biologist bonus breeds no ally yet: with `biologist` on, each radial hit object
+// that would place one is only reported to `onBiologistSpawn` (tests count the calls there).
+// Every run start switches both off.
+class SetBonusRadial {
+ public:
+  static inline bool Doomsayer = false;
+  static inline bool biologist = false;
+  static inline std::function<void(Radial* radial, engine::Vector3 position)> onBiologistSpawn;
+
+  static void ResetStatics() {
+    Doomsayer = false;
+    biologist = false;
+    onBiologistSpawn = nullptr;
+  }
+
+  // Called by every radial hit object that would place an ally, at the point it names.
+  static void BiologistSpawn(Radial* radial, engine::Vector3 position) {
+    if (biologist && onBiologistSpawn) onBiologistSpawn(radial, position);
+  }
+};
