@@ -14,7 +14,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/Prefab.h"
 #include "game/enemies/bosses/BossHealthbar.h"
+#include "game/enemies/bosses/BossStats.h"
+#include "game/enemies/bosses/BossStatsData.h"
 #include "game/run/bossdrop/BossDropRoller.h"
 #include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/handoff/DefaultRun.h"
@@ -221,6 +224,43 @@ TEST_F(Run_Screenshots, TheBossBarHangsAtTheTopClearOfTheHero) {
   EXPECT_NEAR(fill.x + fill.width / 0.75f / 2.0f, w / 2.0f, w * 0.02f) << "centred (a quarter of the health is gone)";
   EXPECT_FALSE(Same(At(after, fill.x + 4, fill.y + fill.height / 2), At(before, fill.x + 4, fill.y + fill.height / 2)));
   EXPECT_FALSE(BossHealthbar::inst->time->activeSelf()) << "the bar takes the clock's place";
+}
+
+TEST_F(Run_Screenshots, AWoundedBossesOwnBarStaysCentredOverIt) {
+  const auto* kind = engine::Resources::Load<BossStatsData>("Bosses/Archer Chief");
+  ASSERT_TRUE(kind);
+  // Below the hero, clear of the arrival banner.
+  const engine::Vector3 at = PlayerStaticData::Player()->position() + engine::Vector3{3.0f, -3.0f, 0.0f};
+  BossStats& boss = *engine::Instantiate(kind->Template(), at).GetComponent<BossStats>();
+  boss.OnSetActive(0, false);
+  boss.health = 0.3f * boss.GetMaxHealth();
+  boss.UpdateHealth();
+  // Facing right and, mirrored, facing left.
+  for (float facing : {1.0f, -1.0f}) {
+    SCOPED_TRACE(facing);
+    const engine::Vector3 s = boss.transform().localScale();
+    boss.transform().SetLocalScale({facing * std::fabs(s.x), s.y, s.z});
+    Step(1);
+    engine::GameObject& bar = boss.healthBarParent->gameObject();
+    bar.SetActive(false);
+    engine::Graphics::BuildFrame();
+    const Image without = Shoot();
+    bar.SetActive(true);
+    engine::Graphics::BuildFrame();
+    const Image with = Shoot();
+    // Along the bar's middle line, where the bar draws.
+    const Vector2 middle = OnScreen(boss.healthBarParent->position());
+    const Vector2 centre = OnScreen(boss.transform().position());
+    float left = 1e9f, right = -1e9f;
+    for (float x = centre.x - 400.0f; x <= centre.x + 400.0f; x += 1.0f) {
+      if (!Same(At(with, x, middle.y), At(without, x, middle.y))) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    ASSERT_LT(left, right) << "the bar is drawn";
+    EXPECT_NEAR(0.5f * (left + right), centre.x, 3.0f) << "from " << left << " to " << right;
+  }
 }
 
 TEST_F(Run_Screenshots, TheRollShowsItsPanelAndReelsWithoutAWhiteWall) {

@@ -27,6 +27,7 @@ using namespace engine;
 constexpr float kBarWidth = 1.6f;  // boss units, before the boss's scale
 constexpr float kBarHeight = 0.16f;
 constexpr float kBarAbove = 0.5f;  // over the top of the boss's collider
+constexpr float kTrackRim = 0.03f;  // the track shows round the bar as its outline
 
 // Rotations that put the four walls, each drawn along its own y axis, on the left, top,
 // right and bottom, each with its corner piece on a different corner.
@@ -73,13 +74,21 @@ void Register() {
   BossHazards::Register();
 }
 
-// The small bar above an enemy, drawn from its left end so that its width shows the health.
+// The small bar above an enemy, drawn from its left end so that its width shows the health,
+// over a dark track of the full width: a wounded enemy's bar still reads as centred over it.
 SpriteRenderer& AddBar(GameObject& go, const EnemyStatsData& data) {
   if (auto* animator = go.GetComponent<Animator>(); animator && !data.animatons.empty()) {
     animator->SetController(data.animatons[0].get());
   }
   GameObject& holder = GameObject::Create("HealthBarParent", &go.transform());
   holder.transform().SetLocalPosition({0.0f, data.enemyTemplate.colliderRadius + kBarAbove, 0.0f});
+  GameObject& track = GameObject::Create("HealthBarBack", &holder.transform());
+  track.transform().SetLocalPosition({-kBarWidth / 2.0f - kTrackRim, 0.0f, 0.0f});
+  SpriteRenderer& back = track.AddComponent<SpriteRenderer>();
+  back.SetSprite(std::string(kBarBackSprite));
+  back.SetSortingLayerName("över units");
+  back.SetSortingOrder(-1);
+  back.SetSize({kBarWidth + 2.0f * kTrackRim, kBarHeight + 2.0f * kTrackRim});
   GameObject& barObject = GameObject::Create("HealthBar", &holder.transform());
   barObject.transform().SetLocalPosition({-kBarWidth / 2.0f, 0.0f, 0.0f});
   SpriteRenderer& bar = barObject.AddComponent<SpriteRenderer>();

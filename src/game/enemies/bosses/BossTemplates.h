@@ -19,6 +19,7 @@ inline constexpr std::string_view kBorder = "BossBorde";
 inline constexpr std::string_view kExplosion = "FinalBossExplosion";
 inline constexpr std::string_view kWallSprite = "Run/BossWall";
 inline constexpr std::string_view kBarSprite = "Run/HealthBar";
+inline constexpr std::string_view kBarBackSprite = "Run/HealthBarBack";
 
 void Register();
 // Adds the boss's health component (last, as the enemy template wants it) and its bar.
