@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -85,7 +86,8 @@ void AddCommonOptions(CLI::App& cli, CommonOptions& o, bool withScene) {
   cli.add_flag("--headless", o.headless, withScene ? "Run without a window" : "Run without a window (always so)");
   cli.add_option("--frames", o.frames, "Stop after N frames")->check(WholeNumber(std::numeric_limits<int>::max()));
   cli.add_option("--seed", o.seed, "Seed of the random generator")->check(WholeNumber(std::numeric_limits<uint64_t>::max()));
-  cli.add_option("--data-dir", o.dataDir, "Folder for save files and service data");
+  cli.add_option("--data-dir", o.dataDir,
+                 "Folder for save files and service data (headless without it: a fresh temporary folder, removed at exit)");
   if (withScene) cli.add_option("--scene", o.scene, "Scene to start in");
   cli.add_option("--asset-dir", o.assetDir, "Folder of the data assets");
 }
@@ -126,6 +128,28 @@ void ApplyCommonOptions(const CommonOptions& o) {
     seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
   engine::Random::InitState(seed);
+}
+
+std::unique_ptr<ScratchDataFolder> ScratchDataFolder::Make(std::string& error) {
+  std::error_code ec;
+  const fs::path root = fs::temp_directory_path(ec);
+  if (ec) {
+    error = "no temporary folder: " + ec.message();
+    return nullptr;
+  }
+  // mkdtemp makes a folder no other process has, readable by this user only.
+  std::string pattern = (root / "emberwake-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) {
+    error = "cannot make a folder in '" + root.string() + "': " + std::strerror(errno);
+    return nullptr;
+  }
+  engine::Application::SetPersistentDataPath(pattern);
+  return std::unique_ptr<ScratchDataFolder>(new ScratchDataFolder(pattern));
+}
+
+ScratchDataFolder::~ScratchDataFolder() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
 }
 
 }  // namespace app

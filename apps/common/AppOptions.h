@@ -2,6 +2,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -39,5 +41,22 @@ std::string CheckOutputFile(const std::string& path);
 
 // Applies the shared options to the engine: data folder, asset folder, seed.
 void ApplyCommonOptions(const CommonOptions& options);
+
+// The data folder of a session that must leave the player's own saves alone (one played
+// headless without --data-dir): a fresh folder under the system's temporary folder, made the
+// data folder, and removed with everything in it when this object goes.
+class ScratchDataFolder {
+ public:
+  // Null, with the reason in `error`, when no such folder can be made.
+  static std::unique_ptr<ScratchDataFolder> Make(std::string& error);
+  ~ScratchDataFolder();
+  ScratchDataFolder(const ScratchDataFolder&) = delete;
+  ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  explicit ScratchDataFolder(std::filesystem::path path) : path_(std::move(path)) {}
+  std::filesystem::path path_;
+};
 
 }  // namespace app

@@ -1,6 +1,8 @@
 // emberwake: the game in a window, played by keyboard, mouse drag or touch, starting at its
-// loading scene; headless (--headless, or without a display) the autoplay plays it without one.
+// loading scene; headless (--headless, or without a display) the autoplay plays it without one,
+// on a data folder of its own unless --data-dir names one.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -31,6 +33,7 @@
 #include "game/shell/debug/DEBUGGER.h"
 #include "game/shell/loading/ApplicationStatus.h"
 #include "game/shell/loading/LoadingScene.h"
+#include "game/shell/loading/LoadingScreen.h"
 #include "game/shell/save/DataPersistanceManager.h"
 #include "game/shell/services/PrivacyManager.h"
 #include "platform/Services.h"
@@ -72,6 +75,11 @@ class FramePacer {
 };
 
 std::string_view LoadingSceneName() { return engine::EnumName(SceneLoader::Scenes::Loading); }
+
+// Set by an interrupt or a termination request: the session ends as after its last frame, so
+// its scratch data folder goes too.
+volatile std::sig_atomic_t stopRequested = 0;
+extern "C" void RequestStop(int) { stopRequested = 1; }
 
 // The base camp's orchestrator holds the visit's record.
 bool BaseHasItsSave() {
@@ -141,7 +149,21 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<backend::headless::Backend> headless;
   std::unique_ptr<engine::TextMeasurer> font;
+  // Headless, nobody is playing this device's saves: without --data-dir the session keeps
+  // its save in a folder of its own, so every start is a new player's and the player's own
+  // save stays untouched.
+  std::unique_ptr<app::ScratchDataFolder> scratch;
+  if (!window && options.dataDir.empty()) {
+    std::string error;
+    scratch = app::ScratchDataFolder::Make(error);
+    if (!scratch) {
+      std::fprintf(stderr, "emberwake: no data folder for a headless session: %s; name one with --data-dir\n", error.c_str());
+      return 1;
+    }
+  }
   if (!window) {
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
     backend::headless::Options ho;
     WindowSize size{1920, 1080};
     ParseSize(sizeText, size);
@@ -172,9 +194,11 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadSceneAsync(scene);
   }
   bool started = !direct;
+  // A new player's start: the autoplay presses Start, and the first run is played through.
+  bool playsFirstRun = false;
   int frame = 0;
   FramePacer pacer;
-  while (!engine::Engine::quitRequested() && (options.frames < 0 || frame < options.frames)) {
+  while (!engine::Engine::quitRequested() && !stopRequested && (options.frames < 0 || frame < options.frames)) {
     bool connected = false;
     if (!started && ApplicationStatus::ApplicationDoneInitializing(connected)) {
       started = true;
@@ -201,9 +225,10 @@ int main(int argc, char** argv) {
     if (window && engine::Application::targetFrameRate() > 0) pacer.WaitForNextFrame(engine::Application::targetFrameRate());
     if (!window && frame % 600 == 0) std::printf("frame %d  game time %.1f s\n", frame, TimeManager::GetGameTime());
     // Headless, nothing is left to play once the run has handed its result on, or, without
-    // a run, once the base camp has its save (nobody presses a button there).
+    // a run, once the base camp has its save (the base itself is not played headless yet).
+    if (const LoadingScreen* loading = LoadingScreen::inst.get(); loading && loading->showedButton) playsFirstRun = true;
     if (!window && GameToBaseData::inst) break;
-    if (!window && options.frames < 0 && !record && BaseHasItsSave()) break;
+    if (!window && options.frames < 0 && !record && !playsFirstRun && BaseHasItsSave()) break;
   }
   const char* end = !EndscreenManager::IsGameOver() ? "" : EndscreenManager::inst->won ? "  end won" : "  end lost";
   std::printf("frames %d  game time %.2f s%s\n", frame, TimeManager::GetGameTime(), end);

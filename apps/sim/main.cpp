@@ -1,6 +1,7 @@
 // emberwake-sim: a normal run without a window, played by the autoplay and stepped with a
 // fixed frame delta as fast as it goes; or a base visit, after the loading scene's start-up
-// or as a later visit. Prints a one-line JSON summary.
+// or as a later visit. Prints a one-line JSON summary. Without --data-dir it plays on a fresh
+// temporary data folder, removed at exit, and leaves the player's own saves alone.
 #include <cstdio>
 #include <filesystem>
 
@@ -50,6 +51,15 @@ int main(int argc, char** argv) {
     return app::BadOption(cli, "--scene", "the simulation plays a run, or visits 'Base'");
   }
   app::ApplyCommonOptions(options);
+  std::unique_ptr<app::ScratchDataFolder> scratch;
+  if (options.dataDir.empty()) {
+    std::string error;
+    scratch = app::ScratchDataFolder::Make(error);
+    if (!scratch) {
+      std::fprintf(stderr, "emberwake-sim: no data folder: %s; name one with --data-dir\n", error.c_str());
+      return 1;
+    }
+  }
   if (std::string why = DefaultRun::CheckHero(run.hero); !why.empty()) return app::BadOption(cli, "--hero", why);
   run.arena = arena->count() > 0;
   run.arenaBoss = arenaBoss;

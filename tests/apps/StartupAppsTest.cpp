@@ -73,11 +73,16 @@ TEST_F(App_Startup, ALaterVisitLoadsTheLocalSaveAndPrintsTheServicesOnly) {
   EXPECT_TRUE(fs::exists(dir / "data" / "newMisc.json"));
 }
 
+// A returning player's headless start has nothing to press: it stops once the base has the
+// save (a new player's plays the first run, App_Headless).
 TEST_F(App_Startup, AHeadlessGameStopsOnceTheBaseHasItsSaveAndKeepsIt) {
+  ASSERT_EQ(Sim("").status, 0);
+  const fs::file_time_type before = fs::last_write_time(dir / "data" / "newState.json");
   const Outcome game = Launch(dir, EMBER_GAME_EXE, "--headless --seed 1" + data);
   ASSERT_EQ(game.status, 0) << game.err;
   EXPECT_NE(game.out.find("frames "), std::string::npos) << game.out;
-  EXPECT_TRUE(fs::exists(dir / "data" / "newState.json")) << "the new player's first save";
+  EXPECT_NE(game.out.find("game time 0.00 s"), std::string::npos) << "no run was played: " << game.out;
+  EXPECT_GT(fs::last_write_time(dir / "data" / "newState.json"), before) << "the base saved the visit";
   const Outcome next = Sim("");
   EXPECT_TRUE(Has(next, R"("record":"cloud","newPlayer":false)")) << next.out;
 }

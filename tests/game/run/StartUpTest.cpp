@@ -160,6 +160,7 @@ TEST_F(Run_StartUp, ATutorialRecordSetsTheLevelUpButLeavesTheStartToItsGuide) {
   Load(tutorial);
   EXPECT_EQ(InGameTempleBonus::inst->shows, 0);
   EXPECT_TRUE(UpgradeManager::GetAllAcquiredSkills().empty()) << "no start spell taken";
+  EXPECT_TRUE(UpgradeManager::IsActive()) << "the first spell is offered in the guide's place";
   EXPECT_TRUE(InGameTutorialManager::inst->triggered);
   EXPECT_TRUE(InGameTutorialManager::InTutorialScene());
   EXPECT_FLOAT_EQ(EnemyGlobalStatManager::GetMod(Stat::Health), 0.5f);

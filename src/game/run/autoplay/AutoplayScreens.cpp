@@ -14,6 +14,7 @@
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/run/endscreen/EndscreenUI.h"
 #include "game/run/popups/RespawnScreen.h"
+#include "game/shell/loading/LoadingScreen.h"
 #include "game/skills/levelup/UpgradeManagerUI.h"
 
 namespace Autoplay {
@@ -61,6 +62,10 @@ bool AutoplayScreens::AnswerInvitation(const EndscreenManager& end) {
 }
 
 void AutoplayScreens::Update() {
+  // A new player's start button, once the loading screen offers it.
+  if (LoadingScreen* loading = LoadingScreen::inst.get(); loading && loading->showedButton && !loading->hasClicked) {
+    if (engine::GameObject* start = loading->button.get()) Press(engine::Ref<engine::Button>(start->GetComponent<engine::Button>()));
+  }
   if (UpgradeManagerUI* levelUp = UpgradeManagerUI::inst.get()) AutoplayPicker::Pick(*levelUp, skillsFirst);
   // An upgrade won on the roll is chosen on the level-up screen while the roll is hidden.
   if (BossDropScreen* drop = BossDropScreen::inst.get(); drop && drop->inBossDrop) Press(drop->tapButton);

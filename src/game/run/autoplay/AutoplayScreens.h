@@ -6,8 +6,8 @@
 #include "engine/core/Ref.h"
 #include "game/run/endscreen/EndscreenManager.h"
 
-// Answers the run's screens for the autoplay, in real time, by pressing their buttons as a
-// player's tap does: the level-up cards (AutoplayPicker), a tap a frame on the boss roll
+// Answers the game's screens for the autoplay, in real time, by pressing their buttons as a
+// player's tap does: a new player's start button on the loading screen, the level-up cards (AutoplayPicker), a tap a frame on the boss roll
 // (hurrying the reels, then taking each card), the respawn, and at the end of the run
 // continue once the count-up runs, then taps through the chests and leaves with the rings.
 // The arena's invitation after a won level it enters when `acceptsArena`, else declines.

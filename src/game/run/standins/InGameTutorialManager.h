@@ -8,7 +8,8 @@
 #include "engine/core/Transform.h"
 
 // Stand-in for the tutorial run's guide (the manager of "GameTutorial") until it is built:
-// it keeps the references it is handed and guides nothing. Its statics answer for a run
+// it keeps the references it is handed and guides nothing, but its first trigger opens a
+// normal offer of three where the guide would offer the first spell. Its statics answer for a run
 // without the guide when no tutorial scene is loaded.
 class InGameTutorialManager final : public Published<InGameTutorialManager> {
  public:
