@@ -159,6 +159,13 @@ void EventSystem::PointerMove(int id, Vector2 pos) {
   ExecuteEvents::Execute<IDragHandler>(d.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
+void EventSystem::PointerStay(int id) {
+  PointerEventData& d = State(id);
+  // A camera gliding under a still finger (edge scrolling while something is dragged) or an
+  // object that stopped taking pointers changes what the finger is over.
+  if (d.pressed) Track(d, d.position);
+}
+
 void EventSystem::PointerUp(int id, Vector2 pos) {
   PointerEventData& d = State(id);
   Track(d, pos);

@@ -28,12 +28,16 @@ class IWorldRaycaster {
 //              `pixelDragThreshold` from the press: begin drag, then drag on every move
 //              (to the nearest drag handler at or above the pressed object; a press on
 //              something else is released, without click);
+//   stay    -> (a held pointer that did not move) enter/exit again, as the world or the
+//              interface may have moved under it; nothing else;
 //   release -> up, click (when released over the object that took the press), end drag,
 //              and exit (a lifted finger hovers nothing).
 class EventSystem {
  public:
   static void PointerDown(int pointerId, Vector2 screenPosition);
   static void PointerMove(int pointerId, Vector2 screenPosition);
+  // A held pointer that did not move this frame. Nothing for a pointer that is not held.
+  static void PointerStay(int pointerId);
   static void PointerUp(int pointerId, Vector2 screenPosition);
   // The pointer was taken away (focus lost): up and end drag, but no click.
   static void PointerCancel(int pointerId);

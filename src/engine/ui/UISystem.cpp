@@ -32,7 +32,7 @@ void UISystem::Update() {
     switch (t.phase) {
       case TouchPhase::Began: EventSystem::PointerDown(t.fingerId, t.position); break;
       case TouchPhase::Moved: EventSystem::PointerMove(t.fingerId, t.position); break;
-      case TouchPhase::Stationary: break;
+      case TouchPhase::Stationary: EventSystem::PointerStay(t.fingerId); break;
       case TouchPhase::Ended: EventSystem::PointerUp(t.fingerId, t.position); break;
       case TouchPhase::Canceled: EventSystem::PointerCancel(t.fingerId); break;
     }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "UITestHelpers.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
@@ -18,6 +20,23 @@ class Clicks final : public Component, public IPointerClickHandler {
  public:
   int count = 0;
   void OnPointerClick(PointerEventData&) override { ++count; }
+};
+
+// Writes "<object> <event>" into a shared trace.
+struct Hover final : Component, IPointerEnterHandler, IPointerExitHandler, IPointerClickHandler {
+  std::vector<std::string>* trace = nullptr;
+  void OnPointerEnter(PointerEventData&) override { trace->push_back(name() + " enter"); }
+  void OnPointerExit(PointerEventData&) override { trace->push_back(name() + " exit"); }
+  void OnPointerClick(PointerEventData&) override { trace->push_back(name() + " click"); }
+};
+
+// An interface button the pointer drags something from.
+struct DragSource final : Component, IPointerDownHandler, IBeginDragHandler, IDragHandler, IEndDragHandler {
+  std::vector<std::string>* trace = nullptr;
+  void OnPointerDown(PointerEventData&) override { trace->push_back("button down"); }
+  void OnBeginDrag(PointerEventData&) override { trace->push_back("button begin"); }
+  void OnDrag(PointerEventData&) override {}
+  void OnEndDrag(PointerEventData&) override { trace->push_back("button end"); }
 };
 
 // A 1000 x 800 screen over a camera of size 5 at the origin: 80 pixels a unit, the origin on
@@ -97,6 +116,62 @@ TEST_F(Engine_UIWorldTaps, NoMainCameraMeansNoWorldHit) {
   ASSERT_NE(HitAt({0, 0}), nullptr);
   camera_->SetActive(false);
   EXPECT_EQ(HitAt({0, 0}), nullptr);
+}
+
+// A held pointer follows the world under it: a drag begun on an interface button enters and
+// leaves the tiles it crosses, also when the camera moves beneath a finger that stays still,
+// and a tile that stops taking pointers is left at once; the release clicks no tile.
+TEST_F(Engine_UIWorldTaps, AHeldPointerEntersAndLeavesTheTilesUnderIt) {
+  std::vector<std::string> trace;
+  auto tile = [&](const char* name, float x) -> GameObject& {
+    GameObject& go = Body(name, {x, 0, 0}, nullptr, 0);
+    go.AddComponent<BoxCollider2D>().SetSize({1, 1});
+    go.AddComponent<Hover>().trace = &trace;
+    return go;
+  };
+  tile("a", 0);
+  tile("b", 1);
+  GameObject& c = tile("c", 2);
+  // The button sits at the bottom left, away from the tiles.
+  Image& button = testing::MakeImage("button", testing::MakeCanvas({1000, 800}), {-400, -300}, {100, 100});
+  button.gameObject().AddComponent<DragSource>().trace = &trace;
+
+  auto frame = [&] { Step(1); };
+  Input::Driver::TouchDown(1, {100, 100});
+  frame();
+  Input::Driver::TouchMove(1, {500, 400});  // onto tile a
+  frame();
+  frame();  // held still: nothing new
+  EXPECT_EQ(trace, (std::vector<std::string>{"button down", "a enter", "button begin"}));
+  trace.clear();
+
+  // The camera glides one tile right under the still finger: b is under it now.
+  camera_->transform().SetPosition({1, 0, -10});
+  frame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a exit", "b enter"}));
+  trace.clear();
+  Input::Driver::TouchMove(1, {580, 400});  // onto tile c
+  frame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"b exit", "c enter"}));
+  trace.clear();
+  // Tile c takes a building and no longer takes pointers.
+  c.GetComponent<BoxCollider2D>()->SetEnabled(false);
+  frame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"c exit"}));
+  trace.clear();
+  c.GetComponent<BoxCollider2D>()->SetEnabled(true);
+  frame();
+  Input::Driver::TouchUp(1, {580, 400});
+  frame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"c enter", "button end", "c exit"})) << "a drag's release is no tap";
+  trace.clear();
+
+  // A plain tap on a tile still reaches it.
+  Input::Driver::TouchDown(1, {500, 400});
+  frame();
+  Input::Driver::TouchUp(1, {500, 400});
+  frame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"b enter", "b click", "b exit"}));
 }
 
 }  // namespace
