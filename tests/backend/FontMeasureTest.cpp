@@ -38,5 +38,18 @@ TEST(Backend_Text, TheRealFontMeasuresCloseToTheApproximation) {
   EXPECT_EQ(TextMeasure::Measure("Emberwake", 24).x, TextMeasure::Approximation().Measure("Emberwake", 24, false, false).x);
 }
 
+// Text in the world has em sizes of a fraction of a unit; it must measure as it will be drawn
+// once scaled to pixels, not as a font of one pixel.
+TEST(Backend_Text, WorldSizedTextMeasuresInProportionToTheFont) {
+  std::string error;
+  std::unique_ptr<TextMeasurer> font = backend::sdl::OpenFontMeasurer(&error);
+  ASSERT_NE(font, nullptr) << error;
+  for (float size : {0.176f, 0.5f, 3.0f}) {
+    const float wide = font->Measure("6m 54s", 48, true, false).x * size / 48;
+    EXPECT_NEAR(font->Measure("6m 54s", size, true, false).x, wide, wide * 0.02f) << size;
+    EXPECT_NEAR(font->Metrics(size, false, false).ascent, 0.928f * size, 0.1f * size) << size;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -53,7 +53,16 @@ TTF_Font* SdlFonts::Get(int px, bool bold, bool italic) {
   return font;
 }
 
+namespace {
+// Text in the world is laid out in world units (a label a fifth of a unit high): a font of a
+// pixel or two measures nothing like the text as drawn, so small sizes are measured at a
+// reference size and scaled down.
+constexpr float kSmallestMeasured = 12.0f;
+constexpr float kReferenceSize = 48.0f;
+}  // namespace
+
 engine::Vector2 SdlFonts::Measure(std::string_view text, float size, bool bold, bool italic) {
+  if (size > 0.0f && size < kSmallestMeasured) return Measure(text, kReferenceSize, bold, italic) * (size / kReferenceSize);
   TTF_Font* font = Get(PixelSize(size), bold, italic);
   if (!font) return engine::TextMeasure::Approximation().Measure(text, size, bold, italic);
   int w = 0, h = 0;
@@ -63,6 +72,11 @@ engine::Vector2 SdlFonts::Measure(std::string_view text, float size, bool bold, 
 }
 
 engine::FontMetrics SdlFonts::Metrics(float size, bool bold, bool italic) {
+  if (size > 0.0f && size < kSmallestMeasured) {
+    const engine::FontMetrics m = Metrics(kReferenceSize, bold, italic);
+    const float k = size / kReferenceSize;
+    return {m.ascent * k, m.descent * k, m.lineHeight * k};
+  }
   TTF_Font* font = Get(PixelSize(size), bold, italic);
   if (!font) return engine::TextMeasure::Approximation().Metrics(size, bold, italic);
   return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(-TTF_FontDescent(font)),
