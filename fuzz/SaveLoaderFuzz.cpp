@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Dir() = fs::temp_directory_path() / ("ember-save-fuzz-" + std::to_string(::getpid()));
   fs::create_directories(Dir());
   SaveFileCollector::Initialize(Dir().string());
-  SaveClock::SetNowForTests(SaveClock::Utc(2024, 5, 2, 0, 10, 0));
+  SaveClock::SetNow(SaveClock::Utc(2024, 5, 2, 0, 10, 0));
   std::atexit([] {
     std::error_code ec;
     fs::remove_all(Dir(), ec);

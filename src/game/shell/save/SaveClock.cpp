@@ -3,7 +3,7 @@
 #include <cstdio>
 
 namespace {
-std::optional<SaveClock::TimePoint>& TestNow() {
+std::optional<SaveClock::TimePoint>& SetTime() {
   static std::optional<SaveClock::TimePoint> now;
   return now;
 }
@@ -30,11 +30,11 @@ bool Expect(std::string_view s, size_t& pos, char c) {
 }  // namespace
 
 SaveClock::TimePoint SaveClock::UtcNow() {
-  if (TestNow()) return *TestNow();
+  if (SetTime()) return *SetTime();
   return std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
 }
 
-void SaveClock::SetNowForTests(std::optional<TimePoint> now) { TestNow() = now; }
+void SaveClock::SetNow(std::optional<TimePoint> now) { SetTime() = now; }
 
 SaveClock::TimePoint SaveClock::Utc(int year, int month, int day, int hour, int minute, int second) {
   using namespace std::chrono;

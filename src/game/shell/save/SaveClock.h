@@ -13,10 +13,16 @@ class SaveClock {
   using Ticks = std::chrono::duration<long long, std::ratio<1, 10000000>>;
   using TimePoint = std::chrono::time_point<std::chrono::system_clock, Ticks>;
 
-  // Real UTC now, or the time a test set.
+  // Real UTC now, or the time set.
   static TimePoint UtcNow();
-  // Tests: a fixed "now"; nullopt returns to the real clock.
-  static void SetNowForTests(std::optional<TimePoint> now);
+  // A fixed "now" (tests, and the simulation's clock, which moves it on with the game's
+  // time); nullopt returns to the real clock.
+  static void SetNow(std::optional<TimePoint> now);
+
+  // A span of seconds in the clock's ticks (100 ns), to the nearest tick.
+  static Ticks FromSeconds(double seconds) {
+    return std::chrono::round<Ticks>(std::chrono::duration<double>(seconds));
+  }
 
   static std::string Format(TimePoint utc);
   // Accepts "YYYY-MM-DDTHH:MM:SS" with an optional fraction (up to 9 digits, kept to 100 ns) and an optional

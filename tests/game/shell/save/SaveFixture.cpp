@@ -30,7 +30,7 @@ void SaveTest::SetUp() {
   fs::create_directories(dir_);
   SaveFileCollector::Initialize(dir_.string());
   SaveFileCollector::isBeta = false;
-  SaveClock::SetNowForTests(kNow);
+  SaveClock::SetNow(kNow);
   SaveCloud::Set(&cloud);
   Base::FileDataHandler::SetFaultSeam({});
   Base::DataPersistanceManager::handOffs() = {};
@@ -46,7 +46,7 @@ void SaveTest::TearDown() {
   Base::FileDataHandler::SetFaultSeam({});
   Base::DataPersistanceManager::handOffs() = {};
   SaveCloud::Set(nullptr);
-  SaveClock::SetNowForTests(std::nullopt);
+  SaveClock::SetNow(std::nullopt);
   SaveFileCollector::isBeta = false;
   engine::Debug::SetEcho(true);
   std::error_code ec;

@@ -34,7 +34,7 @@ TEST_F(Save_Time, TimeAwayAndNewDayAreUtcWhateverTheDeviceZone) {
 TEST_F(Save_Time, TimeAwayIsComputedOncePerRecord) {
   const Base::SaveFile s = WithLogin("2024-05-02T00:00:00.0000000Z");
   EXPECT_FLOAT_EQ(s.SecondsSinceLastOnline(), 600.0f);
-  SaveClock::SetNowForTests(kNow + std::chrono::hours(5));
+  SaveClock::SetNow(kNow + std::chrono::hours(5));
   EXPECT_FLOAT_EQ(s.SecondsSinceLastOnline(), 600.0f);
   EXPECT_FLOAT_EQ(WithLogin("2024-05-02T00:00:00.0000000Z").SecondsSinceLastOnline(), 5 * 3600.0f + 600.0f);
 }

@@ -122,7 +122,7 @@ TEST_F(Shell_CloudCopy, TheSameDayIsTheDevicesLocalDate) {
       {"Etc/GMT+5", "2024-05-02T06:00:00Z", false},  // May 2 01:00 there, now still May 1
       {"UTC", "yesterday", false},                   // unreadable: a new day, not an error
   };
-  SaveClock::SetNowForTests(SaveClock::Utc(2024, 5, 2, 1, 0, 0));
+  SaveClock::SetNow(SaveClock::Utc(2024, 5, 2, 1, 0, 0));
   for (const auto& c : cases) {
     TimeZone zone(c.tz);
     EXPECT_EQ(FirebaseManager::IsSameDay(std::string(c.day)), c.same) << c.tz << " " << c.day;

@@ -29,12 +29,12 @@ class ServicesTest : public engine::testing::EngineTest {
     FirebaseManager::Reset();
     FirebaseEventLogger::Reset();
     SaveFileCollector::isBeta = false;
-    SaveClock::SetNowForTests(kNow);
+    SaveClock::SetNow(kNow);
     DEBUGGER::Create();
   }
   void TearDown() override {
     EngineTest::TearDown();
-    SaveClock::SetNowForTests(std::nullopt);
+    SaveClock::SetNow(std::nullopt);
     SaveFileCollector::isBeta = false;
     FirebaseEventLogger::Reset();
     FirebaseManager::Reset();
