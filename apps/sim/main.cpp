@@ -15,6 +15,7 @@
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/scenes/RunScenes.h"
 #include "game/shell/loading/LoadingScene.h"
+#include "game/shell/save/SaveClock.h"
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
@@ -46,10 +47,24 @@ int main(int argc, char** argv) {
   cli.add_flag("--cloud-fault", cloudFault, "The cloud read fails (the local database's reads fail)");
   cli.add_option("--choose", choose, "The answer when the local and the online save differ (local or cloud)")
       ->check(CLI::IsMember({"local", "cloud"}));
+  std::string now;
+  double away = 0;
+  auto* nowOption = cli.add_option("--now", now, "The clock at the start (ISO 8601 UTC, e.g. 2024-05-02T08:00:00Z); it moves on with the game time");
+  auto* awayOption = cli.add_option("--away", away, "Start this many seconds after the last save in --data-dir")
+                         ->check(CLI::Range(0.0, 3.0e9));
+  awayOption->excludes(nowOption);
   if (auto code = app::Parse(cli, argc, argv, options)) return *code;
   if (!options.scene.empty() && options.scene != "Base") {
     return app::BadOption(cli, "--scene", "the simulation plays a run, or visits 'Base'");
   }
+  if ((nowOption->count() || awayOption->count()) && !(options.scene == "Base" || run.startup)) {
+    return app::BadOption(cli, nowOption->count() ? "--now" : "--away", "sets the clock of a base visit (--scene Base or --startup)");
+  }
+  if (nowOption->count()) {
+    run.now = SaveClock::Parse(now);
+    if (!run.now) return app::BadOption(cli, "--now", "'" + now + "' is no ISO 8601 time such as 2024-05-02T08:00:00Z");
+  }
+  if (awayOption->count()) run.away = away;
   app::ApplyCommonOptions(options);
   std::unique_ptr<app::ScratchDataFolder> scratch;
   if (options.dataDir.empty()) {

@@ -10,7 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "game/base/BaseCamp.h"
 #include "game/base/UIManager.h"
+#include "game/base/resources/ResourceHeaderLayout.h"
 #include "game/base/tutorial/BaseTutorialManager.h"
 #include "game/heroes/HeroDataManager.h"
 #include "game/run/scenes/SceneLoader.h"
@@ -32,6 +34,8 @@ using engine::GameObject;
 
 constexpr const char* kMixer = "Main";
 constexpr const char* kTutorialZone = "WorldData/Zones/Zone 01";
+constexpr float kCameraSize = 6.0f;    // world units above and below the middle of the view
+constexpr float kCameraRaise = 0.35f;  // the field sits a little below the middle
 constexpr float kMusicCutoff = 900.0f;  // Hz, the muffled music of the hero page and the archive
 
 // Sound assets of the base camp.
@@ -59,8 +63,11 @@ AudioSource& Source(GameObject& on, const char* clip, const char* group, bool lo
 void BuildCamera() {
   GameObject& go = GameObject::Create("Main Camera");
   go.SetTag("MainCamera");
-  go.transform().SetPosition({0.0f, 0.0f, -10.0f});
-  go.AddComponent<engine::Camera>().SetBackgroundColor(engine::Color(0.16f, 0.21f, 0.13f, 1.0f));
+  // The whole field in view, with room above it for the header.
+  go.transform().SetPosition({0.0f, kCameraRaise, -10.0f});
+  auto& camera = go.AddComponent<engine::Camera>();
+  camera.SetBackgroundColor(engine::Color(0.16f, 0.21f, 0.13f, 1.0f));
+  camera.SetOrthographicSize(kCameraSize);
 }
 
 void BuildAudio() {
@@ -102,8 +109,11 @@ void BuildBase(engine::Scene&) {
   tutorial.zoneData = engine::Resources::Load<ZoneData>(kTutorialZone);
   tutorial.worldAmbience = &WorldAmbience::Template();
 
+  const Base::BaseCamp::World camp = Base::BaseCamp::BuildWorld();
   Settings& settings = Settings::Build(ShellLayout::BuildCanvas("Settings Canvas", 30));
-  Base::UIManager::Build(ShellLayout::BuildCanvas("Base Canvas", 0), settings);
+  engine::Transform& canvas = ShellLayout::BuildCanvas("Base Canvas", 0);
+  Base::ResourceHeaderLayout::Build(canvas, *camp.wallet);
+  Base::UIManager::Build(canvas, settings);
 }
 
 }  // namespace

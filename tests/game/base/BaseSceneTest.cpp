@@ -5,6 +5,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/base/BaseTimeManager.h"
+#include "game/base/grid/GridManager.h"
+#include "game/base/resources/ResourceManager.h"
+#include "game/base/standins/BuildingRegistry.h"
 #include "game/base/tutorial/BaseTutorialManager.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "game/shell/audio/BaseMusicManager.h"
@@ -38,9 +42,21 @@ TEST_F(Base_Scene, ItsParticipantsLoadInTheirOrder) {
   const auto& participants = Base::DataPersistanceManager::instance->participants();
   std::vector<int> indexes;
   for (const auto& p : participants) indexes.push_back(p->LoadIndex());
-  EXPECT_EQ(indexes, (std::vector<int>{1, 5})) << "the settings page, then the tutorial holder";
-  EXPECT_TRUE(dynamic_cast<Settings*>(participants[0].get()));
-  EXPECT_TRUE(dynamic_cast<BaseTutorialManager*>(participants[1].get()));
+  EXPECT_EQ(indexes, (std::vector<int>{1, 1, 1, 2, 2, 5}))
+      << "the wallet, the time stamp and the settings page; the field and the buildings; the tutorial holder";
+  auto at = [&](size_t i) { return i < participants.size() ? participants[i].get() : nullptr; };
+  auto holds = [&](size_t from, size_t to, auto* typed) {
+    for (size_t i = from; i < to; ++i) {
+      if (dynamic_cast<decltype(typed)>(at(i))) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(holds(0, 3, static_cast<Base::ResourceManager*>(nullptr)));
+  EXPECT_TRUE(holds(0, 3, static_cast<Base::BaseTimeManager*>(nullptr)));
+  EXPECT_TRUE(holds(0, 3, static_cast<Settings*>(nullptr)));
+  EXPECT_TRUE(holds(3, 5, static_cast<Base::GridManager*>(nullptr)));
+  EXPECT_TRUE(holds(3, 5, static_cast<Base::AllBuildingDataManager*>(nullptr)));
+  EXPECT_TRUE(dynamic_cast<BaseTutorialManager*>(at(5)));
 }
 
 TEST_F(Base_Scene, ANewPlayerHearsTheTutorialAmbienceAndAReturningOneTheBaseMusic) {

@@ -1,4 +1,5 @@
 #include "game/run/autoplay/RunSimulation.h"
+#include "game/run/autoplay/SummaryJson.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,30 +38,6 @@
 namespace RunSimulation {
 
 namespace {
-
-// JSON string contents: quotes, backslashes and control characters escaped.
-std::string Escaped(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::string Fixed(double v, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return buf;
-}
 
 // Real seconds the end screens may take once the run is over.
 constexpr double kEndScreenSeconds = 120.0;
@@ -281,6 +258,7 @@ std::string Summary::ToJson(bool withWallTime) const {
     std::string json = "{\"seed\":" + std::to_string(seed);
     if (services) json += ",\"services\":" + services->ToJson();
     if (startup) json += ",\"startup\":" + startup->ToJson();
+    if (base) json += ",\"base\":" + base->ToJson();
     if (!error.empty()) json += ",\"error\":\"" + Escaped(error) + "\"";
     return json + "}";
   }

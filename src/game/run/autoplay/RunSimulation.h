@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/run/autoplay/BaseSummary.h"
+#include "game/shell/save/SaveClock.h"
+
 // A whole run without a window: a normal level from the default record, played by the
 // autoplay, stepped with a fixed frame delta as fast as it goes; or a visit of the base camp,
 // after the start-up of the loading scene or as a later visit of a process. The caller
@@ -38,6 +41,10 @@ struct Options {
   std::string scene;
   bool startup = false;
   std::optional<bool> chooseOnline;
+  // The clock of a visit (through SaveClock, the game's one clock), moving on with its game
+  // time: `now`, or `away` seconds after the last save in the data folder; else the real one.
+  std::optional<SaveClock::TimePoint> now;
+  std::optional<double> away;
 
   bool visit() const { return startup || scene == "Base"; }
 };
@@ -137,7 +144,8 @@ struct Summary {
   std::optional<Result> result;    // once the end screen handed the result over
   std::optional<ServicesSummary> services;
   std::optional<StartupSummary> startup;
-  bool visit = false;               // a base visit: only seed, services and startup count
+  std::optional<BaseSummary> base;  // a visit: what it left in the save
+  bool visit = false;               // a base visit: only seed, services, startup and base count
   std::string error;                // why the run could not start
 
   // One line of JSON; `withWallTime` false leaves out the values that differ between

@@ -12,6 +12,8 @@
 #include "game/shell/loading/ApplicationStatus.h"
 #include "game/shell/loading/LoadingScreen.h"
 #include "game/shell/save/DataPersistanceManager.h"
+#include "game/shell/save/SaveFile.h"
+#include "game/shell/save/SaveFileCollector.h"
 #include "game/shell/services/PrivacyManager.h"
 #include "game/shell/services/FirebaseManager.h"
 
@@ -31,13 +33,47 @@ const char* RecordName(LoadingScreen::Record r) {
   return "none";
 }
 
+// The visit's clock: a set "now" moves on with the game time, so that a visit of S seconds
+// ends S seconds after it began, whatever the machine took.
+class VisitClock {
+ public:
+  // False, with the reason in `error`, when `away` is asked for and there is no save.
+  bool Start(const Options& o, std::string& error) {
+    start_ = o.now;
+    if (o.away) {
+      std::unique_ptr<Base::SaveFile> stored = SaveFileCollector::LoadLocal();
+      bool utc = true;
+      try {
+        if (stored) start_ = stored->GetLastLogin(utc) + SaveClock::FromSeconds(*o.away);
+      } catch (const std::exception& e) {
+        error = std::string("--away: the save's last time cannot be read: ") + e.what();
+        return false;
+      }
+      if (!stored) {
+        error = "--away needs a save in the data folder";
+        return false;
+      }
+    }
+    Sync();
+    return true;
+  }
+  void Sync() const {
+    if (start_) SaveClock::SetNow(*start_ + SaveClock::FromSeconds(engine::Time::timeAsDouble()));
+  }
+  ~VisitClock() { SaveClock::SetNow(std::nullopt); }
+
+ private:
+  std::optional<SaveClock::TimePoint> start_;
+};
+
 // The loading scene up to its hand-over; the outcome goes into `out`. False, with the reason
 // in `error`, when it did not get there.
-bool StartUp(const Options& o, StartupSummary& out, std::string& error, int64_t& frames) {
+bool StartUp(const Options& o, const VisitClock& clock, StartupSummary& out, std::string& error, int64_t& frames) {
   engine::SceneManager::LoadSceneAsync(engine::EnumName(SceneLoader::Scenes::Loading));
   const auto limit = static_cast<int64_t>(kLongestStart / o.frameDelta);
   for (; frames < limit; ++frames) {
     engine::Engine::Tick(o.frameDelta);
+    clock.Sync();
     LoadingScreen* screen = LoadingScreen::inst.get();
     if (!screen) continue;
     if (screen->waitingForSaveFileChoice) {
@@ -88,6 +124,7 @@ Summary Visit(const Options& o) {
 
   int64_t frames = 0;
   StartupSummary startup;
+  VisitClock clock;
   // The statuses as the visit ends.
   auto finish = [&] {
     summary.services = ReadServices();
@@ -103,10 +140,12 @@ Summary Visit(const Options& o) {
     engine::Engine::Reset();
     return summary;
   };
+  if (!clock.Start(o, summary.error)) return finish();
   if (o.startup) {
-    if (!StartUp(o, startup, summary.error, frames)) return finish();
+    if (!StartUp(o, clock, startup, summary.error, frames)) return finish();
   } else {
     frames = StartServices(o.frameDelta);
+    clock.Sync();
     ApplicationStatus::SetFirstLoadIn();
     SceneLoader::LoadScene(SceneLoader::Scenes::Base);
   }
@@ -117,6 +156,7 @@ Summary Visit(const Options& o) {
   const int64_t budget = o.maxFrames >= 0 ? o.maxFrames : frames + static_cast<int64_t>(std::ceil(o.seconds / o.frameDelta)) * 2 + 600;
   for (; frames < budget && engine::Time::timeAsDouble() < end; ++frames) {
     engine::Engine::Tick(o.frameDelta);
+    clock.Sync();
     const Base::DataPersistanceManager* orchestrator = Base::DataPersistanceManager::instance.get();
     if (!consentGiven && orchestrator && orchestrator->hasInitialized()) {
       PrivacyManager::SetAnalyticsConsent(*o.analyticsConsent);
@@ -125,6 +165,8 @@ Summary Visit(const Options& o) {
   }
   startup.loadingSceneKept = engine::SceneManager::GetSceneByName(engine::EnumName(SceneLoader::Scenes::Loading));
   LeaveScenes(o.frameDelta);
+  // The base saved on its way out; what it kept is what counts.
+  if (std::unique_ptr<Base::SaveFile> kept = SaveFileCollector::LoadLocal()) summary.base = BaseSummary::FromSave(*kept);
   return finish();
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+// What the interface of the base camp and the world map needs to know of the current touch:
+// whether it is a pan (then no tap counts), and whether panning is allowed at all.
+class MouseInfo {
+ public:
+  static inline bool isDragging = false;
+  static inline bool canDragg = true;
+
+  static void SetIsDragging(bool dragging) { isDragging = dragging; }
+  static void Reset() {
+    isDragging = false;
+    canDragg = true;
+  }
+};

@@ -1,0 +1,78 @@
+#include "game/base/standins/BuildingRegistry.h"
+
+#include <algorithm>
+
+#include "engine/assets/Resources.h"
+#include "game/base/B_SaveData.h"
+#include "game/base/building/B_StaticData.h"
+#include "game/base/building/T_Building.h"
+#include "game/base/grid/GridManager.h"
+#include "game/shell/debug/DEBUGGER.h"
+#include "game/shell/save/SaveFile.h"
+
+namespace Base {
+
+void AllBuildingDataManager::Awake() {
+  Published::Awake();
+  sortedData.clear();
+  for (const B_StaticData* kind : engine::Resources::LoadAll<B_StaticData>(kFolder)) sortedData[kind->name()] = kind;
+}
+
+void AllBuildingDataManager::AddNewBuilding(T_Building& building) {
+  if (auto* r = inst.get()) r->allBuildings.emplace_back(&building);
+}
+
+void AllBuildingDataManager::RemoveBuilding(T_Building& building) {
+  if (auto* r = inst.get()) std::erase_if(r->allBuildings, [&](const auto& b) { return !b || b.get() == &building; });
+}
+
+const B_StaticData* AllBuildingDataManager::Kind(std::string_view name) {
+  const AllBuildingDataManager* r = inst.get();
+  if (!r) return nullptr;
+  auto it = r->sortedData.find(name);
+  return it == r->sortedData.end() ? nullptr : it->second;
+}
+
+void AllBuildingDataManager::CreateBuildingsFromSave(const std::vector<B_SaveData>& records, float timeSinceOnline) {
+  for (const B_SaveData& record : records) {
+    auto it = sortedData.find(record.staticDataName);
+    if (it == sortedData.end()) {
+      DEBUGGER::Log(record.staticDataName + " not found", false);
+      continue;
+    }
+    GridManager::LoadInBuildings(record, *it->second, timeSinceOnline);
+  }
+}
+
+void AllBuildingDataManager::LoadData(const SaveFile& file) {
+  storedUnlocks_ = file.buildingSaveFile.unlockedBuildings;
+  CreateBuildingsFromSave(file.buildingSaveFile.buildingDatas, file.SecondsSinceLastOnline());
+}
+
+void AllBuildingDataManager::SaveData(SaveFile& file) {
+  std::vector<B_SaveData> records;
+  // Storages and the school come back before any producer works out its time away.
+  for (bool producers : {false, true}) {
+    for (const auto& b : allBuildings) {
+      if (b && b->staticData && b->staticData->isResource == producers) records.push_back(b->saveData);
+    }
+  }
+  file.buildingSaveFile.buildingDatas = std::move(records);
+  file.buildingSaveFile.unlockedBuildings = storedUnlocks_;
+}
+
+void GlobalBuildingData::UpdateLevelData(int level, const B_StaticData& kind) {
+  GlobalBuildingData* g = inst.get();
+  if (!g) return;
+  auto [it, added] = g->buildingMaxLevel.try_emplace(&kind, level);
+  if (!added) it->second = std::max(it->second, level);
+}
+
+int GlobalBuildingData::GetLevel(const B_StaticData& kind) {
+  const GlobalBuildingData* g = inst.get();
+  if (!g) return 0;
+  auto it = g->buildingMaxLevel.find(&kind);
+  return it == g->buildingMaxLevel.end() ? 0 : it->second;
+}
+
+}  // namespace Base

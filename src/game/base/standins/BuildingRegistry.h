@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/util/OrderedMap.h"
+#include "game/run/helpers/Published.h"
+#include "game/shell/save/IDataPersistance.h"
+
+namespace Base {
+
+class B_SaveData;
+class B_StaticData;
+class T_Building;
+
+// Stand-in for the building registry until issue #45 ("Buildings work and are placed") builds it
+// and deletes this: it knows every kind by name, keeps
+// the live buildings, puts the stored ones on their tiles and stores them again (every
+// building before every producer). The building shop's unlocks and "seen" marks are not
+// kept: the stored map goes back as it came.
+class AllBuildingDataManager final : public Published<AllBuildingDataManager>, public IDataPersistance {
+ public:
+  static constexpr const char* kFolder = "Base/BuildingData";
+
+  std::map<std::string, const B_StaticData*, std::less<>> sortedData;
+  std::vector<engine::Ref<T_Building>> allBuildings;
+
+  static void AddNewBuilding(T_Building& building);
+  static void RemoveBuilding(T_Building& building);
+  // The building shop's business; nothing to tell yet.
+  static void ChangeRemoveBuilding(std::string_view, bool) {}
+  static const B_StaticData* Kind(std::string_view name);
+
+  // Each record of a known kind goes onto its tile with the time away; a record of an
+  // unknown kind is dropped with a debug line.
+  void CreateBuildingsFromSave(const std::vector<B_SaveData>& records, float timeSinceOnline);
+
+  void LoadData(const SaveFile& file) override;
+  void SaveData(SaveFile& file) override;
+  int LoadIndex() const override { return 2; }
+
+  void Awake() override;
+
+ private:
+  engine::OrderedMap<std::string, bool> storedUnlocks_;
+};
+
+// Stand-in for the base-wide building facts until issue #45 builds the registry: only the highest
+// level each kind has completed since the scene loaded.
+class GlobalBuildingData final : public Published<GlobalBuildingData> {
+ public:
+  std::map<const B_StaticData*, int> buildingMaxLevel;
+
+  static void UpdateLevelData(int level, const B_StaticData& kind);
+  // 0 when the kind has none.
+  static int GetLevel(const B_StaticData& kind);
+};
+
+}  // namespace Base

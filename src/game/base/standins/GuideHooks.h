@@ -1,0 +1,10 @@
+#pragma once
+
+// Stand-in for the base camp guide's hooks until issue #50 ("Prestige, the endless entry and the
+// guides") builds the guide and deletes this: constructions tell it
+// nothing yet.
+class BaseTutorialHooks {
+ public:
+  // A construction's time is up (or paid for).
+  static void OnBuildingFinishBeforeClick() {}
+};

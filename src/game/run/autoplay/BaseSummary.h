@@ -1,0 +1,32 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Base {
+class SaveFile;
+}
+
+namespace RunSimulation {
+
+// What a base visit left in the save: the `base` member of a visit's summary. Each part of
+// the base camp adds its own members here (a field, a line in FromSave and one in ToJson).
+struct BaseSummary {
+  struct Building {
+    std::string kind;
+    int level = -1;
+    int phase = 0;  // 0 under construction, 1 waiting for the tap, 2 done
+    int tile = 0;
+  };
+
+  std::array<double, 5> resources{};  // wood, clay, stone, iron, gems
+  int coins = 0;                      // hero tokens
+  std::vector<Building> buildings;    // in stored order
+  std::vector<int> unlockedTiles;     // ascending
+  int saveVersion = 0;
+
+  static BaseSummary FromSave(const Base::SaveFile& record);
+  std::string ToJson() const;
+};
+
+}  // namespace RunSimulation

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Launch.h"
+#include "support/EngineTest.h"
+
+// A base visit of the simulation prints what it left in the save, on a clock set from the
+// command line.
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::Launch;
+using apptest::Outcome;
+
+class App_BaseVisit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = engine::testing::UniqueTempDir("basevisit");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  Outcome Visit(const std::string& data, const std::string& args) {
+    return Launch(dir, EMBER_SIM_EXE, "--scene Base --seed 3 --data-dir '" + (dir / data).string() + "' " + args);
+  }
+  // The `base` member of a summary line, up to the end of the line.
+  static std::string Base(const Outcome& o) {
+    const size_t at = o.out.find(R"("base":)");
+    return at == std::string::npos ? std::string() : o.out.substr(at);
+  }
+
+  fs::path dir;
+};
+
+TEST_F(App_BaseVisit, AnEmptyFolderStartsANewBaseAndTheSameClockPrintsTheSameLine) {
+  const Outcome first = Visit("a", "--seconds 5 --now 2024-05-02T08:00:00Z");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(Base(first),
+            R"("base":{"resources":[200,0,0,0,10],"coins":0,"buildings":[{"kind":"Castle","level":0,"phase":2,"tile":40}],)"
+            R"("unlockedTiles":[30,31,32,39,40,41,48,49,50],"saveVersion":1}})"
+            "\n")
+      << first.out;
+  const Outcome second = Visit("b", "--seconds 5 --now 2024-05-02T08:00:00Z");
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.out, first.out);
+  EXPECT_EQ(apptest::Slurp(dir / "a" / "newMisc.json"), apptest::Slurp(dir / "b" / "newMisc.json"))
+      << "the saves agree to the tick, the time of saving included";
+}
+
+TEST_F(App_BaseVisit, TheClockMovesOnWithTheVisitAndAwayStartsAfterTheLastSave) {
+  ASSERT_EQ(Visit("d", "--seconds 5 --now 2024-05-02T08:00:00Z").status, 0);
+  EXPECT_NE(apptest::Slurp(dir / "d" / "newMisc.json").find(R"("lastLogin": "2024-05-02T08:00:0)"), std::string::npos);
+  const Outcome later = Visit("d", "--seconds 5 --away 3600");
+  ASSERT_EQ(later.status, 0) << later.err;
+  EXPECT_NE(apptest::Slurp(dir / "d" / "newMisc.json").find(R"("lastLogin": "2024-05-02T09:00:1)"), std::string::npos)
+      << "an hour away and five seconds more";
+  EXPECT_NE(Base(later).find(R"("saveVersion":2)"), std::string::npos) << later.out;
+}
+
+TEST_F(App_BaseVisit, TheClockOptionsAreCheckedBeforeAnythingRuns) {
+  const Outcome noSave = Visit("empty", "--seconds 1 --away 60");
+  EXPECT_EQ(noSave.status, 1);
+  EXPECT_NE(noSave.err.find("--away needs a save in the data folder"), std::string::npos) << noSave.err;
+
+  const Outcome notATime = Visit("x", "--seconds 1 --now yesterday");
+  EXPECT_NE(notATime.status, 0);
+  EXPECT_NE(notATime.err.find("'yesterday' is no ISO 8601 time"), std::string::npos) << notATime.err;
+
+  const Outcome both = Visit("x", "--seconds 1 --now 2024-05-02T08:00:00Z --away 5");
+  EXPECT_NE(both.status, 0);
+  const Outcome run = Launch(dir, EMBER_SIM_EXE, "--seconds 1 --now 2024-05-02T08:00:00Z");
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.err.find("sets the clock of a base visit"), std::string::npos) << run.err;
+}
+
+}  // namespace

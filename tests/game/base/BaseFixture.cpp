@@ -1,0 +1,35 @@
+#include "game/base/BaseFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "game/base/input/MouseInfo.h"
+#include "game/base/standins/BuildingPages.h"
+#include "game/shell/debug/DEBUGGER.h"
+
+namespace basetest {
+
+void BaseTest::SetUp() {
+  SaveTest::SetUp();
+  MouseInfo::Reset();
+  Base::BuildingPageManager::lastShown.reset();
+  Base::BuildingPageManager::lastMinutesRemaining = 0;
+  Base::CastleUpgradeAnimator::shown = 0;
+  world = Base::BaseCamp::BuildWorld();
+}
+
+void BaseTest::TearDown() { SaveTest::TearDown(); }
+
+const Base::B_StaticData& BaseTest::Kind(const std::string& name) {
+  const auto* kind = engine::Resources::Load<Base::B_StaticData>("Base/BuildingData/" + name);
+  if (!kind) throw std::runtime_error("no building kind " + name);
+  return *kind;
+}
+
+Base::BaseGrid& BaseTest::Tile(int index) {
+  Base::BaseGrid* tile = Base::GridManager::Tile(index);
+  if (!tile) throw std::out_of_range("no tile " + std::to_string(index));
+  return *tile;
+}
+
+void BaseTest::WithDebugLog() { engine::GameObject::Create("Debug").AddComponent<DEBUGGER>(); }
+
+}  // namespace basetest
