@@ -68,6 +68,9 @@ void SpellStatsChecks::Check(const SpellStatsData& stats, const std::vector<int>
   if (projectiles && stats.projectiles < 1) {
     Fail(stats, "projectiles", "must be at least 1, is " + std::to_string(stats.projectiles));
   }
+  if (stats.amount < minAmount) {
+    Fail(stats, "amount", "must be at least " + std::to_string(minAmount) + ", is " + std::to_string(stats.amount));
+  }
   for (StatTypes stat : positive) {
     if (!(stats.GetValue(stat) > 0.0f)) Fail(stats, Member(stat), "must be positive, is " + Num(stats.GetValue(stat)));
   }

@@ -20,6 +20,8 @@ struct SpellStatsChecks {
   std::vector<StatTypes> positive{};
   // A volley divides by its count: `projectiles` at least 1.
   bool projectiles = false;
+  // The least `amount` that does anything (0: no check).
+  int minAmount = 0;
 
   // Another upgrade member whose picks of one step add to a factor (from 1) the caster divides
   // by: a pulse or tick rate, a travel-speed divisor.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/skills/NeutralManager.h"
-#include "game/skills/standins/FamilyFlags.h"
+#include "game/spells/summon/SummonTalent.h"
 
 void Summon::OnAtttack() { SummonTalent::OnAttack(bloodLustAttackSpeedMod); }
 

@@ -7,6 +7,7 @@
 #include "game/spells/missile/MissileTalent.h"
 #include "game/spells/orbital/OrbitalTalent.h"
 #include "game/spells/radial/RadialTalent.h"
+#include "game/spells/summon/SummonTalent.h"
 
 // The talents still standing in; each built talent registers itself beside its code.
 EMBER_REGISTER_COMPONENT(ArcaneTalent, "ArcaneTalent")
@@ -16,7 +17,6 @@ EMBER_REGISTER_COMPONENT(StormTalent, "StormTalent")
 EMBER_REGISTER_COMPONENT(FireTalent, "FireTalent")
 EMBER_REGISTER_COMPONENT(FrostTalent, "FrostTalent")
 EMBER_REGISTER_COMPONENT(ReboundTalent, "ReboundTalent")
-EMBER_REGISTER_COMPONENT(SummonTalent, "SummonTalent")
 
 void AddTalentComponents(engine::GameObject& go) {
   go.AddComponent<FireTalent>();

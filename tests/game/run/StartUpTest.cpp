@@ -28,10 +28,14 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/standins/BlessedSoul.h"
 #include "game/skills/standins/FamilyFlags.h"
+#include "game/run/mods/Mod.h"
+#include "game/skills/standins/SetBonusSummon.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/skills/standins/SetBonusArcane.h"
 #include "game/skills/standins/SetBonusOrbital.h"
 #include "game/spells/orbital/OrbitalTalent.h"
+#include "game/spells/summon/Stormbringer.h"
+#include "game/spells/summon/SummonTalent.h"
 #include "game/skills/standins/FireTalent.h"
 #include "game/skills/standins/FrostTalent.h"
 #include "game/spells/radial/RadialTalent.h"
@@ -126,24 +130,28 @@ TEST_F(Run_StartUp, ANormalLevelPassesTheBonusScreenAndOpensTheFirstChoice) {
   EXPECT_EQ(InGameTempleBonus::inst->shows, 1);
   ASSERT_EQ(UpgradeManager::GetAllAquiredSpells().size(), 1u);
   EXPECT_EQ(UpgradeManager::GetAllAquiredSpells()[0]->path(), "Skills/Spells/Arrow");
-  // Of the hero's start choices only the Hammer and the Trebuchet are spell assets yet: their
+  // Of the hero's start choices only the Hammer, the Knight and the Trebuchet are built: their
   // cards hold the run.
   const auto* hammer = engine::Resources::Load<SpellSkill>("Skills/Spells/Hammer");
+  const auto* knight = engine::Resources::Load<SpellSkill>("Skills/Spells/Knight");
   const auto* trebuchet = engine::Resources::Load<SpellSkill>("Skills/Spells/Trebuchet");
   ASSERT_TRUE(UpgradeManager::IsActive());
   SkillList offered = UpgradeManager::inst->currentSkills;
   std::sort(offered.begin(), offered.end());
-  SkillList expected{hammer, trebuchet};
+  SkillList expected{hammer, knight, trebuchet};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(offered, expected);
   EXPECT_EQ(TimeScaleManager::inst->timeScales.at("MT"), 1.0f) << "the bonus screen paused and released at once";
   EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the choice holds the run";
-  hammer->PickSkill(true);
+  const float heldAt = TimeManager::GetGameTime();
+  Step(10);
+  EXPECT_EQ(TimeManager::GetGameTime(), heldAt) << "the clock waits for the choice";
+  knight->PickSkill(true);
   Step(2);
   EXPECT_FALSE(UpgradeManager::IsActive());
   EXPECT_EQ(UpgradeManager::GetAllAquiredSpells().size(), 2u);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-  EXPECT_GT(TimeManager::GetGameTime(), 0.0f);
+  EXPECT_GT(TimeManager::GetGameTime(), heldAt);
   EXPECT_FLOAT_EQ(PlayerStaticData::PlayerHealth()->health, 100.0f);
   EXPECT_EQ(InGameLevelData::WorldNumber(), 0);
   EXPECT_EQ(InGameLevelData::BiomeData(), record->levelData->Biome());
@@ -249,13 +257,30 @@ TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWa
       {"magnets", [] { GlobalEntitiesManager::CantSpawnMagnets = true; }, [] { return !GlobalEntitiesManager::CantSpawnMagnets; }},
       {"ragnarok chain", [] { RadialTalent::SetRagnarok(); }, [] { return !RadialTalent::Ragnarok(); }},
       {"blessed soul", [] { BlessedSoul::onCultist = [](engine::GameObject&, float) {}; }, [] { return !BlessedSoul::onCultist; }},
+      {"summon talent",
+       [] {
+         SummonTalent::bloodlust = true;
+         SummonTalent::secondWindLives = 2;
+         SummonTalent::healthAndDurationMod = 2.0f;
+         SummonTalent::grandArmyTotal = 7;
+         SummonTalent::allSummons.emplace_back();
+         SummonTalent::ionization = true;
+       },
+       [] {
+         return !SummonTalent::bloodlust && SummonTalent::secondWindLives == 1 && SummonTalent::healthAndDurationMod == 1.0f &&
+                SummonTalent::grandArmyTotal == 0 && SummonTalent::allSummons.empty() && !SummonTalent::ionization;
+       }},
+      {"summon set bonus", [] { SetBonusSummon::godKing = true; }, [] { return !SetBonusSummon::godKing; }},
   };
+  // The conductivity modifier of a run gone by holds that run's enemies: the next run makes its own.
+  const Mod* oldConductivity = Stormbringer::ConductivityMod().get();
   for (const Leftover& l : leftovers) l.leave();
   resetsSeen = 0;
   Load(Record());
   EXPECT_EQ(resetsSeen, 1);
   EXPECT_FALSE(runSceneAwakeAtReset);
   for (const Leftover& l : leftovers) EXPECT_TRUE(l.fresh()) << l.name;
+  EXPECT_NE(Stormbringer::ConductivityMod().get(), oldConductivity);
   // The run's own owners connected after the reset, not before it.
   EXPECT_TRUE(HeroTalentCalls::PlayerMods.SetHeroTalentMod.connected());
   EXPECT_TRUE(HeroTalentCalls::OrbitalTalent.Bertha.connected());

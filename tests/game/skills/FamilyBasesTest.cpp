@@ -16,6 +16,7 @@
 #include "game/skills/standins/SetBonusRadial.h"
 #include "game/spells/radial/RadialTalent.h"
 #include "game/skills/SpellFixture.h"
+#include "game/spells/summon/SummonTalent.h"
 
 namespace {
 

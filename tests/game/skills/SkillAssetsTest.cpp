@@ -27,33 +27,40 @@ class Skills_Assets : public engine::testing::EngineTest {
 TEST_F(Skills_Assets, TheSpellContentLoadsCleanly) {
   engine::Resources::Clear();
   EXPECT_EQ(engine::Resources::LoadAll<SpellTypeData>("Skills/Types").size(), 12u);
-  // The missile family: element first, family second; three steps, the last empty where
-  // the spell has two lines; the final keeps the spell's behaviour, data and archive entry.
+  // Every spell: element first, family second; three steps, the last empty where the spell
+  // has two lines; the final keeps the spell's behaviour, data and archive entry.
   struct Spell {
     const char* name;
     SpellType element;
+    SpellType family;
     const char* script;
     std::vector<int> lines;  // maxLevel per upgrade line
   };
-  const Spell missiles[] = {
-      {"Arrow", SpellType::Physical, "ArrowBase", {3, 3}},
-      {"Blazing Volley", SpellType::Fire, "BlazingVolleyBase", {2, 2, 2}},
-      {"Icicle", SpellType::Frost, "IcicleBase", {2, 2, 2}},
-      {"Discharge", SpellType::Storm, "DischargeBase", {3, 3}},
-      {"Wave of Light", SpellType::Holy, "WaveOfLightBase", {2, 2, 2}},
-      {"Homing Arrow", SpellType::Arcane, "HomingArrowBase", {3, 3}},
+  const Spell spells[] = {
+      {"Arrow", SpellType::Physical, SpellType::Missile, "ArrowBase", {3, 3}},
+      {"Blazing Volley", SpellType::Fire, SpellType::Missile, "BlazingVolleyBase", {2, 2, 2}},
+      {"Icicle", SpellType::Frost, SpellType::Missile, "IcicleBase", {2, 2, 2}},
+      {"Discharge", SpellType::Storm, SpellType::Missile, "DischargeBase", {3, 3}},
+      {"Wave of Light", SpellType::Holy, SpellType::Missile, "WaveOfLightBase", {2, 2, 2}},
+      {"Homing Arrow", SpellType::Arcane, SpellType::Missile, "HomingArrowBase", {3, 3}},
+      {"Knight", SpellType::Physical, SpellType::Summon, "KnightBase", {2, 2, 2}},
+      {"Living Storm", SpellType::Storm, SpellType::Summon, "LivingStormBase", {3, 3}},
   };
-  size_t missileSpells = 0;
-  for (const SpellSkill* s : engine::Resources::LoadAll<SpellSkill>(SpellSkill::kFolder)) {
-    missileSpells += s->Data().ContainsType(SpellType::Missile) ? 1 : 0;
+  // Every spell of a built family is in the table (other families have their own tests).
+  for (SpellType family : {SpellType::Missile, SpellType::Summon}) {
+    size_t loaded = 0;
+    for (const SpellSkill* s : engine::Resources::LoadAll<SpellSkill>(SpellSkill::kFolder)) {
+      loaded += s->Data().ContainsType(family) ? 1 : 0;
+    }
+    EXPECT_EQ(loaded, static_cast<size_t>(std::count_if(std::begin(spells), std::end(spells),
+                                                        [&](const Spell& s) { return s.family == family; })));
   }
-  EXPECT_EQ(missileSpells, std::size(missiles));
-  for (const Spell& m : missiles) {
+  for (const Spell& m : spells) {
     const auto* spell = engine::Resources::Load<SpellSkill>(std::string(SpellSkill::kFolder) + "/" + m.name);
     ASSERT_TRUE(spell) << m.name;
     EXPECT_EQ(spell->skillName, m.name);
     EXPECT_EQ(spell->Data().name(), m.name);
-    EXPECT_EQ(spell->Data().Types(), (std::vector<SpellType>{m.element, SpellType::Missile})) << m.name;
+    EXPECT_EQ(spell->Data().Types(), (std::vector<SpellType>{m.element, m.family})) << m.name;
     EXPECT_EQ(spell->script, m.script);
     ASSERT_EQ(spell->spellStatsData->upgradeData.size(), 3u) << m.name;
     std::vector<int> lines;
@@ -67,6 +74,16 @@ TEST_F(Skills_Assets, TheSpellContentLoadsCleanly) {
     ASSERT_TRUE(spell->archiveData) << m.name;
     EXPECT_EQ(spell->archiveData->name(), m.name);
     EXPECT_EQ(spell->archiveData->skill, spell->path());
+  }
+  // The hero kit's stormbringers and the hits of Matilda's links and ion rings: storm hits
+  // that never re-fire the summon talents.
+  const auto* stormbringer = engine::Resources::Load<SkillData>("Skills/Data/Stormbringer");
+  ASSERT_TRUE(stormbringer);
+  EXPECT_EQ(stormbringer->Types(), (std::vector<SpellType>{SpellType::Storm, SpellType::Summon}));
+  for (const char* hit : {"Skills/Data/Lightning Link", "Skills/Data/Ion Bolt"}) {
+    const auto* data = engine::Resources::Load<SkillData>(hit);
+    ASSERT_TRUE(data) << hit;
+    EXPECT_EQ(data->Types(), (std::vector<SpellType>{SpellType::Storm})) << hit;
   }
   const auto* bow = engine::Resources::Load<SkillData>("Skills/Data/Short Bow");
   ASSERT_TRUE(bow);
@@ -126,6 +143,24 @@ TEST_F(Skills_Assets, StatsThatWouldStopACastersClockAreLoadErrorsNamingFileAndM
        "Skills/Stats/S.json: timeActive: must be positive, is 0"},
       {"DischargeBase", "[]", R"("bounces": 3)", "Skills/Stats/S.json: projectiles: must be at least 1, is 0"},
       {"ArrowBase", "[]", R"("projectiles": 0)", "Skills/Stats/S.json: projectiles: must be at least 1, is 0"},
+      // Summons: the cooldown divides by the attack-speed sum (and a knight's swing waits by its
+      // rate, the same sum); units need health; a storm count of 1 sends no pair.
+      {"KnightBase", R"([{"maxLevel": 2}, {"maxLevel": 2}, {"maxLevel": 2}])", R"("cooldown": 4, "health": 60, "amount": 2)", ""},
+      {"KnightBase", R"([{"maxLevel": 2}, {"maxLevel": 2}, {"maxLevel": 2}])",
+       R"("cooldown": 4, "health": 60, "upgradeData": [{}, {}, {"attackSpeedMod": -0.5}])",
+       "Skills/Stats/S.json: upgradeData[2].attackSpeedMod: with every line of 'Skills/Spells/S.json' at its top, "
+       "the attack-speed factor (its divisor) comes to 0"},
+      {"KnightBase", "[]", R"("health": 60)", "Skills/Stats/S.json: cooldown: must be positive, is 0"},
+      {"KnightBase", "[]", R"("cooldown": 4, "health": -5)", "Skills/Stats/S.json: health: must be positive, is -5"},
+      {"LivingStormBase", R"([{"maxLevel": 3}, {"maxLevel": 3}])", R"("cooldown": 6, "health": 6, "amount": 2)", ""},
+      {"LivingStormBase", "[]", R"("cooldown": 6, "health": 6, "amount": 1)",
+       "Skills/Stats/S.json: amount: must be at least 2, is 1"},
+      {"LivingStormBase", R"([{"maxLevel": 3}, {"maxLevel": 3}])",
+       R"("cooldown": 6, "health": 6, "amount": 2, "upgradeData": [{}, {"attackSpeedMod": -0.4}])",
+       "Skills/Stats/S.json: upgradeData[1].attackSpeedMod: with every line of 'Skills/Spells/S.json' at its top, "
+       "the attack-speed factor (its divisor) comes to -0.2"},
+      {"LivingStormBase", "[]", R"("health": 6, "amount": 2)", "Skills/Stats/S.json: cooldown: must be positive, is 0"},
+      {"LivingStormBase", "[]", R"("cooldown": 6, "amount": 2)", "Skills/Stats/S.json: health: must be positive, is 0"},
   };
   const auto root = engine::testing::UniqueTempDir("spell-checks");
   std::filesystem::create_directories(root / "Skills/Spells");

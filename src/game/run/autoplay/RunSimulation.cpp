@@ -34,6 +34,8 @@
 #include "game/skills/SpellSkill.h"
 #include "platform/Services.h"
 #include "game/skills/levelup/UpgradeManager.h"
+#include "game/skills/Summon.h"
+#include "game/spells/summon/SummonTalent.h"
 
 namespace RunSimulation {
 
@@ -58,6 +60,11 @@ bool FinalBossPending() {
   if (!b) return false;
   if (b->bossIndex == BossSpawner::kBosses - 1) return TimeManager::GetGameTime() >= TimeManager::TOTAL_GAME_TIME;
   return b->bossIndex == BossSpawner::kBosses && b->currentBoss;
+}
+
+int LivingSummons() {
+  return static_cast<int>(std::count_if(SummonTalent::allSummons.begin(), SummonTalent::allSummons.end(),
+                                        [](const engine::Ref<Summon>& s) { return static_cast<bool>(s); }));
 }
 
 std::string DamageJson(const std::map<std::string, double>& damage) {
@@ -266,6 +273,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"gameTime\":" + Fixed(gameTime, 3) + ",\"level\":" + std::to_string(level) +
                      ",\"kills\":" + std::to_string(kills) + ",\"enemiesSpawned\":" + std::to_string(enemiesSpawned) +
                      ",\"enemiesAlive\":" + std::to_string(enemiesAlive) + ",\"peakAlive\":" + std::to_string(peakAlive) +
+                     ",\"summonsPeak\":" + std::to_string(summonsPeak) +
                      ",\"bossesSpawned\":" + std::to_string(bossesSpawned) +
                      ",\"bossesKilled\":" + std::to_string(bossesKilled) + ",\"bosses\":" + BossesJson(bosses) +
                      (arena ? ",\"arena\":" + ArenaJson(*arena) : std::string()) +
@@ -338,6 +346,7 @@ Summary Run(const Options& options) {
     engine::Engine::Tick(options.frameDelta);
     KeepBossRecords(levelBosses);
     summary.peakAlive = std::max(summary.peakAlive, GlobalEntitiesManager::GetAllEnemiesAmount());
+    summary.summonsPeak = std::max(summary.summonsPeak, LivingSummons());
   }
 
   summary.gameTime = TimeManager::GetGameTime();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -126,6 +127,7 @@ struct Summary {
   int enemiesSpawned = 0;
   int enemiesAlive = 0;  // at the end
   int peakAlive = 0;     // the most alive at the end of any frame
+  int summonsPeak = 0;   // the most summoned units alive at the end of any frame
   int bossesSpawned = 0;
   int bossesKilled = 0;
   std::vector<BossEntry> bosses;  // in order of arrival

@@ -56,6 +56,7 @@
 #include "game/spells/missile/MissileTemplates.h"
 #include "game/spells/orbital/OrbitalTemplates.h"
 #include "game/spells/radial/RadialTemplates.h"
+#include "game/spells/summon/SummonTemplates.h"
 
 namespace RunScenes {
 
@@ -200,6 +201,7 @@ void Register() {
   MissileTemplates::Register();
   OrbitalTemplates::Register();
   RadialTemplates::Register();
+  SummonTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);

@@ -5,7 +5,6 @@
 #include "game/skills/standins/TalentStandIns.h"
 
 class EnemyStats;
-class Summon;
 
 // Stand-ins for the family talents and the family set bonuses until they are built: the
 // statics the family bases read, at their neutral values unless something switches them
@@ -36,26 +35,6 @@ class ReboundTalent final : public StandInTalent {
   void SetData() override { Setup(SpellType::Rebound); }
 };
 
-class SummonTalent final : public StandInTalent {
- public:
-  static inline bool bloodlust = false;
-  static inline int secondWindLives = 0;
-
-  static void ResetStatics() {
-    bloodlust = false;
-    secondWindLives = 0;
-  }
-
-  static int GetLives() { return secondWindLives; }
-  // Bloodlust: each attack adds 0.05, within [1, 2].
-  static void OnAttack(float& attackSpeedMod);
-  // One life less; revived at half health (false) on an even draw while lives remain,
-  // else dead (true).
-  static bool OnDeath(int& lives, Summon& unit, float& health, float maxHealth, float damage);
-  static int GetSummonAmount(int n);
-  void SetData() override { Setup(SpellType::Summon); }
-};
-
 class SetBonusMissile {
  public:
   static inline bool astronomer = false;
@@ -74,9 +53,4 @@ class SetBonusRebound {
   static inline std::vector<std::string> levels;
   static void AddLevel(const std::string& skill) { levels.push_back(skill); }
   static void ResetStatics() { levels.clear(); }
-};
-
-class SetBonusSummon {
- public:
-  static int GodKingAmount(int n) { return n; }
 };

@@ -42,5 +42,8 @@ class StormTalent final : public StandInTalent {
     mod = overload ? 2 : 1;
     return extraStrikes;
   }
+  // The storm talent's lightning-strike picture at a spot (big or small, final look or not);
+  // it deals no damage. Nothing is shown yet.
+  static void CreateStrike(bool /*isBig*/, engine::Vector3 /*position*/, bool /*final*/) {}
   void SetData() override { Setup(SpellType::Storm); }
 };

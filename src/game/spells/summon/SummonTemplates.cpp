@@ -1,0 +1,230 @@
+#include "game/spells/summon/SummonTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Prefab.h"
+#include "game/run/layers/RunLayers.h"
+#include "game/skills/SkillData.h"
+#include "game/spells/summon/Coalesce.h"
+#include "game/spells/summon/Ionazation.h"
+#include "game/spells/summon/Knight.h"
+#include "game/spells/summon/LightningAnimator.h"
+#include "game/spells/summon/LivingStorm.h"
+#include "game/spells/summon/Stormbringer.h"
+#include "game/spells/summon/SummonUnits.h"
+
+namespace SummonTemplates {
+
+namespace {
+
+using namespace engine;
+
+constexpr float kKnightRadius = 0.32f;
+constexpr float kKnightMass = 4.0f;        // holds its ground in a crowd of grunts
+constexpr float kDecoyRadius = 2.5f;       // enemies this near are offered the knight
+constexpr int kKnightRingBolts = 4;
+constexpr float kKnightRingRadius = 1.0f;
+constexpr float kStormRadius = 0.28f;
+constexpr int kStormRingBolts = 2;
+constexpr float kStormRingRadius = 0.7f;
+constexpr float kBoltRadius = 0.22f;
+constexpr int kBoltStrikes = 3;
+constexpr float kBeamWidth = 0.32f;
+constexpr float kLinkWidth = 0.26f;
+const Vector3 kBarOffset{0.0f, 0.82f, 0.0f};
+
+const std::vector<std::string>& LightningFrames() {
+  static const std::vector<std::string> frames{"Spells/Lightning_0", "Spells/Lightning_1", "Spells/Lightning_2",
+                                               "Spells/Lightning_3"};
+  return frames;
+}
+
+// The skill a template's hits carry; none (and an error) when its asset is missing or broken:
+// every enemy then refuses the hits, and the run goes on.
+const SkillData* Skill(std::string_view path) {
+  try {
+    if (const auto* data = Resources::Load<SkillData>(path)) return data;
+    Debug::LogError("summons: no skill data '" + std::string(path) + "'");
+  } catch (const AssetError& e) {
+    Debug::LogError(std::string("summons: ") + e.what());
+  }
+  return nullptr;
+}
+
+Rigidbody2D& Body(GameObject& go, RigidbodyType2D type) {
+  auto& rb = go.AddComponent<Rigidbody2D>();
+  rb.SetBodyType(type);
+  rb.SetConstraints(kFreezeRotation);
+  return rb;
+}
+
+CircleCollider2D& Circle(GameObject& go, float radius, bool trigger) {
+  auto& c = go.AddComponent<CircleCollider2D>();
+  c.SetRadius(radius);
+  c.SetIsTrigger(trigger);
+  return c;
+}
+
+// The picture holder a unit mirrors when it walks left: its first child.
+SpriteRenderer& Look(GameObject& unit, const char* sprite, const char* controller) {
+  auto& look = GameObject::Create("Look", &unit.transform());
+  auto& sr = look.AddComponent<SpriteRenderer>();
+  sr.SetSprite(sprite);
+  sr.SetSortingLayerName("units");
+  look.AddComponent<Animator>().SetController(controller);
+  return sr;
+}
+
+// A bar over the unit: its back and the fill whose width the unit sets.
+SpriteRenderer& Bar(GameObject& unit, const char* fill, Ref<Transform>* holder) {
+  auto& bars = GameObject::Create("Bar", &unit.transform());
+  bars.transform().SetLocalPosition(kBarOffset);
+  bars.transform().SetLocalScale({UnitBar::kScale, UnitBar::kScale, 1.0f});
+  if (holder) *holder = &bars.transform();
+  auto part = [&](const char* name, const char* sprite, int order) -> SpriteRenderer& {
+    auto& go = GameObject::Create(name, &bars.transform());
+    go.transform().SetLocalPosition({-UnitBar::kWidth * 0.5f, 0.0f, 0.0f});
+    auto& sr = go.AddComponent<SpriteRenderer>();
+    sr.SetSprite(sprite);
+    sr.SetSortingLayerName("över units");
+    sr.SetSortingOrder(order);
+    sr.SetSize({UnitBar::kWidth, UnitBar::kHeight});
+    return sr;
+  };
+  part("Back", "Run/HealthBarBack", 0);
+  return part("Fill", fill, 1);
+}
+
+LineRenderer& Lightning(GameObject& go, float width) {
+  auto& lr = go.AddComponent<LineRenderer>();
+  lr.SetPositionCount(2);
+  lr.startWidth = lr.endWidth = width;
+  lr.texture = LightningFrames().front();
+  lr.SetSortingLayerName("över units");
+  go.AddComponent<LightningAnimator>().textures = LightningFrames();
+  return lr;
+}
+
+EdgeCollider2D& Edge(GameObject& go) {
+  auto& ec = go.AddComponent<EdgeCollider2D>();
+  ec.SetIsTrigger(true);
+  return ec;
+}
+
+void BuildKnight(GameObject& go) {
+  go.SetLayer(RunLayers::Friendly);
+  auto& rb = Body(go, RigidbodyType2D::Dynamic);
+  rb.SetMass(kKnightMass);
+  Circle(go, kKnightRadius, false);
+  SpriteRenderer& sr = Look(go, "Spells/Knight_Idle", "Spells/Knight");
+  auto& decoy = GameObject::Create("Decoy Area", &go.transform());
+  decoy.SetLayer(RunLayers::Friendly);
+  Circle(decoy, kDecoyRadius, true);
+  auto& knight = go.AddComponent<Knight>();
+  knight.sr = &sr;
+  knight.healthBar = &Bar(go, "Run/HealthBar", &knight.healthBarParent);
+  knight.finalAnimations = "Spells/KnightFinal";
+  knight.ionazationAmount = kKnightRingBolts;
+  knight.ionazationRadius = kKnightRingRadius;
+  knight.skillData = Skill("Skills/Data/Knight");
+}
+
+void BuildLivingStorm(GameObject& go) {
+  go.SetLayer(RunLayers::Friendly);
+  Body(go, RigidbodyType2D::Dynamic);
+  Circle(go, kStormRadius, false);
+  SpriteRenderer& sr = Look(go, "Spells/LivingStorm_0", "Spells/LivingStorm");
+  auto& storm = go.AddComponent<LivingStorm>();
+  storm.sr = &sr;
+  storm.ar = sr.gameObject().GetComponent<Animator>();
+  storm.finalAnimation = "Spells/LivingStormFinal";
+  storm.ionazationAmount = kStormRingBolts;
+  storm.ionazationRadius = kStormRingRadius;
+  // Its skill comes from its caster's pool once it is made: set here, its making would
+  // already announce a storm that nobody has taken yet.
+}
+
+void BuildStormbringer(GameObject& go) {
+  go.SetLayer(RunLayers::Spell);
+  // Kinematic: it stands still, and its beam must meet enemies of every kind of body.
+  Body(go, RigidbodyType2D::Kinematic);
+  auto& unit = go.AddComponent<Stormbringer>();
+  unit.ec = &Edge(go);
+  unit.lr = &Lightning(go, kBeamWidth);
+  unit.sr = &Look(go, "Spells/Stormbringer_0", "Spells/Stormbringer");
+  unit.playerPosition = &GameObject::Create("Far End", &go.transform()).transform();
+  unit.durationBar = &Bar(go, "Spells/SummonTimeBar", nullptr);
+}
+
+void BuildChargedUp(GameObject& go) {
+  auto& ps = go.AddComponent<ParticleSystem>();
+  ps.main.startLifetime = {0.3f, 0.6f};
+  ps.main.startSpeed = {0.4f, 1.0f};
+  ps.main.startSize = {0.1f, 0.2f};
+  ps.main.startColor = Gradient(Color(1.0f, 0.55f, 0.8f, 1.0f), Color(0.73f, 0.95f, 1.0f, 1.0f));
+  ps.main.simulationSpace = ParticleSimulationSpace::World;
+  ps.main.maxParticles = 30;
+  ps.emission.rateOverTime = 14.0f;
+  ps.shape.shape = ParticleShape::Circle;
+  ps.shape.radius = 0.35f;
+  ps.looks.sprite = "Effects/Particles/Spark";
+  ps.looks.colorOverLifetime = Gradient(Color::white(), Color::white().WithAlpha(0.0f));
+  ps.SetSortingLayerName("över units");
+}
+
+void BuildIonRing(GameObject& go) {
+  go.AddComponent<Ionazation>().boltPrefab = Prefabs::Get(kIonBolt);
+}
+
+void BuildIonBolt(GameObject& go) {
+  go.SetLayer(RunLayers::Spell);
+  // A body of its own: its strikes are its own, not the unit's it circles.
+  Body(go, RigidbodyType2D::Kinematic);
+  Circle(go, kBoltRadius, true);
+  auto& holder = GameObject::Create("Sprite", &go.transform());
+  auto& spark = GameObject::Create("Spark", &holder.transform());
+  auto& sr = spark.AddComponent<SpriteRenderer>();
+  sr.SetSprite("Spells/IonBolt");
+  sr.SetSortingLayerName("över units");
+  auto& bolt = go.AddComponent<IonazationBolt>();
+  bolt.sprite = &holder.transform();
+  bolt.numberOfStrikes = kBoltStrikes;
+  bolt.skillData = Skill(kBoltData);
+}
+
+void BuildLightningLink(GameObject& go) {
+  go.SetLayer(RunLayers::Spell);
+  Body(go, RigidbodyType2D::Kinematic);
+  auto& link = go.AddComponent<Coalesce>();
+  link.ec = &Edge(go);
+  link.lr = &Lightning(go, kLinkWidth);
+  link.pA = &GameObject::Create("A", &go.transform()).transform();
+  link.pB = &GameObject::Create("B", &go.transform()).transform();
+  link.skillData = Skill(kLinkData);
+}
+
+}  // namespace
+
+void Register() {
+  Prefabs::Register({std::string(kKnight), BuildKnight});
+  Prefabs::Register({std::string(kLivingStorm), BuildLivingStorm});
+  Prefabs::Register({std::string(kStormbringer), BuildStormbringer});
+  Prefabs::Register({std::string(kChargedUp), BuildChargedUp});
+  Prefabs::Register({std::string(kIonBolt), BuildIonBolt});
+  Prefabs::Register({std::string(kIonRing), BuildIonRing});
+  Prefabs::Register({std::string(kLightningLink), BuildLightningLink});
+}
+
+}  // namespace SummonTemplates

@@ -1,0 +1,24 @@
+#pragma once
+#include <string_view>
+
+// The templates of the summon family: its units, the stormbringer of the hero kit and the
+// small objects the summon talent hangs on units (charged-up particle, ion ring and bolt,
+// lightning link). Registered by RunScenes::Register.
+namespace SummonTemplates {
+
+inline constexpr std::string_view kKnight = "Spells/Knight";
+inline constexpr std::string_view kLivingStorm = "Spells/Living Storm";
+inline constexpr std::string_view kStormbringer = "Spells/Stormbringer";
+inline constexpr std::string_view kChargedUp = "Spells/Charged Up";
+inline constexpr std::string_view kIonRing = "Spells/Ion Ring";
+inline constexpr std::string_view kIonBolt = "Spells/Ion Bolt";
+inline constexpr std::string_view kLightningLink = "Spells/Lightning Link";
+
+// The skill data the link and the bolts hit with, and the stormbringer's (the hero kit's).
+inline constexpr std::string_view kLinkData = "Skills/Data/Lightning Link";
+inline constexpr std::string_view kBoltData = "Skills/Data/Ion Bolt";
+inline constexpr std::string_view kStormbringerData = "Skills/Data/Stormbringer";
+
+void Register();
+
+}  // namespace SummonTemplates
