@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "PhysicsTestSupport.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
 namespace engine::testing {
@@ -225,6 +227,45 @@ TEST_F(Engine_Physics_Triggers, ResizingATriggerEntersAndExitsWhatItCovers) {
   Events got = TakeEvents();
   std::sort(got.begin(), got.end());
   EXPECT_EQ(got, (Events{"Far.TriggerExit:T", "Near.TriggerExit:T", "T.TriggerExit:Far", "T.TriggerExit:Near"}));
+}
+
+// A beam: an edge trigger whose far end is set anew every frame. As it turns past an object
+// the object must hear Enter once when the line first crosses it and Exit once it has passed,
+// whichever kind of body each side has (the edge's pairs outlive every rebuild of its shape).
+TEST_F(Engine_Physics_Triggers, AnEdgeTriggerWhosePointsMoveEveryFrameEntersAndExitsAsItSweeps) {
+  const PairCase cases[] = {
+      {BodyKind::Kinematic, BodyKind::Dynamic, true}, {BodyKind::Kinematic, BodyKind::Kinematic, true},
+      {BodyKind::Kinematic, BodyKind::Static, true},  {BodyKind::Kinematic, BodyKind::None, true},
+      {BodyKind::None, BodyKind::Dynamic, true},      {BodyKind::None, BodyKind::Kinematic, true},
+  };
+  constexpr float kPi = 3.14159265f;
+  for (const PairCase& c : cases) {
+    SCOPED_TRACE(std::string("edge on ") + ToString(c.trigger) + ", other " + ToString(c.other));
+    Engine::Reset();
+    PhysicsEvents().clear();
+    GameObject& beam = Make("Beam", {0, 0}, c.trigger);
+    beam.AddComponent<EventRecorder>();
+    auto& edge = beam.AddComponent<EdgeCollider2D>();
+    edge.SetIsTrigger(true);
+    // 3 units out along +x, radius 0.3: the beam crosses it while within 5.7 degrees of 0.
+    Ball("O", {3.0f, 0}, c.other, 0.3f, false);
+
+    int entered = 0, exited = 0, enteredAt = 0, exitedAt = 0;
+    for (int step = 0; step <= 60; ++step) {
+      const float angle = (-90.0f + 3.0f * static_cast<float>(step)) * kPi / 180.0f;
+      const Vector2 points[] = {{0, 0}, {5.0f * std::cos(angle), 5.0f * std::sin(angle)}};
+      edge.SetPoints(points);
+      Steps();
+      for (const std::string& e : TakeEvents()) {
+        if (e == "Beam.TriggerEnter:O") ++entered, enteredAt = step;
+        if (e == "Beam.TriggerExit:O") ++exited, exitedAt = step;
+      }
+    }
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(exited, 1);
+    EXPECT_EQ(enteredAt, 29) << "first at -3 degrees";
+    EXPECT_EQ(exitedAt, 32) << "gone at 6 degrees";
+  }
 }
 
 struct LayerCase {
