@@ -250,6 +250,19 @@ TEST_F(Enemies_ZoneBosses, TheTornadoGroupTravelsItsSquare) {
   EXPECT_NEAR(group.transform().position().y, -17.0f, 0.02f);
 }
 
+// The group comes with the boss and goes with it.
+TEST_F(Enemies_ZoneBosses, TheTornadoGroupGoesWhenItsBossDies) {
+  BossStats& boss = Spawn(Pattern({"TornadoBoss"}), 3, {0, 40, 0});
+  Step(1);
+  engine::Ref<engine::GameObject> group = boss.GetComponent<TornadoBoss>()->tornados;
+  ASSERT_TRUE(group);
+  EXPECT_TRUE(group->GetComponent<TornadoBossTornados>());
+  EXPECT_EQ(Count<TornadoBossTornados>(), 1u);
+  boss.Die();
+  Step(2);
+  EXPECT_FALSE(group) << "no tornado hurts the hero once the fight is over";
+}
+
 // A tornado of the group hurts 10 x the damage factor at once and then each second; a body
 // of the crowd passing through it does not clear what it knows of the player.
 TEST_F(Enemies_ZoneBosses, AGroupTornadoHurtsEachSecondWhatevertheCrowdDoes) {

@@ -42,7 +42,12 @@ void TornadoBoss::Start() {
   const float h = HalfHeight(BossSpawner::LevelIndex);
   position = {engine::Vector3{kHalfWidth, h, 0}, engine::Vector3{-kHalfWidth, h, 0}, engine::Vector3{-kHalfWidth, -h, 0},
               engine::Vector3{kHalfWidth, -h, 0}};
-  if (tornado) engine::Instantiate(*tornado, startPos);
+  if (tornado) tornados = &engine::Instantiate(*tornado, startPos);
+}
+
+// The group is the boss's hazard: it would otherwise go on hurting the hero after the fight.
+void TornadoBoss::OnDestroy() {
+  if (engine::GameObject* group = tornados.get()) engine::Destroy(*group);
 }
 
 void TornadoBoss::FixedUpdate() {

@@ -17,7 +17,7 @@ class EnemyStats;
 // (the rectangle's height follows the level: 34 at its first two levels, 22 at the last, 20
 // between), choosing each next corner from the two that are neither the one it reached nor
 // the one before; every 3 in-game seconds it stands and shoots three aimed arrows, and from
-// its arrival a group of tornados travels its square path.
+// its arrival a group of tornados travels its square path, as long as the boss lives.
 class TornadoBoss final : public engine::Component {
  public:
   static constexpr float kHalfWidth = 17.0f;
@@ -31,6 +31,7 @@ class TornadoBoss final : public engine::Component {
   const engine::Prefab* tornado = nullptr;  // registered prefabs outlive every boss
   engine::Ref<engine::Transform> shootPoint;
   engine::Ref<engine::AudioSource> shoot;
+  engine::Ref<engine::GameObject> tornados;  // the group it released
   engine::Ref<engine::Rigidbody2D> rb;
   engine::Ref<EnemyStats> stats;
   float speed = 6.0f;
@@ -48,6 +49,7 @@ class TornadoBoss final : public engine::Component {
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
 
  private:
   engine::Routine ShotSeries();
