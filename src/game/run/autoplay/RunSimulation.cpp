@@ -20,7 +20,9 @@
 #include "game/run/clock/TimeManager.h"
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/handoff/GameModeData.h"
+#include "game/heroes/ItemStatTypes.h"
 #include "game/run/player/PlayerHealth.h"
+#include "game/run/player/PlayerManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/spawner/SpawnManager.h"
@@ -74,6 +76,25 @@ std::string DamageJson(const std::map<std::string, double>& damage) {
     out += "\"" + Escaped(skill) + "\":" + Fixed(amount, 1);
   }
   return out + "}";
+}
+
+std::string HeroStatsJson(const std::vector<std::pair<std::string, double>>& stats) {
+  std::string out = "{";
+  for (const auto& [stat, amount] : stats) {
+    if (out.size() > 1) out += ",";
+    out += "\"" + Escaped(stat) + "\":" + Fixed(amount, 3);
+  }
+  return out + "}";
+}
+
+// The hero as the run's player took it, once the player is set up.
+void ReadHero(Summary& summary) {
+  const PlayerManager* player = PlayerManager::inst.get();
+  if (!player || player->heroLevel == 0) return;
+  summary.heroLevel = player->heroLevel;
+  for (size_t i = 0; i < PlayerManager::kHeroStats; ++i) {
+    summary.heroStats.emplace_back(std::string(engine::EnumName(static_cast<ItemStatTypes>(i))), player->heroStats[i]);
+  }
 }
 
 // Follows the hero's health through its change event: what it lost, and each fall to 0 and
@@ -269,7 +290,8 @@ std::string Summary::ToJson(bool withWallTime) const {
     if (!error.empty()) json += ",\"error\":\"" + Escaped(error) + "\"";
     return json + "}";
   }
-  std::string json = "{\"hero\":\"" + Escaped(hero) + "\",\"seed\":" + std::to_string(seed) +
+  std::string json = "{\"hero\":\"" + Escaped(hero) + "\",\"heroLevel\":" + std::to_string(heroLevel) +
+                     ",\"heroStats\":" + HeroStatsJson(heroStats) + ",\"seed\":" + std::to_string(seed) +
                      ",\"gameTime\":" + Fixed(gameTime, 3) + ",\"level\":" + std::to_string(level) +
                      ",\"kills\":" + std::to_string(kills) + ",\"enemiesSpawned\":" + std::to_string(enemiesSpawned) +
                      ",\"enemiesAlive\":" + std::to_string(enemiesAlive) + ",\"peakAlive\":" + std::to_string(peakAlive) +
@@ -339,6 +361,7 @@ Summary Run(const Options& options) {
       break;
     }
     healthLog.Follow();
+    if (summary.heroStats.empty()) ReadHero(summary);
     if (!bossesForced && BossSpawner::inst) {
       BossSpawner::inst->forced = forced;
       bossesForced = true;
@@ -349,6 +372,7 @@ Summary Run(const Options& options) {
     summary.summonsPeak = std::max(summary.summonsPeak, LivingSummons());
   }
 
+  if (summary.heroStats.empty()) ReadHero(summary);
   summary.gameTime = TimeManager::GetGameTime();
   summary.level = PlayerStaticData::Level();
   summary.kills = PlayerStaticData::Kills();

@@ -120,6 +120,10 @@ struct ArenaEntry {
 
 struct Summary {
   std::string hero;
+  // What the run took from its hero: level and the nine stat multipliers by stat name, in
+  // stat order (none before the player was set up).
+  int heroLevel = 0;
+  std::vector<std::pair<std::string, double>> heroStats;
   uint64_t seed = 0;
   double gameTime = 0.0;
   int level = 0;

@@ -21,6 +21,8 @@
 #include "game/skills/NeutralManager.h"
 #include "game/run/standins/SpellSystemQueries.h"
 
+static_assert(PlayerManager::kHeroStats == static_cast<size_t>(ItemStatTypes::TOTAL));
+
 void PlayerManager::Awake() {
   Published::Awake();
   experience = GetComponent<PlayerExperience>();
@@ -41,6 +43,10 @@ void PlayerManager::Initialize(const WTG_HeroData& h, float linXP) {
     if (p->modManager) p->modManager->SetMod(mod, kind);
   };
 
+  p->heroLevel = hero.Level();
+  for (size_t i = 0; i < kHeroStats; ++i) p->heroStats[i] = hero.GetStat(static_cast<ItemStatTypes>(i));
+  auto stat = [p](ItemStatTypes type) { return p->heroStats[static_cast<size_t>(type)]; };
+
   if (auto* animator = PlayerStaticData::Animator(); animator && !hero.animation.empty()) {
     animator->SetAnimationController(hero.animation, animator->isStatic);
   }
@@ -50,17 +56,17 @@ void PlayerManager::Initialize(const WTG_HeroData& h, float linXP) {
   addMod(1.0f + prestige.SIZE_AMOUNT(), "Prestige", Kind::Size);
   addMod(1.0f + prestige.MOVESPEED_AMOUNT(), "Prestige", Kind::MoveSpeed);
   addMod(1.0f + prestige.DAMAGEREDUCTION_AMOUNT(), "Prestige", Kind::Armour);
-  if (p->health) p->health->SetMaxHealthMod("hero stats", hero.GetStat(ItemStatTypes::Health));
-  NeutralManager::ChangeCritAmount(hero.GetStat(ItemStatTypes::Crit) - 1.0f);
-  NeutralManager::ChangeCritDamageAmount(hero.GetStat(ItemStatTypes::CritDamage) - 1.0f);
-  addMod(hero.GetStat(ItemStatTypes::AttackSpeed), "Character Stat", Kind::AttackSpeed);
-  addMod(hero.GetStat(ItemStatTypes::Size), "Character Stat", Kind::Size);
-  addMod(hero.GetStat(ItemStatTypes::MoveSpeed), "Character Stat", Kind::MoveSpeed);
-  addMod(hero.GetStat(ItemStatTypes::DamageReduction), "Character Stat", Kind::Armour);
-  addMod((1.0f + prestige.XPRATE_AMOUNT()) + (hero.GetStat(ItemStatTypes::XpRate) - 1.0f) + (h.xpMod - 1.0f), "Base",
+  if (p->health) p->health->SetMaxHealthMod("hero stats", stat(ItemStatTypes::Health));
+  NeutralManager::ChangeCritAmount(stat(ItemStatTypes::Crit) - 1.0f);
+  NeutralManager::ChangeCritDamageAmount(stat(ItemStatTypes::CritDamage) - 1.0f);
+  addMod(stat(ItemStatTypes::AttackSpeed), "Character Stat", Kind::AttackSpeed);
+  addMod(stat(ItemStatTypes::Size), "Character Stat", Kind::Size);
+  addMod(stat(ItemStatTypes::MoveSpeed), "Character Stat", Kind::MoveSpeed);
+  addMod(stat(ItemStatTypes::DamageReduction), "Character Stat", Kind::Armour);
+  addMod((1.0f + prestige.XPRATE_AMOUNT()) + (stat(ItemStatTypes::XpRate) - 1.0f) + (h.xpMod - 1.0f), "Base",
          Kind::XpRate);
   if (p->health) p->health->Init(h.hpMod * (1.0f + prestige.HEALTH_AMOUNT()));
-  PlayerStaticData::SetBaseMods(h.damageMod * (1.0f + prestige.DAMAGE_AMOUNT()) * hero.GetStat(ItemStatTypes::Damage),
+  PlayerStaticData::SetBaseMods(h.damageMod * (1.0f + prestige.DAMAGE_AMOUNT()) * stat(ItemStatTypes::Damage),
                                 h.xpMod);
 }
 

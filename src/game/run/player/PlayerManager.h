@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,12 @@ class PlayerManager final : public Published<PlayerManager>, public IFriendlyHea
   engine::Ref<PlayerModManager> modManager;
   engine::Ref<PlayerHealth> health;
   engine::Ref<PlayerStaticData> staticData;
+
+  // What the run took from its hero at Initialize: the level and the nine stat multipliers
+  // (base stats with the rings), indexed by ItemStatTypes.
+  static constexpr size_t kHeroStats = 9;
+  int heroLevel = 0;
+  std::array<float, kHeroStats> heroStats{};
 
   // Sets the player up for the hero: look, experience curve (`linXP` is its linear term),
   // critical numbers, prestige and hero-stat modifiers, maximum and start health, damage
