@@ -15,6 +15,7 @@
 #include "game/base/resources/ResourceHeaderLayout.h"
 #include "game/base/tutorial/BaseTutorialManager.h"
 #include "game/heroes/HeroDataManager.h"
+#include "game/heroes/standins/BoostStoreStandIn.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "game/shell/audio/BaseAmbient.h"
 #include "game/shell/audio/BaseAudioManager.h"
@@ -103,6 +104,7 @@ void BuildBase(engine::Scene&) {
   BuildCamera();
   GameObject::Create("DataPersistanceManager").AddComponent<Base::DataPersistanceManager>();
   GameObject::Create("HeroDataManager").AddComponent<Base::HeroDataManager>();
+  GameObject::Create("BoostManager").AddComponent<BoostStoreStandIn>();
   BuildAudio();
 
   auto& tutorial = GameObject::Create("BaseTutorialManager").AddComponent<BaseTutorialManager>();

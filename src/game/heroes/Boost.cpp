@@ -29,10 +29,11 @@ BoostManager::BoostType Boost::GetBoostType() const {
 
 void Boost::Visit(engine::Archive& a) {
   using namespace engine::rule;
-  // The tier picks the boost's icon.
-  a.Member("amount", amount, AtLeast(0))
+  // The amount multiplies the hero, production or research; the start time divides the
+  // icon's bar; the tier picks the boost's icon.
+  a.Member("amount", amount, Positive())
       .Member("timeLeft", timeLeft)
-      .Member("startTime", startTime, AtLeast(0))
+      .Member("startTime", startTime, Positive())
       .Member("powerIndex", powerIndex, Index(0, kTierCount - 1))
       .Member("isHero", isHero);
 }

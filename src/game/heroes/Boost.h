@@ -20,9 +20,11 @@ class Boost {
   // makes Hero boosts: that kind has no formula of its own and takes Research's.
   Boost(BoostManager::BoostType type, int days, int powerIndex);
 
-  float amount = 0;     // the multiplier while active
-  float timeLeft = 0;   // real seconds
-  float startTime = 0;  // seconds when created or last extended
+  // A record read without these members holds a neutral multiplier and a day's length, so
+  // no damaged boost multiplies by 0 or divides by 0.
+  float amount = 1;                                     // the multiplier while active
+  float timeLeft = 0;                                   // real seconds
+  float startTime = static_cast<float>(kSecondsPerDay);  // seconds when created or last extended
   int powerIndex = 0;   // tier
   bool isHero = false;
 

@@ -1,5 +1,7 @@
 #include "game/heroes/BoostManager.h"
 
+#include <algorithm>
+
 #include "game/heroes/Boost.h"
 
 BoostManager::BoostManager() {
@@ -54,4 +56,39 @@ const Boost* BoostManager::GetCurrentActiveBoost(BoostType type) {
 float BoostManager::GetBoostAmount(BoostType type) {
   const Boost* b = GetCurrentActiveBoost(type);
   return b ? b->amount : 1.0f;
+}
+
+std::string BoostManager::GetBoostSprite(const Boost& boost) {
+  if (!inst) return {};
+  auto it = inst->boostSprites.find(boost.GetBoostType());
+  if (it == inst->boostSprites.end() || boost.powerIndex < 0 ||
+      boost.powerIndex >= static_cast<int>(it->second.size())) {
+    return {};
+  }
+  return it->second[static_cast<size_t>(boost.powerIndex)];
+}
+
+void BoostManager::LoadInBoostsFromData(const Queues& saveData, float secondsOffline) {
+  for (const auto& [type, list] : saveData) {
+    activeBoosts[type] = list;
+    UpdateBoostType(type, secondsOffline);
+  }
+  OnBoostsUpdate().Invoke();
+}
+
+void BoostManager::UpdateBoostType(BoostType type, float secondsOffline) {
+  std::vector<Boost>& q = activeBoosts[type];
+  float s = secondsOffline;
+  while (s > 0 && !q.empty()) {
+    Boost& b = q.front();
+    float left = b.timeLeft;
+    if (s > left) {
+      q.erase(q.begin());
+      s -= std::max(left, 0.0f);  // a damaged negative time has nothing to give back
+    } else {
+      b.timeLeft = left - s;
+      if (b.timeLeft <= 0) q.erase(q.begin());
+      s = 0;
+    }
+  }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/events/Event.h"
@@ -10,8 +11,8 @@ class Boost;
 
 // The active boosts of the base camp: one queue per kind whose first boost is active. Level
 // entry multiplies the hero's health and damage by the Power amount and its hero points by
-// the Hero amount. One manager per base camp scene; loading, saving and the header icons
-// come with the shop.
+// the Hero amount. One manager per base camp scene, built and stored by the shop. Boost
+// time runs down only when the base loads, by the seconds since the last save.
 class BoostManager {
  public:
   enum class BoostType { Power = 0, Resource = 1, Research = 2, Hero = 3 };
@@ -23,7 +24,10 @@ class BoostManager {
   // Raised after every change of the queues.
   static engine::Event<>& OnBoostsUpdate();
 
-  engine::OrderedMap<BoostType, std::vector<Boost>> activeBoosts;
+  using Queues = engine::OrderedMap<BoostType, std::vector<Boost>>;
+  Queues activeBoosts;
+  // Sprite names per kind, index = tier; a kind without sprites shows none.
+  engine::OrderedMap<BoostType, std::vector<std::string>> boostSprites;
 
   // Queues a boost: a new kind starts it; the active tier is extended; a higher tier goes
   // in front; a lower tier waits second (extending the waiting one). All static forms act on
@@ -33,6 +37,16 @@ class BoostManager {
   static const Boost* GetCurrentActiveBoost(BoostType type);
   // The active boost's amount, or 1.
   static float GetBoostAmount(BoostType type);
+  // The sprite of the boost's kind and tier; empty when there is none.
+  static std::string GetBoostSprite(const Boost& boost);
+
+  // Each stored kind's queue becomes the stored list, which then spends `secondsOffline`
+  // from its front; announced once at the end.
+  void LoadInBoostsFromData(const Queues& saveData, float secondsOffline);
+  // Spends the seconds on the active boost first; what it lacks goes to the next one.
+  void UpdateBoostType(BoostType type, float secondsOffline);
+  // The queues as stored.
+  Queues ConvertBoostQueueToSaveData() const { return activeBoosts; }
 
   BoostManager();
   ~BoostManager();

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
 #include "engine/serial/Archive.h"
 #include "game/heroes/CharacterTalentData.h"
 #include "game/heroes/SpellTypeNames.h"
+#include "game/heroes/standins/T_Ryokan.h"
 
 EMBER_REGISTER_ASSET(Character, "Character")
 
@@ -58,6 +61,30 @@ float Character::GetStat(ItemStatTypes type) const {
     }
   }
   return value;
+}
+
+int Character::TotalTalentPoints() const {
+  return std::clamp(Level() - 1 + Base::T_Ryokan::ExtraTalentPoint(), 0, std::max(maxLevel - 1, 0));
+}
+
+int Character::GetFreeTalentPoints() const {
+  int total = TotalTalentPoints();
+  return total - std::min(GetNumberOfPickedTalents(), total);
+}
+
+int Character::GetNumberOfPickedTalents() const {
+  int picked = 0;
+  for (int r = 0; r < kTalentRows; ++r) {
+    for (int c = 0; c < kTalentCols; ++c) {
+      const CharacterTalent* t = GetTalent(r, c);
+      picked += t && t->IsActive() ? 1 : 0;
+    }
+  }
+  return picked;
+}
+
+void Character::ResetTalents() {
+  for (CharacterTalent& t : talentsUnSorted) t.SetActiveSilently(false);
 }
 
 std::unique_ptr<CharacterTalentData> Character::CreateTalentData() const {
@@ -184,6 +211,38 @@ void Character::Visit(engine::Archive& a) {
              "another talent takes the same cell (" + std::to_string(t.tier) + ", " + std::to_string(t.index) + ")");
     }
   }
+  CheckTreeShape(a);
+}
+
+void Character::CheckTreeShape(engine::Archive& a) const {
+  int firstEmpty = -1;
+  for (int r = 0; r < kTalentRows; ++r) {
+    std::vector<int> inTier;
+    for (int c = 0; c < kTalentCols; ++c) {
+      if (int i = talents_.Get(r, c); i >= 0) inTier.push_back(i);
+    }
+    if (inTier.empty()) {
+      if (firstEmpty < 0) firstEmpty = r;
+      continue;
+    }
+    std::string member = "talentsUnSorted[" + std::to_string(inTier.front()) + "]";
+    a.Check(firstEmpty < 0, member + ".tier",
+            "tier " + std::to_string(r) + " follows the empty tier " + std::to_string(firstEmpty) +
+                ": the tree ends at its first empty tier");
+    a.Check(inTier.size() != 1 || talentsUnSorted[static_cast<size_t>(inTier.front())].index == 1, member + ".index",
+            "the only talent of tier " + std::to_string(r) + " must stand in column 1");
+  }
+}
+
+double Character::MaxLevelOf(std::string_view name) {
+  if (name.empty() || !IsKnownName(name)) return std::numeric_limits<double>::infinity();
+  try {
+    const Character* asset = engine::Resources::Load<Character>(std::string(kFolder) + "/" + std::string(name));
+    if (asset) return asset->maxLevel;
+  } catch (const engine::AssetError&) {
+    // A broken hero asset is reported where the hero is loaded; the level stays unbounded.
+  }
+  return std::numeric_limits<double>::infinity();
 }
 
 bool Character::IsKnownName(std::string_view name) {

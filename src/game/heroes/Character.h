@@ -28,6 +28,8 @@ class Character : public engine::Asset {
   static constexpr std::string_view kFolder = "Characters";
   // Whether a hero asset has this name; true for every name while no hero content exists.
   static bool IsKnownName(std::string_view name);
+  // The top level of the hero of that name; unbounded when no readable hero asset has it.
+  static double MaxLevelOf(std::string_view name);
 
   // --- authored -------------------------------------------------------------------------
   std::string animation;  // animator controller name, put on the player at run start
@@ -59,6 +61,15 @@ class Character : public engine::Asset {
   int Level() const { return saveData ? saveData->level : 1; }
   float Experience() const { return saveData ? saveData->experience : 0.0f; }
   bool IsMaxLevel() const { return Level() == maxLevel; }
+  // One point per level above the first, one more while the Ryokan stands; never more than
+  // maxLevel - 1.
+  int TotalTalentPoints() const;
+  // The points not spent on picked talents; picks beyond the points (the Ryokan lost) count
+  // for nothing, so this is never negative.
+  int GetFreeTalentPoints() const;
+  int GetNumberOfPickedTalents() const;
+  // Unpicks every talent without running a listener.
+  void ResetTalents();
 
   // Experience needed from the current level to the next.
   float ExperienceToLevelUp() const;
@@ -91,6 +102,9 @@ class Character : public engine::Asset {
 
  private:
   void CheckTalentGrid(CharacterSaveData& data) const;
+  // The talent tree page draws tiers top down: a lone talent of a tier stands in the middle
+  // column, and the first empty tier ends the tree.
+  void CheckTreeShape(engine::Archive& a) const;
   engine::Grid2D<bool> WidenedTalentGrid(const engine::Grid2D<bool>& old) const;
 
   engine::Grid2D<int> talents_{kTalentRows, kTalentCols, -1};  // index into talentsUnSorted, -1 empty

@@ -1,6 +1,7 @@
 #include "game/heroes/CharacterSaveData.h"
 
 #include "engine/serial/Archive.h"
+#include "game/heroes/Character.h"
 
 #include <algorithm>
 
@@ -18,13 +19,12 @@ void CharacterSaveData::OnPrestiege() {
 
 void CharacterSaveData::Visit(engine::Archive& a) {
   using namespace engine::rule;
-  // The level picks a row of the experience curve. The grid is indexed by talent tier and
-  // column; older saves hold two columns, which the hero model widens when it attaches the
-  // record.
-  a.Member("isUnlocked", isUnlocked)
-      .Member("name", name)
-      .Member("experience", experience, AtLeast(0))
-      .Member("level", level, AtLeast(1))
+  // The level picks a row of the experience curve and stops at the hero's top level (the
+  // name is read first). The grid is indexed by talent tier and column; older saves hold two
+  // columns, which the hero model widens when it attaches the record.
+  a.Member("isUnlocked", isUnlocked).Member("name", name);
+  a.Member("experience", experience, AtLeast(0))
+      .Member("level", level, Range(1, Character::MaxLevelOf(name)))
       .Member("threatLevel", threatLevel, Range(0, kMaxThreat))
       .Member("talents", talents, Shape(kTalentRows, kTalentCols).Or(kTalentRows, 2))
       .Member("hasBounty", hasBounty)

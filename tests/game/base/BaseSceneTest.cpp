@@ -10,6 +10,8 @@
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/standins/BuildingRegistry.h"
 #include "game/base/tutorial/BaseTutorialManager.h"
+#include "game/heroes/HeroDataManager.h"
+#include "game/heroes/standins/BoostStoreStandIn.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "game/shell/audio/BaseMusicManager.h"
 #include "game/shell/loading/StartupFixture.h"
@@ -42,8 +44,9 @@ TEST_F(Base_Scene, ItsParticipantsLoadInTheirOrder) {
   const auto& participants = Base::DataPersistanceManager::instance->participants();
   std::vector<int> indexes;
   for (const auto& p : participants) indexes.push_back(p->LoadIndex());
-  EXPECT_EQ(indexes, (std::vector<int>{1, 1, 1, 2, 2, 5}))
-      << "the wallet, the time stamp and the settings page; the field and the buildings; the tutorial holder";
+  EXPECT_EQ(indexes, (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 5}))
+      << "the wallet, the time stamp, the settings page, the hero registry and the boosts' holder; the field and the "
+         "buildings; the tutorial holder";
   auto at = [&](size_t i) { return i < participants.size() ? participants[i].get() : nullptr; };
   auto holds = [&](size_t from, size_t to, auto* typed) {
     for (size_t i = from; i < to; ++i) {
@@ -51,12 +54,14 @@ TEST_F(Base_Scene, ItsParticipantsLoadInTheirOrder) {
     }
     return false;
   };
-  EXPECT_TRUE(holds(0, 3, static_cast<Base::ResourceManager*>(nullptr)));
-  EXPECT_TRUE(holds(0, 3, static_cast<Base::BaseTimeManager*>(nullptr)));
-  EXPECT_TRUE(holds(0, 3, static_cast<Settings*>(nullptr)));
-  EXPECT_TRUE(holds(3, 5, static_cast<Base::GridManager*>(nullptr)));
-  EXPECT_TRUE(holds(3, 5, static_cast<Base::AllBuildingDataManager*>(nullptr)));
-  EXPECT_TRUE(dynamic_cast<BaseTutorialManager*>(at(5)));
+  EXPECT_TRUE(holds(0, 5, static_cast<Base::ResourceManager*>(nullptr)));
+  EXPECT_TRUE(holds(0, 5, static_cast<Base::BaseTimeManager*>(nullptr)));
+  EXPECT_TRUE(holds(0, 5, static_cast<Settings*>(nullptr)));
+  EXPECT_TRUE(holds(0, 5, static_cast<Base::HeroDataManager*>(nullptr)));
+  EXPECT_TRUE(holds(0, 5, static_cast<BoostStoreStandIn*>(nullptr)));
+  EXPECT_TRUE(holds(5, 7, static_cast<Base::GridManager*>(nullptr)));
+  EXPECT_TRUE(holds(5, 7, static_cast<Base::AllBuildingDataManager*>(nullptr)));
+  EXPECT_TRUE(dynamic_cast<BaseTutorialManager*>(at(7)));
 }
 
 TEST_F(Base_Scene, ANewPlayerHearsTheTutorialAmbienceAndAReturningOneTheBaseMusic) {

@@ -1,8 +1,13 @@
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "engine/assets/AssetError.h"
+#include "engine/serial/Json.h"
+#include "engine/serial/Record.h"
 #include "game/heroes/CharacterTalentData.h"
 #include "game/heroes/HeroFixture.h"
+#include "game/heroes/standins/T_Ryokan.h"
 
 namespace {
 
@@ -157,6 +162,88 @@ TEST_F(Heroes_TalentGrid, APickWhereTheHeroHasNoTalentClearsTheWholeGrid) {
   EXPECT_EQ(hero.saveData->talents, engine::Grid2D<bool>(7, 3, false));
   EXPECT_FALSE(hero.GetTalent(1, 0)->IsActive());
   EXPECT_FALSE(hero.GetTalent(4, 2)->IsActive()) << "the flags follow the cleared grid";
+}
+
+class Heroes_TalentPoints : public Heroes_TalentGrid {
+ protected:
+  void TearDown() override {
+    Base::T_Ryokan::standing = false;
+    Heroes_TalentGrid::TearDown();
+  }
+  void Pick(int count) {
+    for (auto& t : hero.talentsUnSorted) t.SetActiveSilently(count-- > 0);
+  }
+};
+
+TEST_F(Heroes_TalentPoints, OnePointPerLevelAboveTheFirstAndTheRyokansAtMostMaxLevelLessOne) {
+  const struct {
+    int level;
+    bool ryokan;
+    int total;
+  } cases[] = {{1, false, 0}, {1, true, 1}, {2, false, 1}, {5, true, 5}, {9, true, 9}, {10, false, 9}, {10, true, 9}};
+  for (const auto& c : cases) {
+    hero.saveData->level = c.level;
+    Base::T_Ryokan::standing = c.ryokan;
+    EXPECT_EQ(hero.TotalTalentPoints(), c.total) << "level " << c.level << (c.ryokan ? " with" : " without") << " the Ryokan";
+    EXPECT_EQ(hero.GetFreeTalentPoints(), c.total) << "nothing picked yet";
+  }
+}
+
+TEST_F(Heroes_TalentPoints, PicksSpendPointsAndPicksBeyondThePointsCostNothing) {
+  const struct {
+    int level;
+    int picked;
+    int free;
+  } cases[] = {{6, 0, 5}, {6, 3, 2}, {6, 5, 0}, {3, 5, 0}, {1, 13, 0}};
+  for (const auto& c : cases) {
+    hero.saveData->level = c.level;
+    Pick(c.picked);
+    EXPECT_EQ(hero.GetNumberOfPickedTalents(), c.picked);
+    EXPECT_EQ(hero.GetFreeTalentPoints(), c.free) << "level " << c.level << ", " << c.picked << " picked";
+  }
+  hero.GetTalent(2, 2)->AddListener([] { FAIL() << "a reset runs no effect"; });
+  hero.ResetTalents();
+  EXPECT_EQ(hero.GetNumberOfPickedTalents(), 0);
+  EXPECT_EQ(hero.GetFreeTalentPoints(), 0) << "level 1 after the last row";
+}
+
+// The talent tree page draws a tier's lone talent in the middle and stops at the first
+// empty tier: a hero asset that breaks either is refused, naming file and member.
+TEST(Heroes_TreeShape, AHeroWithAGapOrALoneTalentOffTheMiddleIsRefused) {
+  auto text = [](const std::string& talents) {
+    return R"({"TalentDataName": "BobTalentData", "startSpell": "Skills/Spells/Arrow", "talentsUnSorted": [)" + talents +
+           "]}";
+  };
+  const struct {
+    const char* what;
+    std::string talents;
+    const char* error;  // empty: accepted
+  } cases[] = {
+      {"a lone middle talent, then pairs, trailing empty tiers",
+       R"({"tier": 0, "index": 1}, {"tier": 1, "index": 0}, {"tier": 1, "index": 2}, {"tier": 2, "index": 1})", ""},
+      {"three, then one in the middle",
+       R"({"tier": 0, "index": 0}, {"tier": 0, "index": 1}, {"tier": 0, "index": 2}, {"tier": 1, "index": 1})", ""},
+      {"a gap", R"({"tier": 0, "index": 1}, {"tier": 2, "index": 0}, {"tier": 2, "index": 2})",
+       "Characters/Gap.json: talentsUnSorted[1].tier: tier 2 follows the empty tier 1"},
+      {"an empty first tier", R"({"tier": 1, "index": 1})",
+       "Characters/Gap.json: talentsUnSorted[0].tier: tier 1 follows the empty tier 0"},
+      {"a lone talent on the left", R"({"tier": 0, "index": 1}, {"tier": 1, "index": 0})",
+       "Characters/Gap.json: talentsUnSorted[1].index: the only talent of tier 1 must stand in column 1"},
+  };
+  for (const auto& c : cases) {
+    Character hero;
+    const engine::Json json = engine::Json::parse(text(c.talents));
+    if (std::string(c.error).empty()) {
+      EXPECT_NO_THROW(engine::ReadRecord(json, hero, engine::Archive::Policy::Strict, "Characters/Gap.json")) << c.what;
+      continue;
+    }
+    try {
+      engine::ReadRecord(json, hero, engine::Archive::Policy::Strict, "Characters/Gap.json");
+      ADD_FAILURE() << c.what << ": accepted";
+    } catch (const engine::AssetError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.what << ": " << e.what();
+    }
+  }
 }
 
 TEST_F(Heroes_Attach, AttachingKeepsUnlocksAndMakesTwoRingSlots) {
