@@ -20,7 +20,7 @@ EMBER_REGISTER_ASSET(EffectLookData, "EffectLookData")
 void EffectLookData::Visit(engine::Archive& a) {
   a.Member("controller", controller).Member("sortingLayer", sortingLayer).Member("sparkCount", sparkCount);
   a.Member("sparkSpeed", sparkSpeed).Member("sparkLifetime", sparkLifetime).Member("sparkSize", sparkSize);
-  a.Member("sparkColor", sparkColor);
+  a.Member("sparkColor", sparkColor).Member("sparkSprite", sparkSprite);
   a.Check(engine::SortingLayer::Exists(sortingLayer), "sortingLayer", "names no sorting layer");
   a.Range("sparkCount", sparkCount, 0, 200);
   auto range = [&a](const char* member, engine::Vector2 v, float hi) {
@@ -29,6 +29,7 @@ void EffectLookData::Visit(engine::Archive& a) {
   range("sparkSpeed", sparkSpeed, 100.0f);
   range("sparkLifetime", sparkLifetime, Particle::kShownFor);
   range("sparkSize", sparkSize, 10.0f);
+  a.Check(sparkCount == 0 || !sparkSprite.empty(), "sparkSprite", "names no picture for the sparks");
 }
 
 namespace {
@@ -37,6 +38,7 @@ using namespace engine;
 
 // Sparks leave within this time of the effect's start.
 constexpr float kBurst = 0.1f;
+constexpr float kSparkEndSize = 0.5f;  // a spark shrinks as it fades
 constexpr float kCharacterSize = 0.1f;
 
 const EffectLookData& LookFor(std::string_view child) {
@@ -56,7 +58,10 @@ void AddSparks(GameObject& go, const EffectLookData& look) {
   ps.main.maxParticles = look.sparkCount;
   ps.emission.rateOverTime = static_cast<float>(look.sparkCount) / kBurst;
   ps.shape.shape = ParticleShape::Point;
+  ps.main.startRotation = {0.0f, 360.0f};
   ps.looks.colorOverLifetime = look.sparkColor;
+  ps.looks.sprite = look.sparkSprite;
+  ps.looks.endSize = kSparkEndSize;
   ps.SetSortingLayerName(look.sortingLayer);
   ps.SetSortingOrder(1);
 }

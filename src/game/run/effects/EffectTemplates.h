@@ -19,6 +19,8 @@ class EffectLookData final : public engine::Asset {
   engine::Vector2 sparkLifetime{0.3f, 0.6f};
   engine::Vector2 sparkSize{0.1f, 0.25f};
   engine::Gradient sparkColor{engine::Color::white(), engine::Color::white().WithAlpha(0.0f)};
+  // The sparks' picture, drawn white for sparkColor to tint; each spark turns at random.
+  std::string sparkSprite = "Effects/Particles/HitSpark";
 
   void Visit(engine::Archive& a) override;
 };

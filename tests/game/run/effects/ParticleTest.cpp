@@ -139,6 +139,7 @@ TEST_F(Run_Effects, TheElementChildrenBurstSparksAndFadeTheirPicture) {
   ASSERT_NE(picture, nullptr);
   StepSeconds(0.2);
   EXPECT_GT(sparks->particleCount(), 0);
+  EXPECT_EQ(sparks->looks.sprite, "Effects/Particles/HitSpark") << "sparks, not round dots";
   EXPECT_NE(picture->sprite(), nullptr);
   StepSeconds(0.5);
   EXPECT_NEAR(picture->color().a, 0.0f, 0.01f) << "faded out before the second is up";
@@ -155,6 +156,9 @@ TEST_F(Run_Effects, TheEffectContentLoadsCleanly) {
       EXPECT_FALSE(state.loop) << state.name;
       EXPECT_LE(state.length / 0.9f, Particle::kShownFor) << state.name << " ends within the effect's second";
       for (const auto& frame : state.frames) EXPECT_FALSE(engine::Sprite::Find(frame.sprite).generated()) << frame.sprite;
+    }
+    if (look->sparkCount > 0) {
+      EXPECT_FALSE(engine::Sprite::Find(look->sparkSprite).generated()) << "the sparks' picture " << look->sparkSprite;
     }
   }
   for (const auto& e : log().entries()) ADD_FAILURE() << e.message;
