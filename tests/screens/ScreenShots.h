@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,13 @@ inline backend::sdl::Image Shoot() {
   std::string error;
   EXPECT_TRUE(backend::sdl::RenderFrameToImage(engine::Graphics::lastFrame(), img, &error)) << error;
   return img;
+}
+
+// Brightness as the eye weighs it.
+inline float Luma(engine::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+// Two colours alike in each channel within `tolerance`.
+inline bool Near(engine::Color a, engine::Color b, float tolerance = 0.08f) {
+  return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
 }
 
 // The pixel at screen point (x, y).

@@ -30,6 +30,8 @@
 #include "game/shell/settings/InGameSettings.h"
 #include "game/shell/settings/Settings.h"
 #include "platform/fakes/FakeServices.h"
+#include "GameScreenFixture.h"
+#include "ScreenShots.h"
 #include "support/EngineTest.h"
 
 // The screens of the start-up and the base camp's settings page as a player sees them: the
@@ -37,14 +39,11 @@
 // software renderer and read back where the player looks.
 namespace {
 
-namespace fs = std::filesystem;
 using backend::sdl::Image;
 using engine::Color;
 
-float Luma(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
-bool Near(Color a, Color b, float tolerance = 0.08f) {
-  return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
-}
+using screen_testing::Luma;
+using screen_testing::Near;
 
 // The cloud copy the start-up reads: `record`, or none.
 class OneRecordCloud : public SaveCloud {
@@ -56,41 +55,9 @@ class OneRecordCloud : public SaveCloud {
   std::optional<Base::SaveFile> record;
 };
 
-class Shell_Screenshots : public engine::testing::EngineTest {
+class Shell_Screenshots : public screen_testing::GameScreenTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    dir_ = engine::testing::UniqueTempDir("shell-shots");
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previousDataPath_ = engine::Application::persistentDataPath();
-    engine::Application::SetPersistentDataPath(dir_.string());
-    SaveFileCollector::Initialize(dir_.string());
-    SaveCloud::Set(&cloud);
-    fakes = platform::FakeServices::Install();
-    ApplicationStatus::Reset();
-    FirebaseManager::Reset();
-    InGameSettings::Reset();
-    Base::DataPersistanceManager::handOffs() = {};
-    backend::headless::Options o;
-    o.recordFrames = true;
-    backend = std::make_unique<backend::headless::Backend>(o);
-    engine::Screen::Driver::SetSize(1920, 1080);
-    RunScenes::Register();
-    BaseScenes::Register();
-    LoadingScene::Register();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    backend.reset();
-    SaveCloud::Set(nullptr);
-    FirebaseManager::Reset();
-    ApplicationStatus::Reset();
-    InGameSettings::Reset();
-    platform::Services::Uninstall();
-    engine::Application::SetPersistentDataPath(previousDataPath_);
-    fs::remove_all(dir_);
-  }
+  SaveCloud& Cloud() override { return cloud; }
 
   static Base::SaveFile Record(int version, const std::string& lastLogin) {
     Base::SaveFile r;
@@ -142,12 +109,6 @@ class Shell_Screenshots : public engine::testing::EngineTest {
   static const engine::RectTransform& RectOf(engine::GameObject& go) { return engine::RectTransform::Of(go); }
 
   OneRecordCloud cloud;
-  platform::FakeServices fakes;
-  std::unique_ptr<backend::headless::Backend> backend;
-
- private:
-  fs::path dir_;
-  std::string previousDataPath_;
 };
 
 TEST_F(Shell_Screenshots, TheConflictPanelShowsBothSavesAndItsTwoButtonsOverTheDimmedCamp) {

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/base/BaseCamp.h"
 #include "game/base/UIManager.h"
+#include "game/base/grid/GridInfoLayout.h"
 #include "game/base/resources/ResourceHeaderLayout.h"
 #include "game/base/tutorial/BaseTutorialManager.h"
 #include "game/heroes/HeroDataManager.h"
@@ -116,6 +117,7 @@ void BuildBase(engine::Scene&) {
   engine::Transform& canvas = ShellLayout::BuildCanvas("Base Canvas", 0);
   Base::ResourceHeaderLayout::Build(canvas, *camp.wallet);
   Base::UIManager::Build(canvas, settings);
+  Base::GridInfoLayout::Build(canvas);
 }
 
 }  // namespace

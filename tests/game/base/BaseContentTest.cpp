@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -8,6 +10,8 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
+#include "engine/serial/Json.h"
+#include "engine/serial/Record.h"
 #include "game/base/building/B_StaticData.h"
 #include "game/base/grid/BaseField.h"
 #include "game/base/grid/GridData.h"
@@ -116,6 +120,47 @@ TEST_F(Base_Content, TheFieldHasItsBandsAndTerrainsAndEveryModifierIsAboveZero) 
       worse = worse || m < 1.0f;
     }
     EXPECT_TRUE(plain || (better && worse)) << d->name() << ": a favour costs something elsewhere";
+  }
+}
+
+// The field is checked as it loads: a faulty layout names its member and is refused.
+TEST_F(Base_Content, AFieldThatBreaksItsRulesIsRefusedByName) {
+  std::ifstream in(engine::Resources::Root() + "/Base/Field.json");
+  const engine::Json shipped = engine::Json::parse(in);
+  struct Case {
+    const char* what;
+    std::function<void(engine::Json&)> change;
+    const char* member;
+  };
+  const Case cases[] = {
+      {"eight rows", [](engine::Json& j) { j["terrain"].erase(j["terrain"].begin()); }, "terrain"},
+      {"a row of ten", [](engine::Json& j) { j["bands"][0] = "3333333333"; }, "bands"},
+      {"an unknown terrain", [](engine::Json& j) { j["terrain"][0] = "XWWMMSSOO"; }, "terrain"},
+      {"the castle outside band 1", [](engine::Json& j) { j["bands"][4] = "321121123"; }, "bands"},
+      {"band 1 too small for castle level 3",
+       [](engine::Json& j) {
+         j["bands"][2] = "322222223";
+         j["bands"][6] = "322222223";
+       },
+       "bands"},
+      {"a band 4", [](engine::Json& j) { j["bands"][0] = "433333333"; }, "bands"},
+      {"a start tile beyond band 1", [](engine::Json& j) { j["startUnlocked"].push_back(10); }, "startUnlocked"},
+      {"no castle tile to start with", [](engine::Json& j) { j["startUnlocked"].erase(4); }, "startUnlocked"},
+  };
+  {
+    BaseField field;
+    EXPECT_NO_THROW(engine::ReadRecord(shipped, field, engine::Archive::Policy::Strict, "Field.json"));
+  }
+  for (const Case& c : cases) {
+    engine::Json j = shipped;
+    c.change(j);
+    BaseField field;
+    try {
+      engine::ReadRecord(j, field, engine::Archive::Policy::Strict, "Field.json");
+      ADD_FAILURE() << c.what << " was taken";
+    } catch (const engine::AssetError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.member), std::string::npos) << c.what << ": " << e.what();
+    }
   }
 }
 

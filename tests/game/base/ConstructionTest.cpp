@@ -268,4 +268,19 @@ TEST_F(Base_Construction, TimeAwayFinishesAnUpgradeAndTheRestIsProducedAtTheOldL
   EXPECT_EQ(TickRecorder::ticks, (std::vector<std::pair<float, int>>{{900.0f, 0}, {1000.0f, 2}}));
 }
 
+TEST_F(Base_Construction, BackFromTheBackgroundEveryBuildingCatchesUp) {
+  T_Building& first = Stored(41, -1, -1, B_SaveData::UnderConstruction, 10);
+  T_Building& upgrade = Stored(39, 0, -1, B_SaveData::UnderConstruction, 100);
+  Base::SaveFile reread;
+  reread.miscSaveFile.lastLogin = SaveClock::Format(kNow - std::chrono::seconds(30));
+  world.registry->UpdateLoadedData(reread);
+  EXPECT_EQ(first.saveData.constructionTime, 40.0f);
+  EXPECT_EQ(upgrade.saveData.constructionTime, 130.0f);
+  Base::SaveFile later;  // a record keeps the time away it first worked out
+  later.miscSaveFile.lastLogin = SaveClock::Format(kNow - std::chrono::hours(1));
+  world.registry->UpdateLoadedData(later);
+  EXPECT_EQ(first.saveData.constructionPhase, B_SaveData::WaitingForTap);
+  EXPECT_EQ(upgrade.saveData.constructionPhase, B_SaveData::WaitingForTap);
+}
+
 }  // namespace

@@ -6,14 +6,24 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/base/B_SaveData.h"
 #include "game/base/BaseFixture.h"
 #include "game/base/building/T_Building.h"
 #include "game/base/grid/BaseField.h"
+#include "game/base/grid/GridInfo.h"
+#include "game/base/grid/GridInfoLayout.h"
 #include "game/base/grid/GridManager.h"
 #include "game/base/standins/BuildingRegistry.h"
 #include "game/shell/save/DataPersistanceManager.h"
 #include "game/shell/save/SaveFileCollector.h"
+#include "game/shell/ui/ShellLayout.h"
 
 namespace {
 
@@ -164,6 +174,75 @@ TEST_F(Base_Grid, AStoredBuildingBeyondTheFieldIsDroppedAsTheSaveIsRead) {
     EXPECT_EQ(repairs.empty(), c.kept) << c.tile;
     EXPECT_EQ(part.buildingDatas[0].staticDataName, "Castle");
   }
+}
+
+// A tap reaches a tile through the physics point query, as a player's finger does.
+class Base_GridTaps : public Base_Grid {
+ protected:
+  void SetUp() override {
+    Base_Grid::SetUp();
+    engine::Screen::Driver::SetSize(1200, 1200);
+    engine::GameObject& camera = engine::GameObject::Create("Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0, 0, -10});
+    camera.AddComponent<engine::Camera>().SetOrthographicSize(6);
+    sheet = &Base::GridInfoLayout::Build(ShellLayout::BuildCanvas("Base Canvas", 0));
+  }
+  void TearDown() override {
+    engine::Screen::Driver::Reset();
+    Base_Grid::TearDown();
+  }
+  // A tap on the middle of tile `index`: 100 pixels a unit, the field's centre on (600, 600).
+  void Tap(int index) {
+    const engine::Vector2 at{600.0f + static_cast<float>(index % 9 - 4) * 100.0f,
+                             600.0f + static_cast<float>(4 - index / 9) * 100.0f};
+    engine::Input::Driver::TouchDown(1, at);
+    Step();
+    engine::Input::Driver::TouchUp(1, at);
+    Step();
+  }
+  bool SheetOpen() const { return sheet->all->gameObject().activeSelf(); }
+  Base::GridInfo* sheet = nullptr;
+};
+
+TEST_F(Base_GridTaps, ATapOpensTheSheetOfATileThatCanBeUnlockedAndItsButtonUnlocksIt) {
+  Orchestrator().LoadGame(nullptr);
+  GridManager::SetGridAmount(13);
+  struct Case {
+    const char* what;
+    int tile;
+    bool opens;
+    const char* button;
+  };
+  GridManager::UnlockGrid(29);  // 28 beside it is in band 2: locked, not yet unlockable
+  const Case cases[] = {
+      {"a disabled tile", 0, false, ""},
+      {"a locked tile beyond the open band", 28, false, ""},
+      {"an unlocked empty tile", 30, true, "Unlocked"},
+      {"a locked tile within the allowance", 33, true, "Unlock Tile"},
+  };
+  for (const Case& c : cases) {
+    Tap(c.tile);
+    EXPECT_EQ(SheetOpen(), c.opens) << c.what;
+    if (!c.opens) continue;
+    EXPECT_EQ(sheet->currentGrid.get(), &Tile(c.tile)) << c.what;
+    EXPECT_EQ(sheet->buttonText->text, c.button) << c.what;
+    EXPECT_EQ(sheet->button->interactable(), std::string(c.button) == "Unlock Tile") << c.what;
+    if (c.tile != 33) sheet->Close();
+  }
+  EXPECT_EQ(sheet->nameText->text, "Firm Ground");
+  EXPECT_EQ(sheet->descriptions[0]->text, "+25%");
+  EXPECT_EQ(sheet->descriptions[0]->color, engine::Color(0, 1, 0, 1)) << "faster building: green";
+  EXPECT_EQ(sheet->descriptions[1]->color, engine::Color(1, 0, 0, 1)) << "less wood: red";
+  sheet->Unlock();
+  StepSeconds(0.5);
+  EXPECT_EQ(Tile(33).state, BaseGrid::State::Unlocked);
+  EXPECT_FALSE(SheetOpen());
+  EXPECT_EQ(Tile(34).state, BaseGrid::State::Locked);
+
+  // The castle's tile holds a building: the tap is the building's, not the tile's.
+  Tap(40);
+  EXPECT_FALSE(SheetOpen());
 }
 
 }  // namespace

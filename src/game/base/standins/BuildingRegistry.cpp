@@ -61,6 +61,15 @@ void AllBuildingDataManager::SaveData(SaveFile& file) {
   file.buildingSaveFile.unlockedBuildings = storedUnlocks_;
 }
 
+void AllBuildingDataManager::UpdateLoadedData(const SaveFile& file) {
+  const float away = file.SecondsSinceLastOnline();
+  // A copy: a catch-up may complete constructions, whose handlers may change the list.
+  const std::vector<engine::Ref<T_Building>> live = allBuildings;
+  for (const auto& b : live) {
+    if (b) GridManager::UpdateBuildingsOnInactive(b->saveData, away);
+  }
+}
+
 void GlobalBuildingData::UpdateLevelData(int level, const B_StaticData& kind) {
   GlobalBuildingData* g = inst.get();
   if (!g) return;

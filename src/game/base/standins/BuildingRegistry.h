@@ -21,7 +21,7 @@ class T_Building;
 // the live buildings, puts the stored ones on their tiles and stores them again (every
 // building before every producer). The building shop's unlocks and "seen" marks are not
 // kept: the stored map goes back as it came.
-class AllBuildingDataManager final : public Published<AllBuildingDataManager>, public IDataPersistance {
+class AllBuildingDataManager final : public Published<AllBuildingDataManager>, public IDataPersistance, public IOnInactive {
  public:
   static constexpr const char* kFolder = "Base/BuildingData";
 
@@ -41,6 +41,8 @@ class AllBuildingDataManager final : public Published<AllBuildingDataManager>, p
   void LoadData(const SaveFile& file) override;
   void SaveData(SaveFile& file) override;
   int LoadIndex() const override { return 2; }
+  // Back from the background: every building catches up on the time away.
+  void UpdateLoadedData(const SaveFile& file) override;
 
   void Awake() override;
 

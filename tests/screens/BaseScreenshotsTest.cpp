@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backend/headless/HeadlessBackend.h"
+#include "backend/sdl/SdlScreenshot.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/base/BaseScenes.h"
+#include "game/base/grid/GridInfo.h"
+#include "game/base/grid/GridManager.h"
+#include "game/base/resources/ResourceHeaderIcon.h"
+#include "game/base/resources/ResourceManager.h"
+#include "game/base/resources/ResourceManagerUI.h"
+#include "game/run/scenes/RunScenes.h"
+#include "game/shell/loading/ApplicationStatus.h"
+#include "game/shell/save/DataPersistanceManager.h"
+#include "game/shell/save/SaveClock.h"
+#include "game/shell/save/SaveCloud.h"
+#include "game/shell/save/SaveFileCollector.h"
+#include "game/shell/services/FirebaseManager.h"
+#include "game/shell/settings/InGameSettings.h"
+#include "platform/fakes/FakeServices.h"
+#include "GameScreenFixture.h"
+#include "ScreenShots.h"
+#include "support/EngineTest.h"
+
+// The base camp as a returning player sees it from a fixed save: the field with its castle,
+// a building under construction, the header's counters.
+namespace {
+
+using backend::sdl::Image;
+using engine::Color;
+
+using screen_testing::Luma;
+using screen_testing::Near;
+
+class NoCloud : public SaveCloud {
+ public:
+  void SaveGame(const Base::SaveFile&) override {}
+  void LoadData(LoadDone done) override { done(nullptr, nullptr); }
+  std::string PlayerId() const override { return "player-7"; }
+  void LogCrash(const std::string&) override {}
+};
+
+class Base_Screenshots : public screen_testing::GameScreenTest {
+ protected:
+  // The view shows 6 world units above and below its middle, which is 0.35 above the field's
+  // centre: 90 pixels a unit on a 1920 x 1080 screen.
+  static constexpr float kPixelsPerUnit = 90.0f;
+  static constexpr float kRaise = 0.35f;
+
+  SaveCloud& Cloud() override { return cloud_; }
+  void SetUp() override {
+    GameScreenTest::SetUp();
+    SaveClock::SetNow(SaveClock::Utc(2024, 5, 2, 8, 0, 0));
+  }
+  void TearDown() override {
+    SaveClock::SetNow(std::nullopt);
+    GameScreenTest::TearDown();
+  }
+
+  // A camp past its guide: 136 wood and 10 gems, the castle, a lumber mill half through its
+  // first minute on tile 41, saved just now.
+  static void SaveTheCamp() {
+    Base::SaveFile r;
+    r.stateSaveFile.tutorialState = 10;
+    r.stateSaveFile.tutorialComplete = true;
+    r.miscSaveFile.lastLogin = SaveClock::Format(SaveClock::UtcNow());
+    BuildingSave& camp = r.buildingSaveFile;
+    camp.resources = {136, 0, 0, 0, 10};
+    Base::B_SaveData castle("Castle", 40, 0);
+    castle.level = 0;
+    castle.constructionPhase = Base::B_SaveData::Done;
+    Base::B_SaveData mill("Lumber Mill", 41, 0);
+    mill.constructionTime = 30;
+    camp.buildingDatas = {castle, mill};
+    camp.unlockedGridsIndex = {30, 31, 32, 39, 40, 41, 48, 49, 50};
+    ASSERT_TRUE(SaveFileCollector::SaveData(r));
+  }
+  void OpenTheBase() {
+    ApplicationStatus::SetFirstLoadIn();
+    engine::SceneManager::LoadSceneAsync("Base");
+    Step(3);
+  }
+  static Image Shoot() {
+    engine::Graphics::BuildFrame();
+    Image img;
+    std::string error;
+    backend::sdl::FrameReport report;
+    EXPECT_TRUE(backend::sdl::RenderFrameToImage(engine::Graphics::lastFrame(), img, &error, &report)) << error;
+    for (const std::string& s : report.standIns) ADD_FAILURE() << s << " was drawn as its stand-in";
+    return img;
+  }
+  // The pixel at world point (x, y), and at the same place within tile `index`.
+  static Color At(const Image& img, float x, float y) {
+    return img.At(static_cast<int>(960 + x * kPixelsPerUnit), static_cast<int>(540 - (y - kRaise) * kPixelsPerUnit));
+  }
+  static Color InTile(const Image& img, int index, float dx, float dy) {
+    return At(img, static_cast<float>(index % 9 - 4) + dx, static_cast<float>(4 - index / 9) + dy);
+  }
+
+  NoCloud cloud_;
+};
+
+TEST_F(Base_Screenshots, TheFieldShowsWhatIsOpenWhatIsBuiltAndWhatIsHeld) {
+  SaveTheCamp();
+  OpenTheBase();
+  ASSERT_TRUE(Base::GridManager::inst);
+  ASSERT_TRUE(Base::DataPersistanceManager::instance->hasInitialized());
+  const Image img = Shoot();
+  if (const char* keep = std::getenv("EMBER_KEEP_SHOTS")) backend::sdl::SavePng(img, std::string(keep) + "/field.png");
+
+  // Tiles 36 and 39 are both plain ground; 36 is not yet reachable and lies under a dark veil
+  // (its ground at 0.9, a tenth-grey veil of 0.2 over it: about 0.74 of the open tile's light).
+  auto light = [&](int tile) {
+    float sum = 0;
+    int n = 0;
+    for (float dx = -0.3f; dx <= 0.3f; dx += 0.05f) {
+      for (float dy = -0.3f; dy <= 0.3f; dy += 0.05f, ++n) sum += Luma(InTile(img, tile, dx, dy));
+    }
+    return sum / static_cast<float>(n);
+  };
+  EXPECT_NEAR(light(36) / light(39), 0.74f, 0.05f);
+
+  // The mill's bar is half full: green on its left, the dark back on its right.
+  const float barY = -0.38f;
+  EXPECT_TRUE(Near(InTile(img, 41, -0.15f, barY), Color(0x4C / 255.0f, 0xD9 / 255.0f, 0x64 / 255.0f), 0.15f));
+  const Color back = InTile(img, 41, 0.2f, barY);
+  EXPECT_LT(Luma(back), 0.25f);
+
+  // The wood counter holds 136 beside its icon; clay, stone and iron (none held) are hidden,
+  // so the gems come next.
+  Base::ResourceManagerUI& ui = *Base::ResourceManager::inst->UI;
+  EXPECT_EQ(ui.resourceTexts[0]->amountText->text, "136");
+  EXPECT_FALSE(ui.resourceTexts[1]->shown());
+  EXPECT_TRUE(ui.resourceTexts[4]->shown());
+  // The wood counter's plate spans x 90 to 320 and y 70 to 146 of the screen; its amount
+  // stands right of the icon, from x 170 on.
+  int ink = 0;
+  for (int x = 165; x < 250; ++x) {
+    for (int y = 88; y < 128; ++y) ink += Luma(img.At(x, y)) > 0.8f ? 1 : 0;
+  }
+  EXPECT_GT(ink, 150) << "the amount's digits, light on the dark counter";
+  EXPECT_LT(Luma(img.At(300, 112)), 0.2f) << "the counter's dark plate";
+}
+
+// A tapped tile's sheet: the terrain's name over its picture, each modifier in its colour.
+TEST_F(Base_Screenshots, TheTileSheetShowsTheTerrainAndItsModifiers) {
+  SaveTheCamp();
+  OpenTheBase();
+  Base::GridManager::SetGridAmount(13);
+  Base::GridInfo::Show(*Base::GridManager::Tile(33));  // firm ground: building +25 %, production -10 %
+  StepSeconds(0.5);
+  const Image img = Shoot();
+  if (const char* keep = std::getenv("EMBER_KEEP_SHOTS")) backend::sdl::SavePng(img, std::string(keep) + "/tile-sheet.png");
+  ASSERT_TRUE(Base::GridInfo::inst);
+  Base::GridInfo& sheet = *Base::GridInfo::inst;
+  EXPECT_EQ(sheet.nameText->text, "Firm Ground");
+  // Pixels of a label's box in a colour: the screen canvas places its pieces in screen pixels,
+  // counted from the bottom.
+  auto count = [&](engine::Component& label, auto is) {
+    const engine::Vector3 p = label.transform().position();
+    int n = 0;
+    for (int x = static_cast<int>(p.x) - 90; x < static_cast<int>(p.x) + 90; ++x) {
+      for (int y = 1080 - static_cast<int>(p.y) - 24; y < 1080 - static_cast<int>(p.y) + 24; ++y) n += is(img.At(x, y));
+    }
+    return n;
+  };
+  auto green = [](Color c) { return c.g > 0.8f && c.r < 0.3f && c.b < 0.3f; };
+  auto red = [](Color c) { return c.r > 0.8f && c.g < 0.3f && c.b < 0.3f; };
+  EXPECT_GT(count(*sheet.descriptions[0], green), 60) << "faster building reads green";
+  EXPECT_EQ(count(*sheet.descriptions[0], red), 0);
+  for (int m = 1; m < 5; ++m) {
+    EXPECT_GT(count(*sheet.descriptions[static_cast<size_t>(m)], red), 60) << "less of resource " << m << " reads red";
+  }
+  EXPECT_TRUE(sheet.button->interactable());
+  EXPECT_EQ(sheet.buttonText->text, "Unlock Tile");
+}
+
+}  // namespace
