@@ -68,11 +68,12 @@ TEST_F(Spells_Hoarfrost, APatchPulsesItsCountHittingAndChillingAndAFinalOneGrows
   StepSeconds(0.1);
   EXPECT_NEAR(Lost(e) / e.GetDamageTaken(), 5.0f, 1e-3f) << "the first pulse after half the spacing";
   EXPECT_EQ(Status(e).GetChillStacks(), 2);
-  StepSeconds(1.0);
+  StepSeconds(0.95);  // the fourth pulse came at 1.05 s; the patch goes at 1.2 s
   EXPECT_NEAR(Lost(e) / e.GetDamageTaken(), 20.0f, 1e-2f);
+  ASSERT_TRUE(alive) << "still there between its last pulse and its end";
   EXPECT_FLOAT_EQ(patch.size, start + 1.0f);
   EXPECT_FLOAT_EQ(patch.transform().localScale().x, scale / start * (start + 1.0f));
-  StepSeconds(0.05);
+  StepSeconds(0.1);
   EXPECT_FALSE(alive) << "four pulses 0.3 s apart: gone after 1.2 s";
 }
 

@@ -133,12 +133,13 @@ TEST_F(Spells_Meteor, TheFinalDropsThreeTimesLargerStrongerMeteorsAThirdAsOftenA
   Settle();
   caster->Spawn(false);
   StepSeconds(2.05);
-  Meteor& first = *Live<Meteor>().front();
-  EXPECT_FLOAT_EQ(flash->color.r, first.flashBangColor.r);
+  // The meteor goes half a second after its impact: keep its colour.
+  const engine::Color flashColor = Live<Meteor>().front()->flashBangColor;
+  EXPECT_FLOAT_EQ(flash->color.r, flashColor.r);
   EXPECT_GT(flash->color.a, 0.5f);
   StepSeconds(1.0);
   const float fading = flash->color.a;
-  EXPECT_LT(fading, first.flashBangColor.a);
+  EXPECT_LT(fading, flashColor.a);
   caster->Spawn(false);  // the next impact flashes afresh
   StepSeconds(2.05);
   EXPECT_GT(flash->color.a, fading);
