@@ -37,9 +37,18 @@ class App_BaseVisit : public ::testing::Test {
 TEST_F(App_BaseVisit, AnEmptyFolderStartsANewBaseAndTheSameClockPrintsTheSameLine) {
   const Outcome first = Visit("a", "--seconds 5 --now 2024-05-02T08:00:00Z");
   ASSERT_EQ(first.status, 0) << first.err;
+  // A new player: Bob unlocked and current, the other regular heroes locked, the mythic hero
+  // without a record, no boosts.
   EXPECT_EQ(Base(first),
             R"("base":{"resources":[200,0,0,0,10],"coins":0,"buildings":[{"kind":"Castle","level":0,"phase":2,"tile":40}],)"
-            R"("unlockedTiles":[30,31,32,39,40,41,48,49,50],"saveVersion":1}})"
+            R"("unlockedTiles":[30,31,32,39,40,41,48,49,50],"saveVersion":1,)"
+            R"("heroes":[{"name":"Bertha","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]},)"
+            R"({"name":"Bob","unlocked":true,"current":true,"level":1,"threat":0,"talents":0,"rings":[]},)"
+            R"({"name":"Bosse","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]},)"
+            R"({"name":"Brasse","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]},)"
+            R"({"name":"Escanor","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]},)"
+            R"({"name":"Matilda","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]}],)"
+            R"("boosts":[]}})"
             "\n")
       << first.out;
   const Outcome second = Visit("b", "--seconds 5 --now 2024-05-02T08:00:00Z");

@@ -1,5 +1,7 @@
 #include "game/run/autoplay/BaseSummary.h"
 
+#include "engine/util/EnumNames.h"
+#include "game/heroes/AllItems.h"
 #include "game/run/autoplay/SummaryJson.h"
 #include "game/shell/save/SaveFile.h"
 
@@ -26,6 +28,24 @@ BaseSummary BaseSummary::FromSave(const Base::SaveFile& record) {
   }
   s.unlockedTiles = camp.unlockedGridsIndex;
   s.saveVersion = record.miscSaveFile.saveVersion;
+  // Ring names come from the ring types, which only the ring inventory and a run register.
+  if (AllItems::allItems().empty()) AllItems::Initialize();
+  const CharacterSave& heroes = record.characterSaveFile;
+  for (const auto& [name, hero] : heroes.characterData) {
+    Hero h{name, hero.isUnlocked, name == heroes.currentCharacter, hero.level, hero.threatLevel, 0, {}};
+    for (int r = 0; r < hero.talents.rows(); ++r) {
+      for (int c = 0; c < hero.talents.cols(); ++c) h.talents += hero.talents.Get(r, c) ? 1 : 0;
+    }
+    for (const auto& ring : hero.equipedItems) {
+      if (ring) h.rings.push_back(ring->GetName());
+    }
+    s.heroes.push_back(std::move(h));
+  }
+  for (const auto& [kind, queue] : record.miscSaveFile.boosts) {
+    for (const ::Boost& b : queue) {
+      s.boosts.push_back({std::string(engine::EnumName(kind)), b.powerIndex, b.amount, b.timeLeft / 3600.0});
+    }
+  }
   return s;
 }
 
@@ -39,6 +59,16 @@ std::string BaseSummary::ToJson() const {
           });
   json += ",\"unlockedTiles\":" + List(unlockedTiles, [](int t) { return std::to_string(t); });
   json += ",\"saveVersion\":" + std::to_string(saveVersion);
+  json += ",\"heroes\":" + List(heroes, [](const Hero& h) {
+            return "{\"name\":\"" + Escaped(h.name) + "\",\"unlocked\":" + (h.unlocked ? "true" : "false") +
+                   ",\"current\":" + (h.current ? "true" : "false") + ",\"level\":" + std::to_string(h.level) +
+                   ",\"threat\":" + std::to_string(h.threat) + ",\"talents\":" + std::to_string(h.talents) +
+                   ",\"rings\":" + List(h.rings, [](const std::string& r) { return "\"" + Escaped(r) + "\""; }) + "}";
+          });
+  json += ",\"boosts\":" + List(boosts, [](const Boost& b) {
+            return "{\"kind\":\"" + Escaped(b.kind) + "\",\"tier\":" + std::to_string(b.tier) +
+                   ",\"amount\":" + Short(b.amount) + ",\"hoursLeft\":" + Short(b.hoursLeft) + "}";
+          });
   return json + "}";
 }
 

@@ -19,11 +19,29 @@ struct BaseSummary {
     int tile = 0;
   };
 
+  struct Hero {
+    std::string name;
+    bool unlocked = false;
+    bool current = false;
+    int level = 1;
+    int threat = 0;
+    int talents = 0;                 // picked
+    std::vector<std::string> rings;  // ring names, empty slots left out
+  };
+  struct Boost {
+    std::string kind;
+    int tier = 0;
+    double amount = 1;
+    double hoursLeft = 0;
+  };
+
   std::array<double, 5> resources{};  // wood, clay, stone, iron, gems
   int coins = 0;                      // hero tokens
   std::vector<Building> buildings;    // in stored order
   std::vector<int> unlockedTiles;     // ascending
   int saveVersion = 0;
+  std::vector<Hero> heroes;    // in record order
+  std::vector<Boost> boosts;   // by kind, each queue front first
 
   static BaseSummary FromSave(const Base::SaveFile& record);
   std::string ToJson() const;

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Launch.h"
+#include "support/EngineTest.h"
+
+// A later base visit of the simulation shows the stored heroes and what the time away left
+// of the boosts.
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::Launch;
+using apptest::Outcome;
+
+class App_HeroVisit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = engine::testing::UniqueTempDir("herovisit");
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    // A save written at 2024-05-02T08:00:05Z: Bob at level 4 with two rings and two
+    // talents; Power tier 2 for a day, then tier 1 for a day; Research tier 0 for two days.
+    for (const auto& f : fs::directory_iterator(fs::path(EMBER_APP_FIXTURES) / "heroes-and-boosts")) {
+      fs::copy_file(f.path(), dir / "save" / f.path().filename());
+    }
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  static std::string Member(const std::string& line, const std::string& start, char end) {
+    const size_t at = line.find(start);
+    if (at == std::string::npos) return {};
+    return line.substr(at, line.find(end, at) - at + 1);
+  }
+
+  fs::path dir;
+};
+
+TEST_F(App_HeroVisit, ThirtySixHoursAwaySpendTheActiveBoostAndHalfTheNext) {
+  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --seed 3 --seconds 5 --away 129600 --data-dir '" +
+                                                   (dir / "save").string() + "'");
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(Member(o.out, R"("boosts":)", ']'),
+            R"("boosts":[{"kind":"Power","tier":1,"amount":1.5,"hoursLeft":12},)"
+            R"({"kind":"Research","tier":0,"amount":2,"hoursLeft":12}])")
+      << o.out;
+  EXPECT_EQ(Member(o.out, R"({"name":"Bob")", '}'),
+            R"({"name":"Bob","unlocked":true,"current":true,"level":4,"threat":3,"talents":2,)"
+            R"("rings":["Heroic Ring of Embers","Minor Ring of the Oak"]})")
+      << o.out;
+  EXPECT_EQ(o.out.find(R"("name":"Lysander")"), std::string::npos) << "no record of the mythic hero";
+}
+
+}  // namespace
