@@ -157,6 +157,7 @@ void ParticleSystem::Draw(DrawList& list) {
       q.size = {size, size};
       q.rotation = p.rotation + turn;
       q.color = c;
+      q.flipX = looks.flipX;
       Submit(list, q);
     } else {
       Shape s;

@@ -65,6 +65,7 @@ class ParticleSystem final : public Renderer {
     std::string sprite;                           // empty: round dots
     Gradient colorOverLifetime{Color::white()};   // multiplies the start colour
     float endSize = 1.0f;                         // size factor at the end of life
+    bool flipX = false;                           // sprites mirrored left to right, when drawn
   };
 
   ParticleSystem();

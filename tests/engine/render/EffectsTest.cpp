@@ -117,6 +117,25 @@ TEST_F(Engine_Particles, ParticlesDrawWithTheirColourAndShape) {
   EXPECT_EQ(std::get<Shape>(Graphics::lastFrame().commands.at(0)).center, (Vector2{3, 4}));
 }
 
+TEST_F(Engine_Particles, SpriteParticlesMirrorAsTheFlipSaysWhenTheyAreDrawn) {
+  ParticleSystem& ps = MakeSystem(false);
+  ps.main.startSpeed = 0.0f;
+  ps.main.startRotation = 30.0f;
+  ps.looks.sprite = "Spells/Arrow";
+  ps.Emit(2);
+  for (bool flip : {false, true, false}) {
+    ps.looks.flipX = flip;
+    Graphics::BuildFrame();
+    const auto& world = Graphics::lastDrawList().world();
+    ASSERT_EQ(world.size(), 2u);
+    for (const auto& item : world) {
+      const auto& quad = std::get<SpriteQuad>(item.command);
+      EXPECT_EQ(quad.flipX, flip) << "particles born before the change follow it too";
+      EXPECT_FLOAT_EQ(quad.rotation, 30.0f);
+    }
+  }
+}
+
 using Engine_Lines = testing::EngineTest;
 
 TEST_F(Engine_Lines, LineWidthAndColourRunAlongTheLength) {
