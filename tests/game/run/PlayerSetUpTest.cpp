@@ -125,4 +125,17 @@ TEST_F(Run_PlayerSetUp, ScaleAndCollisionToggles) {
   EXPECT_EQ(statics->col->excludeLayers(), 0);
 }
 
+// What the spells leave in the world lies under the pool root: an axe on the ground must stay
+// where it landed for the player to walk over it, whatever the player does meanwhile.
+TEST_F(Run_PlayerSetUp, ThePoolRootStaysPutAndKeepsItsSizeAsThePlayerWalksAndGrows) {
+  engine::Transform* pools = PlayerStaticData::Pools();
+  ASSERT_TRUE(pools);
+  auto& lying = engine::GameObject::Create("Lying axe", pools);
+  lying.transform().SetPosition({2, 3, 0});
+  player->transform().SetPosition({-4, 1, 0});
+  PlayerStaticData::UpdateScale(1.5f);
+  EXPECT_EQ(lying.transform().position(), (engine::Vector3{2, 3, 0}));
+  EXPECT_NEAR(lying.transform().lossyScale().x, 1.0f, 1e-6f);
+}
+
 }  // namespace

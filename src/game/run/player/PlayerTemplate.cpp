@@ -100,7 +100,9 @@ void BuildPlayer(GameObject& go) {
   auto& middle = GameObject::Create("Middle", &go.transform());
   middle.transform().SetLocalPosition({0.0f, 0.4f, 0.0f});
   statics.middle = &middle.transform();
-  statics.pools = &GameObject::Create("Pools", &go.transform()).transform();
+  // Beside the player, not under it: what the spells leave in the world (an arrow in flight,
+  // an axe on the ground) keeps its own place and size while the player walks and grows.
+  statics.pools = &GameObject::Create("Pools").transform();
   auto& talent = GameObject::Create("Talent", &go.transform());
   statics.talent = &talent.transform();
   talent.AddComponent<TalentFacade>().talentFolder = &talent.transform();
