@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "game/run/layers/RunLayers.h"
+#include "game/spells/SpellTemplateParts.h"
 #include "game/spells/missile/Arrow.h"
 #include "game/spells/missile/BlazingVolley.h"
 #include "game/spells/missile/Discharge.h"
@@ -25,17 +26,10 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using namespace SpellTemplateParts;
 
 constexpr float kArrowRadius = 0.2f;  // before the arrow's own scale
 constexpr float kShadowAlpha = 0.28f;  // every ground shadow's
-
-// A trail's look: particles left behind in the world that shrink and fade.
-struct TrailLook {
-  Color color;
-  float size = 0.25f;
-  float life = 0.25f;
-  float rate = 30.0f;
-};
 
 constexpr TrailLook kFireTrail{Color(1.0f, 0.54f, 0.12f), 0.3f, 0.3f, 35.0f};
 constexpr TrailLook kFireFinalTrail{Color(1.0f, 0.85f, 0.25f), 0.45f, 0.4f, 45.0f};
@@ -45,48 +39,6 @@ constexpr TrailLook kStormTrail{Color(0.95f, 0.88f, 0.3f), 0.22f, 0.2f, 30.0f};
 constexpr TrailLook kStormFinalTrail{Color(0.72f, 0.55f, 1.0f), 0.3f, 0.25f, 40.0f};
 constexpr TrailLook kHolyTrail{Color(1.0f, 0.95f, 0.69f), 0.5f, 0.3f, 30.0f};
 constexpr TrailLook kArcaneTrail{Color(0.7f, 0.49f, 1.0f), 0.12f, 1.0f, 40.0f};
-
-// A trigger on the spell layer that moves by its transform (kinematic, so its trigger sees
-// the clearing areas too).
-void Body(GameObject& go, float radius) {
-  go.SetLayer(RunLayers::Spell);
-  go.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-  auto& col = go.AddComponent<engine::CircleCollider2D>();
-  col.SetRadius(radius);
-  col.SetIsTrigger(true);
-}
-
-engine::SpriteRenderer& Picture(GameObject& go, const char* sprite) {
-  auto& sr = go.AddComponent<engine::SpriteRenderer>();
-  sr.SetSprite(sprite);
-  sr.SetSortingLayerName("units");
-  return sr;
-}
-
-engine::Animator& Animate(GameObject& go, const char* controller) {
-  auto& ar = go.AddComponent<engine::Animator>();
-  ar.SetController(std::string_view(controller));
-  return ar;
-}
-
-engine::ParticleSystem& Trail(GameObject& go, const char* name, const TrailLook& look, bool on = true) {
-  GameObject& child = GameObject::Create(name, &go.transform());
-  auto& ps = child.AddComponent<engine::ParticleSystem>();
-  ps.main.simulationSpace = engine::ParticleSimulationSpace::World;
-  ps.main.startLifetime = look.life;
-  ps.main.startSpeed = {0.0f, 0.3f};
-  ps.main.startSize = look.size;
-  ps.main.startColor = look.color;
-  ps.main.maxParticles = 64;
-  ps.emission.rateOverTime = look.rate;
-  ps.shape.shape = engine::ParticleShape::Point;
-  ps.looks.colorOverLifetime = engine::Gradient(Color::white(), Color(1.0f, 1.0f, 1.0f, 0.0f));
-  ps.looks.endSize = 0.2f;
-  ps.SetSortingLayerName("units");
-  ps.SetSortingOrder(-1);
-  child.SetActive(on);
-  return ps;
-}
 
 void BuildArrow(GameObject& go) {
   Body(go, kArrowRadius);
