@@ -83,4 +83,24 @@ void SpellStatsChecks::Check(const SpellStatsData& stats, const std::vector<int>
   for (const Divisor& d : divisors) {
     CheckFactor(stats, d.member, d.name, {d.step}, 1.0f, picks, spell, std::string("the factor of ") + d.name + " (a divisor)");
   }
+  if (travelSpeed && !(stats.travelSpeed > 0.0f)) Fail(stats, "travelSpeed", "must be positive, is " + Num(stats.travelSpeed));
+  for (const Bound& b : bounds) {
+    const int v = stats.*b.member;
+    if (v < b.lo || v > b.hi) {
+      Fail(stats, b.name, "must be within [" + std::to_string(b.lo) + ", " + std::to_string(b.hi) + "], is " + std::to_string(v));
+    }
+  }
+  for (const Floor& f : floors) {
+    const Divisor& d = f.factor;
+    const bool stepped = d.step >= 0 && d.step < static_cast<int>(stats.upgradeData.size());
+    const float multiplier = stepped ? stats.upgradeData[static_cast<size_t>(d.step)].*d.member : 0.0f;
+    const int top = d.step >= 0 && d.step < static_cast<int>(picks.size()) ? picks[static_cast<size_t>(d.step)] : 0;
+    for (int n = 0; n <= top; ++n) {
+      const float v = stats.*f.member * (1.0f + static_cast<float>(n) * multiplier);
+      if (v >= f.atLeast) continue;
+      Fail(stats, n == 0 ? std::string(f.name) : "upgradeData[" + std::to_string(d.step) + "]." + d.name,
+           std::string(f.name) + " x its factor comes to " + Num(v) + " at " + std::to_string(n) + " picks of line " +
+               std::to_string(d.step) + "; it must be at least " + Num(f.atLeast));
+    }
+  }
 }

@@ -35,6 +35,27 @@ struct SpellStatsChecks {
   bool amount = false;
   // An area built as a polygon of this radius: `range` above 0.
   bool range = false;
+  // What flies and comes back needs a speed: `travelSpeed` above 0.
+  bool travelSpeed = false;
+  // A count that must lie within [lo, hi] (Judgement's `bounces`: a blade of more would
+  // fly on without end).
+  struct Bound {
+    int SpellStatsData::*member = nullptr;
+    const char* name = "";
+    int lo = 0;
+    int hi = 0;
+  };
+  std::vector<Bound> bounds{};
+  // A member times a step's factor (1 + picks x its multiplier) that must stay at least
+  // `atLeast` at every number of picks of the line, none to all (a damage-taken factor below 1
+  // would shield the enemy).
+  struct Floor {
+    float SpellStatsData::*member = nullptr;
+    const char* name = "";
+    Divisor factor;
+    float atLeast = 0.0f;
+  };
+  std::vector<Floor> floors{};
 
   // Throws engine::AssetError naming `stats`' file and member. `picks[i]` is the maxLevel of
   // upgrade line i; `spell` names the spell asset in the message.

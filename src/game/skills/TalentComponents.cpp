@@ -8,6 +8,7 @@
 #include "game/spells/orbital/OrbitalTalent.h"
 #include "game/spells/radial/RadialTalent.h"
 #include "game/spells/summon/SummonTalent.h"
+#include "game/spells/rebound/ReboundTalent.h"
 
 // The talents still standing in; each built talent registers itself beside its code.
 EMBER_REGISTER_COMPONENT(ArcaneTalent, "ArcaneTalent")
@@ -16,7 +17,6 @@ EMBER_REGISTER_COMPONENT(PhysicalTalent, "PhysicalTalent")
 EMBER_REGISTER_COMPONENT(StormTalent, "StormTalent")
 EMBER_REGISTER_COMPONENT(FireTalent, "FireTalent")
 EMBER_REGISTER_COMPONENT(FrostTalent, "FrostTalent")
-EMBER_REGISTER_COMPONENT(ReboundTalent, "ReboundTalent")
 
 void AddTalentComponents(engine::GameObject& go) {
   go.AddComponent<FireTalent>();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -42,7 +43,7 @@ class Content_Assets : public engine::testing::EngineTest {
 
 TEST_F(Content_Assets, EveryFolderLoadsCleanly) {
   EXPECT_EQ(engine::Resources::LoadAll<Character>("Characters").size(), 7u);
-  EXPECT_EQ(engine::Resources::LoadAll<ArchiveScriptableObjectData>("ArchiveData").size(), 36u);
+  EXPECT_EQ(engine::Resources::LoadAll<ArchiveScriptableObjectData>("ArchiveData").size(), 42u);
   EXPECT_EQ(engine::Resources::LoadAll<WorldData>("WorldData").size(), 3u);
   EXPECT_EQ(engine::Resources::LoadAll<BiomeData>("WorldData/Biomes").size(), 4u);
   EXPECT_EQ(engine::Resources::LoadAll<ZoneData>("WorldData/Zones").size(), 20u);
@@ -62,6 +63,24 @@ bool IsCatalogueSpell(const std::string& path) {
       "Knight", "Living Storm", "Portal", "Bishop", "Fire Mage", "Frost Mage"};
   const std::string folder = "Skills/Spells/";
   return path.starts_with(folder) && kSpells.count(path.substr(folder.size())) == 1;
+}
+
+// Asset names are paths, and on a file system that ignores case two of them differing only by
+// case would be one file: the content never holds such a pair.
+TEST_F(Content_Assets, NoTwoAssetPathsDifferOnlyByCase) {
+  const std::filesystem::path root = engine::Resources::Root();
+  ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
+  std::map<std::string, std::string> byLowerCase;
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string path = std::filesystem::relative(entry.path(), root).generic_string();
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    auto [it, fresh] = byLowerCase.emplace(lower, path);
+    EXPECT_TRUE(fresh) << "'" << path << "' and '" << it->second << "' differ only by case";
+    ++files;
+  }
+  EXPECT_GT(files, 1000);
 }
 
 TEST_F(Content_Assets, HeroesHaveTheirKitsGridsAndArchiveStages) {

@@ -30,6 +30,7 @@
 #include "game/skills/standins/FamilyFlags.h"
 #include "game/run/mods/Mod.h"
 #include "game/skills/standins/SetBonusSummon.h"
+#include "game/skills/standins/SetBonusRebound.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/skills/standins/SetBonusArcane.h"
 #include "game/skills/standins/SetBonusOrbital.h"
@@ -130,17 +131,19 @@ TEST_F(Run_StartUp, ANormalLevelPassesTheBonusScreenAndOpensTheFirstChoice) {
   EXPECT_EQ(InGameTempleBonus::inst->shows, 1);
   ASSERT_EQ(UpgradeManager::GetAllAquiredSpells().size(), 1u);
   EXPECT_EQ(UpgradeManager::GetAllAquiredSpells()[0]->path(), "Skills/Spells/Arrow");
-  // Of the hero's start choices only the Hammer, the Knight and the Trebuchet are built: their
-  // cards hold the run.
+  // The hero's four start choices are all built: three of them, all different, are the cards
+  // that hold the run.
   const auto* hammer = engine::Resources::Load<SpellSkill>("Skills/Spells/Hammer");
+  const auto* boomerang = engine::Resources::Load<SpellSkill>("Skills/Spells/Boomerang");
   const auto* knight = engine::Resources::Load<SpellSkill>("Skills/Spells/Knight");
   const auto* trebuchet = engine::Resources::Load<SpellSkill>("Skills/Spells/Trebuchet");
   ASSERT_TRUE(UpgradeManager::IsActive());
   SkillList offered = UpgradeManager::inst->currentSkills;
   std::sort(offered.begin(), offered.end());
-  SkillList expected{hammer, knight, trebuchet};
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(offered, expected);
+  EXPECT_EQ(offered.size(), 3u);
+  EXPECT_EQ(std::unique(offered.begin(), offered.end()), offered.end());
+  const SkillList choices{hammer, boomerang, knight, trebuchet};
+  for (const auto* card : offered) EXPECT_NE(std::find(choices.begin(), choices.end(), card), choices.end());
   EXPECT_EQ(TimeScaleManager::inst->timeScales.at("MT"), 1.0f) << "the bonus screen paused and released at once";
   EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the choice holds the run";
   const float heldAt = TimeManager::GetGameTime();

@@ -17,6 +17,7 @@
 #include "game/spells/radial/RadialTalent.h"
 #include "game/skills/SpellFixture.h"
 #include "game/spells/summon/SummonTalent.h"
+#include "game/spells/rebound/ReboundTalent.h"
 
 namespace {
 
@@ -253,8 +254,9 @@ TEST_F(Skills_Families, WhiplashDoublesTheWayBackAndSnowballStopsAtTwiceTheSize)
   auto& r = engine::GameObject::Create("Rebound").AddComponent<TestRebound>();
   r.transform().SetLocalScale({2.0f, 1.0f, 1.0f});
   r.size = 1.5f;
-  ReboundTalent::whiplash = true;
-  ReboundTalent::snowball = true;
+  ASSERT_TRUE(ReboundTalent::inst);
+  ReboundTalent::inst->OnPick("Whiplash");
+  ReboundTalent::inst->OnPick("Snowball");
   EXPECT_FLOAT_EQ(r.GetDamageMod(), 1.0f);
   r.SetReturning();
   EXPECT_TRUE(r.returning);
@@ -273,7 +275,8 @@ TEST_F(Skills_Families, DualWieldOnlyChangesBoomerangs) {
   auto& caster = player->AddComponent<TestBoomerang>();
   caster.attackSpeed = 3.0f;
   caster.range = 4.0f;
-  ReboundTalent::DualWield = true;
+  ASSERT_TRUE(ReboundTalent::inst);
+  ReboundTalent::inst->OnPick("Dual Wield");
   const float interval = caster.GetAttackSpeed();
   EXPECT_FLOAT_EQ(caster.GetAttackSpeed(false), interval);
   EXPECT_FLOAT_EQ(caster.GetAttackSpeed(true), interval / 1.5f);

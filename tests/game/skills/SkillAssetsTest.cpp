@@ -45,9 +45,15 @@ TEST_F(Skills_Assets, TheSpellContentLoadsCleanly) {
       {"Homing Arrow", SpellType::Arcane, SpellType::Missile, "HomingArrowBase", {3, 3}},
       {"Knight", SpellType::Physical, SpellType::Summon, "KnightBase", {2, 2, 2}},
       {"Living Storm", SpellType::Storm, SpellType::Summon, "LivingStormBase", {3, 3}},
+      {"Boomerang", SpellType::Physical, SpellType::Rebound, "BoomerangBase", {2, 2, 2}},
+      {"Chakram", SpellType::Storm, SpellType::Rebound, "ChakramBase", {3, 3}},
+      {"Searing Arc", SpellType::Fire, SpellType::Rebound, "SearingArcBase", {2, 2, 2}},
+      {"Judgement", SpellType::Holy, SpellType::Rebound, "JudgementBase", {3, 3}},
+      {"Snowflake", SpellType::Frost, SpellType::Rebound, "SnowflakeBase", {2, 2, 2}},
+      {"Withdraw", SpellType::Arcane, SpellType::Rebound, "WithdrawBase", {2, 2, 2}},
   };
   // Every spell of a built family is in the table (other families have their own tests).
-  for (SpellType family : {SpellType::Missile, SpellType::Summon}) {
+  for (SpellType family : {SpellType::Missile, SpellType::Summon, SpellType::Rebound}) {
     size_t loaded = 0;
     for (const SpellSkill* s : engine::Resources::LoadAll<SpellSkill>(SpellSkill::kFolder)) {
       loaded += s->Data().ContainsType(family) ? 1 : 0;
@@ -85,6 +91,16 @@ TEST_F(Skills_Assets, TheSpellContentLoadsCleanly) {
     ASSERT_TRUE(data) << hit;
     EXPECT_EQ(data->Types(), (std::vector<SpellType>{SpellType::Storm})) << hit;
   }
+  // The hits of the hero kit's axes and of the boomebang talent, and that talent's own data,
+  // which may not share the hits' name but by case (one file on some systems).
+  for (const char* hits : {"Skills/Data/Tomahawk", "Skills/Data/BoomeBang"}) {
+    const auto* data = engine::Resources::Load<SkillData>(hits);
+    ASSERT_TRUE(data) << hits;
+    EXPECT_EQ(data->Types(), (std::vector<SpellType>{SpellType::Physical, SpellType::Rebound})) << hits;
+  }
+  const auto* boomebang = engine::Resources::Load<TalentSkill>("Skills/Talents/Rebound/Boomebang");
+  ASSERT_TRUE(boomebang);
+  EXPECT_EQ(boomebang->skillData.path(), "Skills/Data/Boomebang Talent");
   const auto* bow = engine::Resources::Load<SkillData>("Skills/Data/Short Bow");
   ASSERT_TRUE(bow);
   EXPECT_EQ(bow->Types(), (std::vector<SpellType>{SpellType::Arcane, SpellType::Missile}));
@@ -119,6 +135,8 @@ TEST_F(Skills_Assets, AnUnknownBehaviourClassIsALoadErrorNamingTheAsset) {
 }
 
 TEST_F(Skills_Assets, StatsThatWouldStopACastersClockAreLoadErrorsNamingFileAndMember) {
+  constexpr const char* kThree = R"([{"maxLevel": 2}, {"maxLevel": 2}, {"maxLevel": 2}])";
+  constexpr const char* kTwo = R"([{"maxLevel": 3}, {"maxLevel": 3}])";
   struct Case {
     const char* script;
     const char* lines;  // the spell's upgrade lines
@@ -161,6 +179,29 @@ TEST_F(Skills_Assets, StatsThatWouldStopACastersClockAreLoadErrorsNamingFileAndM
        "the attack-speed factor (its divisor) comes to -0.2"},
       {"LivingStormBase", "[]", R"("health": 6, "amount": 2)", "Skills/Stats/S.json: cooldown: must be positive, is 0"},
       {"LivingStormBase", "[]", R"("cooldown": 6, "amount": 2)", "Skills/Stats/S.json: health: must be positive, is 0"},
+      // The rebound family: what comes back needs a speed; divisors and counts stay above 0.
+      {"BoomerangBase", kThree, R"("travelSpeed": 0, "amount": 1)", "Skills/Stats/S.json: travelSpeed: must be positive, is 0"},
+      {"BoomerangBase", kThree, R"("travelSpeed": 9, "amount": 0)", "Skills/Stats/S.json: amount: must be at least 1, is 0"},
+      {"BoomerangBase", kThree, R"("travelSpeed": 9, "amount": 1, "upgradeData": [{"travelSpeedMod": -0.5}])",
+       "Skills/Stats/S.json: upgradeData[0].travelSpeedMod: with every line of 'Skills/Spells/S.json' at its top, "
+       "the factor of travelSpeedMod (a divisor) comes to 0"},
+      {"ChakramBase", kTwo, R"("travelSpeed": 2, "range": 0)", "Skills/Stats/S.json: range: must be positive, is 0"},
+      {"ChakramBase", kTwo, R"("travelSpeed": 2, "range": 2, "upgradeData": [{}, {"rangeMod": -0.4}])",
+       "Skills/Stats/S.json: upgradeData[1].rangeMod: with every line of 'Skills/Spells/S.json' at its top, "
+       "the factor of rangeMod (a divisor) comes to -0.2"},
+      {"SearingArcBase", kThree, R"("travelSpeed": 0)", "Skills/Stats/S.json: travelSpeed: must be positive, is 0"},
+      {"JudgementBase", kTwo, R"("travelSpeed": 8, "bounces": 0)", ""},
+      {"JudgementBase", kTwo, R"("travelSpeed": 8, "bounces": 2)", "Skills/Stats/S.json: bounces: must be within [0, 1], is 2"},
+      {"SnowflakeBase", kThree, R"("travelSpeed": 3, "amount": 0)", "Skills/Stats/S.json: amount: must be at least 1, is 0"},
+      {"SnowflakeBase", kThree, R"("travelSpeed": 3, "amount": 3, "upgradeData": [{}, {"attackSpeedMod": -0.5}])",
+       "Skills/Stats/S.json: upgradeData[1].attackSpeedMod: with every line of 'Skills/Spells/S.json' at its top, "
+       "the attack-speed factor (its divisor) comes to 0"},
+      {"WithdrawBase", kThree, R"("travelSpeed": 10, "strength": 1)", ""},
+      {"WithdrawBase", kThree, R"("travelSpeed": 10, "strength": 0.9)",
+       "Skills/Stats/S.json: strength: strength x its factor comes to 0.9 at 0 picks of line 2; it must be at least 1"},
+      {"WithdrawBase", kThree, R"("travelSpeed": 10, "strength": 1.1, "upgradeData": [{}, {}, {"strengthMod": -0.1}])",
+       "Skills/Stats/S.json: upgradeData[2].strengthMod: strength x its factor comes to 0.99 at 1 picks of line 2; "
+       "it must be at least 1"},
   };
   const auto root = engine::testing::UniqueTempDir("spell-checks");
   std::filesystem::create_directories(root / "Skills/Spells");

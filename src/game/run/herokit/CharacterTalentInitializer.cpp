@@ -12,6 +12,8 @@
 #include "game/spells/missile/MissileTalent.h"
 #include "game/spells/missile/MissileTemplates.h"
 #include "game/spells/missile/ShortBowBase.h"
+#include "game/spells/rebound/ReboundTemplates.h"
+#include "game/spells/rebound/TomahawkBase.h"
 
 void CharacterTalentInitializer::Awake() {
   Published::Awake();
@@ -46,4 +48,25 @@ ShortBowBase* CharacterTalentInitializer::CreateShortBow(int level) {
   bow.Init(*arrow, level, data);
   MissileTalent::SetShortBow(bow);
   return &bow;
+}
+
+TomahawkBase* CharacterTalentInitializer::CreateTomahawk(float damage, bool totem, bool aoe, int amount, int index) {
+  engine::Transform* player = PlayerStaticData::Player();
+  if (!player) return nullptr;
+  const engine::Prefab* axe = engine::Prefabs::Find(ReboundTemplates::kTomahawk);
+  const SkillData* data = nullptr;
+  try {
+    data = engine::Resources::Load<SkillData>(TomahawkBase::kSkillData);
+  } catch (const engine::AssetError& e) {
+    engine::Debug::LogError(std::string("the tomahawks: ") + e.what());
+  }
+  // Hits without a skill are refused by every enemy: no axes rather than axes that fail.
+  if (!axe || !data) {
+    engine::Debug::LogError(std::string("the tomahawks need the template '") + std::string(ReboundTemplates::kTomahawk) +
+                            "' and '" + TomahawkBase::kSkillData + "'; the run has none");
+    return nullptr;
+  }
+  auto& caster = player->gameObject().AddComponent<TomahawkBase>();
+  caster.Init(*axe, damage, totem, aoe, amount, index, data);
+  return &caster;
 }

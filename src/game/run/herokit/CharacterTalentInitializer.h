@@ -4,6 +4,7 @@
 #include "game/run/helpers/Published.h"
 
 class ShortBowBase;
+class TomahawkBase;
 class WTG_HeroData;
 
 // The run scene's factory of talent-granted hero spells: it applies the hero's picked talents
@@ -17,6 +18,10 @@ class CharacterTalentInitializer final : public Published<CharacterTalentInitial
   // Brasse's short bow on the player at talent level 1 to 3, handed to the missile talent.
   // Null without a player.
   static ShortBowBase* CreateShortBow(int level);
+  // Bosse's throwing axes on the player: `amount` in hand, image variant `index`, with the
+  // totem's damage bonus and the aura as asked. Null without a player; logged and null when
+  // the kit's axe template or skill data is missing (the run goes on without them).
+  static TomahawkBase* CreateTomahawk(float damage, bool totem, bool aoe, int amount, int index);
 
   void Awake() override;
   void OnDestroy() override;

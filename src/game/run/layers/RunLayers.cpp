@@ -15,7 +15,7 @@ struct Named {
   int layer;
   const char* name;
 };
-constexpr std::array<Named, 18> kLayers{{{Player, "Player"},
+constexpr std::array<Named, 19> kLayers{{{Player, "Player"},
                                           {Enemy, "Enemy"},
                                           {EnemyProjectile, "EnemyProjectile"},
                                           {Experience, "Experience"},
@@ -32,11 +32,14 @@ constexpr std::array<Named, 18> kLayers{{{Player, "Player"},
                                           {ChunkTrigger, "ChunkTrigger"},
                                           {BossBorder, "BossBorder"},
                                           {BossBlast, "BossBlast"},
-                                          {EnemyRange, "EnemyRange"}}};
+                                          {EnemyRange, "EnemyRange"},
+                                          {SpellCatch, "SpellCatch"}}};
 
 // The pairs that touch; every other pair of run layers passes through. Ground details touch
-// only the player (trees turn see-through over it); queries find them all the same.
-constexpr std::array<std::pair<int, int>, 25> kTouching{{{Player, Enemy},
+// only the player (trees turn see-through over it); queries find them all the same. Spells
+// pass through the player, but what comes back to it (a boomerang, an axe on the ground)
+// carries a catching trigger that meets it.
+constexpr std::array<std::pair<int, int>, 26> kTouching{{{Player, Enemy},
                                                           {Player, EnemyProjectile},
                                                           {Player, Experience},
                                                           {Player, PickUp},
@@ -60,7 +63,8 @@ constexpr std::array<std::pair<int, int>, 25> kTouching{{{Player, Enemy},
                                                           {Player, BossBorder},
                                                           {BossBlast, Enemy},
                                                           {BossBlast, WorldDetail},
-                                                          {Player, EnemyRange}}};
+                                                          {Player, EnemyRange},
+                                                          {Player, SpellCatch}}};
 
 }  // namespace
 

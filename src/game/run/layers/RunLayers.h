@@ -25,6 +25,7 @@ inline constexpr int ChunkTrigger = 22;  // the ground window's edges, which the
 inline constexpr int BossBorder = 23;    // the walls around a boss, which hold the player in
 inline constexpr int BossBlast = 24;     // the final boss's blast, which clears enemies and details
 inline constexpr int EnemyRange = 25;    // ranged enemies' triggers that notice the player
+inline constexpr int SpellCatch = 26;    // triggers of thrown spells that come back to the player
 
 // Tags used by name.
 inline constexpr std::string_view PlayerTag = "Player";

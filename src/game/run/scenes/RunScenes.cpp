@@ -57,6 +57,7 @@
 #include "game/spells/orbital/OrbitalTemplates.h"
 #include "game/spells/radial/RadialTemplates.h"
 #include "game/spells/summon/SummonTemplates.h"
+#include "game/spells/rebound/ReboundTemplates.h"
 
 namespace RunScenes {
 
@@ -202,6 +203,7 @@ void Register() {
   OrbitalTemplates::Register();
   RadialTemplates::Register();
   SummonTemplates::Register();
+  ReboundTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);

@@ -9,11 +9,8 @@
 #include "game/skills/standins/FamilyFlags.h"
 #include "game/skills/standins/SetBonusFrost.h"
 #include "game/skills/standins/SetBonusManager.h"
+#include "game/skills/standins/SetBonusRebound.h"
 #include "game/skills/standins/SetBonusStorm.h"
-
-void ReboundTalent::OnHit(float& sizeMod) {
-  if (snowball) sizeMod = std::min(sizeMod + kSnowballStep, kSnowballMax);
-}
 
 void FrostTalent::AddToChilledList(ChillStatus& status, bool remove) {
   std::erase_if(allChilledEnemies, [&](const engine::Ref<ChillStatus>& c) { return !c || c.get() == &status; });
@@ -27,7 +24,6 @@ EMBER_RUN_RESET(FrostTalent::ResetStatics)
 EMBER_RUN_RESET(HolyTalent::ResetStatics)
 EMBER_RUN_RESET(SetBonusFire::ResetStatics)
 EMBER_RUN_RESET(SetBonusManager::ResetStatics)
-EMBER_RUN_RESET(ReboundTalent::ResetStatics)
 EMBER_RUN_RESET(SetBonusMissile::ResetStatics)
 EMBER_RUN_RESET(SetBonusRebound::ResetStatics)
 EMBER_RUN_RESET(SetBonusFrost::ResetStatics)
