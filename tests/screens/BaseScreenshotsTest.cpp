@@ -135,8 +135,9 @@ TEST_F(Base_Screenshots, TheFieldShowsWhatIsOpenWhatIsBuiltAndWhatIsHeld) {
 
   // The mill's bar is half full: green on its left, the dark back on its right.
   const float barY = -0.38f;
-  EXPECT_TRUE(Near(InTile(img, 41, -0.15f, barY), Color(0x4C / 255.0f, 0xD9 / 255.0f, 0x64 / 255.0f), 0.15f));
-  const Color back = InTile(img, 41, 0.2f, barY);
+  // (Its time left reads in the middle, so look at either end.)
+  EXPECT_TRUE(Near(InTile(img, 41, -0.28f, barY), Color(0x4C / 255.0f, 0xD9 / 255.0f, 0x64 / 255.0f), 0.15f));
+  const Color back = InTile(img, 41, 0.28f, barY);
   EXPECT_LT(Luma(back), 0.25f);
 
   // The wood counter holds 136 beside its icon; clay, stone and iron (none held) are hidden,

@@ -62,9 +62,10 @@ void BuildProgress(GameObject& root, T_BuildingConstruction& construction) {
   GameObject& fill = Child("Fill", bar, {-T_BuildingConstruction::kBarWidth / 2, 0, 0});
   SpriteRenderer& fillSr = Picture(fill, "Base/ProgressFill", kOverLayer, 11);
   fillSr.SetSize({0, T_BuildingConstruction::kBarHeight});
-  GameObject& label = Child("TimeLeft", bar, {0, -2.4f, 0});
+  // The time left reads on the bar itself, so it stays within the building's tile.
+  GameObject& label = Child("TimeLeft", bar, {0, 0, 0});
   auto& text = label.AddComponent<TextRenderer>();
-  text.fontSize = 1.6f;
+  text.fontSize = 1.35f;
   text.characterSize = 1.0f;
   text.fontStyle = FontStyle::Bold;
   text.SetSortingLayerName(kOverLayer);
