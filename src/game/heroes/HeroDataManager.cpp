@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
+#include "game/base/resources/ResourceManager.h"
 #include "game/heroes/CharacterTalentData.h"
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/shell/save/SaveFile.h"
@@ -124,6 +125,10 @@ int HeroDataManager::GetHeroTokenCostOfNewHero() {
   int unlocked = 0;
   for (const auto& [name, record] : self->characterData) unlocked += record->isUnlocked ? 1 : 0;
   return 60 * unlocked;
+}
+
+bool HeroDataManager::UnlockCharacterWithTokens() {
+  return inst && ResourceManager::TryToUseCoins(GetHeroTokenCostOfNewHero());
 }
 
 std::vector<std::shared_ptr<Character>> HeroDataManager::GetUnlockedCharacters() {

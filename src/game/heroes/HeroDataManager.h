@@ -36,6 +36,9 @@ class HeroDataManager : public engine::Component, public IDataPersistance, publi
   static void UnlockNewCharacter(const std::shared_ptr<Character>& hero);
   // 60 tokens per unlocked hero.
   static int GetHeroTokenCostOfNewHero();
+  // Pays the next hero's token price from the wallet; false, the wallet unchanged, when the
+  // tokens do not suffice. The caller unlocks the hero.
+  static bool UnlockCharacterWithTokens();
   // Heroes with a record, in record order (a locked mythic hero has none yet).
   static std::vector<std::shared_ptr<Character>> GetUnlockedCharacters();
   static std::vector<std::shared_ptr<Character>> GetAllCharacters();

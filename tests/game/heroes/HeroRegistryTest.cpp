@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
+#include "game/base/resources/ResourceManager.h"
 #include "game/heroes/AllItems.h"
 #include "game/heroes/CharacterTalentData.h"
 #include "game/heroes/HeroDataManager.h"
@@ -189,6 +190,25 @@ TEST_F(Heroes_Registry, AStoredCurrentHeroWithoutAnAssetGivesWayToBob) {
   Base::SaveFile file = Save(kNow, {});
   HeroDataManager::inst->SaveData(file);
   EXPECT_TRUE(file.characterSaveFile.characterData.contains("Ghost")) << "kept for a release that has the hero";
+}
+
+TEST_F(Heroes_Registry, TheNextHeroIsPaidForWithTokensOrNotAtAll) {
+  auto& wallet = engine::GameObject::Create("Wallet").AddComponent<Base::ResourceManager>();
+  const struct {
+    int coins;
+    int unlocked;  // besides Bob
+    bool paid;
+    int left;
+  } cases[] = {{60, 0, true, 0}, {59, 0, false, 59}, {200, 1, true, 80}, {119, 1, false, 119}, {1000, 2, true, 820}};
+  for (const auto& c : cases) {
+    NewRegistry();
+    const char* others[] = {"Bertha", "Bosse"};
+    for (int i = 0; i < c.unlocked; ++i) HeroDataManager::UnlockNewCharacter(HeroDataManager::GetCharacter(others[i]));
+    wallet.coins = c.coins;
+    EXPECT_EQ(HeroDataManager::UnlockCharacterWithTokens(), c.paid) << c.coins << " tokens, " << c.unlocked + 1 << " heroes";
+    EXPECT_EQ(wallet.coins, c.left);
+    EXPECT_EQ(HeroDataManager::GetUnlockedCharacters().size(), static_cast<size_t>(c.unlocked + 1)) << "paying unlocks nothing";
+  }
 }
 
 TEST_F(Heroes_Registry, ANewGameUnlocksBobAsTheCurrentHero) {
