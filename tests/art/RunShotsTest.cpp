@@ -248,9 +248,11 @@ TEST_F(Art_RunShots, TheMomentsOfARunAreDrawnFromPictures) {
     if (!boss || !bar || !bar->bigHealthBar || !bar->bigHealthBar->activeInHierarchy() || UpgradeManagerUI::inst->IsShown()) {
       return false;
     }
+    // Not in a hit's flash, which covers its picture with one silhouette colour.
+    if (boss->whiteMaterial && boss->whiteMaterial->gameObject().activeSelf()) return false;
     const Box b = WorldBox(boss->gameObject());
     return b.x0 > 40 && b.y0 > 120 && b.x1 < kWidth - 40 && b.y1 < kHeight - 40;
-  }, 12000)) << "a boss with its bar, in view";
+  }, 12000)) << "a boss with its bar, in view, not flashing";
   Shoot("boss");
   ExpectUnitPicture(boss->gameObject(), "the boss");
   ExpectUiPicture(engine::RectTransform::Of(*BossHealthbar::inst->bigHealthBar), "the boss bar");

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/time/Time.h"
 #include "game/enemies/EnemyComponentCollector.h"
 #include "game/enemies/EnemyStats.h"
 #include "game/run/clock/TimeManager.h"
@@ -24,6 +25,7 @@ std::string Text(engine::Vector3 v) {
 
 // The angle factor the orbitals have always turned by (a float's pi / 180).
 constexpr float kDegToRad = 0.017453292f;
+constexpr float kPaused = 0.1f;  // a time scale below it is a paused run
 
 void CrashLine(const std::string& line) {
   if (auto& log = platform::Services::Get().crashLog) log->Log(line);
@@ -117,6 +119,20 @@ void OrbitalBase::UpdateSize() {
 const SpellUpgradeData* OrbitalBase::Step(int index) const {
   if (!spellStatsData || index < 0 || index >= static_cast<int>(spellStatsData->upgradeData.size())) return nullptr;
   return &spellStatsData->upgradeData[static_cast<size_t>(index)];
+}
+
+bool OrbitalBase::CopyOrbitStats() {
+  if (!spellStatsData) return false;
+  damage = spellStatsData->damage;
+  speed = spellStatsData->travelSpeed;
+  range = spellStatsData->range;
+  amount = spellStatsData->amount;
+  return true;
+}
+
+engine::Routine OrbitalBase::UnpausedFrame() {
+  if (engine::Time::timeScale() < kPaused) co_await engine::WaitUntil([] { return engine::Time::timeScale() > kPaused; });
+  co_await engine::NextFrame();
 }
 
 float OrbitalBase::GetAngle(float startAngle, int dir) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/routine/Routine.h"
 #include "game/skills/Spell.h"
 #include "game/skills/SpellBase.h"
 
@@ -27,6 +28,12 @@ class Orbital : public Spell {
 
   void Start() override;
   void OnEnable() override;
+
+ protected:
+  // The creation step, once, for steps that may run before the orbital's first frame.
+  void EnsureCreated() {
+    if (!created_) Create();
+  }
 
  private:
   bool created_ = false;
@@ -61,6 +68,9 @@ class OrbitalBase : public SpellBase {
   void UpdateSize();
   void UpdateSizeMod(float) { UpdateSize(); }
   float GetAngle(float startAngle, int dir);
+  // One frame of a routine that moves orbitals; while the run is paused (time scale below
+  // 0.1) it waits until the run goes on, and one frame more.
+  static engine::Routine UnpausedFrame();
   float Damage(EnemyStats* enemy);
   float CrackedCoreMod(EnemyStats* enemy);
 
@@ -71,4 +81,7 @@ class OrbitalBase : public SpellBase {
  protected:
   // Upgrade step `index` of the stats, or null when the stats have no such step.
   const SpellUpgradeData* Step(int index) const;
+  // What every orbital caster reads of its stats: damage, travel speed, range and amount.
+  // False when the caster has no stats asset.
+  bool CopyOrbitStats();
 };

@@ -76,6 +76,10 @@ void SpellStatsChecks::Check(const SpellStatsData& stats, const std::vector<int>
   }
   if (amount && stats.amount < 1) Fail(stats, "amount", "must be at least 1, is " + std::to_string(stats.amount));
   if (range && !(stats.range > 0.0f)) Fail(stats, "range", "must be positive, is " + Num(stats.range));
+  for (StatTypes stat : atLeastOne) {
+    if (!(stats.GetValue(stat) >= 1.0f)) Fail(stats, Member(stat), "must be at least 1, is " + Num(stats.GetValue(stat)));
+  }
+  if (orbitRange && !(stats.range >= 1.0f)) Fail(stats, "range", "must be at least 1, is " + Num(stats.range));
   constexpr float SpellUpgradeData::*kAttackSpeed = &SpellUpgradeData::attackSpeedMod;
   CheckFactor(stats, kAttackSpeed, "attackSpeedMod", attackSpeedSteps, 1.0f, picks, spell,
               "the attack-speed factor (its divisor)");

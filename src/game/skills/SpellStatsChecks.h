@@ -18,10 +18,14 @@ struct SpellStatsChecks {
   std::vector<int> intervalFactorSteps{};
   // Stats that must be above 0.
   std::vector<StatTypes> positive{};
+  // Counts that must be at least 1 (a caster with none of them would never act).
+  std::vector<StatTypes> atLeastOne{};
   // A volley divides by its count: `projectiles` at least 1.
   bool projectiles = false;
   // The least `amount` that does anything (0: no check).
   int minAmount = 0;
+  // Bodies kept around the player at this radius: `range` at least 1.
+  bool orbitRange = false;
 
   // Another upgrade member whose picks of one step add to a factor (from 1) the caster divides
   // by: a pulse or tick rate, a travel-speed divisor.

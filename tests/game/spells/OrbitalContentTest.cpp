@@ -1,6 +1,9 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +41,11 @@ TEST_F(Spells_OrbitalContent, EverySpellOfTheFamilyIsComplete) {
   };
   const Spell spells[] = {
       {"Hammer", SpellType::Physical, "HammerBase"},
+      {"Black Hole", SpellType::Arcane, "BlackHoleBase"},
+      {"Ring of Fire", SpellType::Fire, "RingOfFireBase"},
+      {"Thunderstorm", SpellType::Storm, "ThunderStormBase"},
+      {"Denounce", SpellType::Holy, "DenounceBase"},
+      {"Wall of Ice", SpellType::Frost, "WallOfIceBase"},
   };
   for (const Spell& s : spells) {
     const SpellSkill* spell = spell_testing::ExpectWholeSpell(s.name, s.element, SpellType::Orbital, s.caster, {2, 2, 2});
@@ -55,6 +63,70 @@ TEST_F(Spells_OrbitalContent, EverySpellOfTheFamilyIsComplete) {
     EXPECT_EQ(data->Types(), (std::vector<SpellType>{type})) << "one element, so no family talent hears it";
   }
   for (const auto& e : log().entries()) ADD_FAILURE() << e.message;
+}
+
+
+// What an orbital caster divides by or waits on is checked when its spell loads, with every
+// upgrade line at its top: one value off in a stats asset names its file and member.
+TEST_F(Spells_OrbitalContent, EachLimitOfTheStatsIsALoadErrorNamingFileAndMember) {
+  // Sound numbers for every caster; each case changes one.
+  const std::string sound = R"("damage": 10, "travelSpeed": 1.5, "range": 2, "tickRate": 0.5, "amount": 2, "durability": 3)";
+  struct Case {
+    const char* script;
+    std::string stats;  // after the sound numbers: a later member wins
+    const char* error;  // empty: it loads
+  };
+  const Case cases[] = {
+      {"HammerBase", "", ""},
+      {"HammerBase", R"(, "amount": 0)", "amount: must be at least 1, is 0"},
+      {"HammerBase", R"(, "range": 0.5)", "range: must be at least 1, is 0.5"},
+      {"BlackHoleBase", "", ""},
+      {"BlackHoleBase", R"(, "travelSpeed": 0)", "travelSpeed: must be positive, is 0"},
+      {"BlackHoleBase", R"(, "tickRate": 0)", "tickRate: must be positive, is 0"},
+      {"BlackHoleBase", R"(, "upgradeData": [{}, {}, {"tickRateMod": -0.5}])",
+       "upgradeData[2].tickRateMod: with every line of 'Skills/Spells/S.json' at its top, the factor of tickRateMod "
+       "(a divisor) comes to 0"},
+      {"BlackHoleBase", R"(, "upgradeData": [{}, {}, {"tickRateMod": -0.4}])", ""},
+      {"RingOfFireBase", R"(, "durability": 0)", "durability: must be at least 1, is 0"},
+      {"RingOfFireBase", R"(, "amount": 0)", "amount: must be at least 1, is 0"},
+      {"ThunderStormBase", "", ""},
+      {"ThunderStormBase", R"(, "durability": 0)", "durability: must be at least 1, is 0"},
+      {"ThunderStormBase", R"(, "travelSpeed": 0)", "travelSpeed: must be positive, is 0"},
+      {"ThunderStormBase", R"(, "tickRate": 0)", "tickRate: must be positive, is 0"},
+      {"ThunderStormBase", R"(, "range": 0)", "range: must be at least 1, is 0"},
+      {"ThunderStormBase", R"(, "upgradeData": [{}, {"travelSpeedMod": -0.5}, {}])",
+       "upgradeData[1].travelSpeedMod: with every line of 'Skills/Spells/S.json' at its top, the factor of "
+       "travelSpeedMod (a divisor) comes to 0"},
+      {"DenounceBase", R"(, "amount": 0)", "amount: must be at least 1, is 0"},
+      {"WallOfIceBase", R"(, "range": 0.9)", "range: must be at least 1, is 0.9"},
+      {"WallOfIceBase", "", ""},
+  };
+  const auto root = engine::testing::UniqueTempDir("orbital-checks");
+  std::filesystem::create_directories(root / "Skills/Spells");
+  std::filesystem::create_directories(root / "Skills/Stats");
+  engine::Resources::SetRoot(root.string());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + c.stats);
+    engine::Resources::Clear();
+    std::ofstream(root / "Skills/Spells/S.json")
+        << R"({"type": "SpellSkill", "script": ")" << c.script
+        << R"(", "template": "Spells/Hammer", "spellStatsData": "Skills/Stats/S", "upgrades": )"
+        << R"([{"maxLevel": 2}, {"maxLevel": 2}, {"maxLevel": 2}]})";
+    std::ofstream(root / "Skills/Stats/S.json") << R"({"type": "SpellStatsData", )" << sound << c.stats << "}";
+    std::string error;
+    try {
+      engine::Resources::Load<SpellSkill>("Skills/Spells/S");
+    } catch (const engine::AssetError& e) {
+      error = e.what();
+    }
+    if (*c.error) {
+      EXPECT_NE(error.find(std::string("Skills/Stats/S.json: ") + c.error), std::string::npos) << error;
+    } else {
+      EXPECT_EQ(error, "");
+    }
+  }
+  engine::Resources::SetRoot("");
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ engine::Prefab Arrow(const EnemyProjectileData& look) {
   const EnemyProjectileData* l = &look;
   return {"Enemy Arrow", [l](engine::GameObject& go) {
             Look(go, *l, "units");
+            // What spells that burn projectiles away look for.
+            go.SetTag(std::string(RunLayers::EnemyProjectileTag));
             go.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
             auto& col = go.AddComponent<engine::CircleCollider2D>();
             col.SetRadius(l->colliderRadius);

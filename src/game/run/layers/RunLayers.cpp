@@ -39,7 +39,7 @@ constexpr std::array<Named, 19> kLayers{{{Player, "Player"},
 // only the player (trees turn see-through over it); queries find them all the same. Spells
 // pass through the player, but what comes back to it (a boomerang, an axe on the ground)
 // carries a catching trigger that meets it.
-constexpr std::array<std::pair<int, int>, 26> kTouching{{{Player, Enemy},
+constexpr std::array<std::pair<int, int>, 27> kTouching{{{Player, Enemy},
                                                           {Player, EnemyProjectile},
                                                           {Player, Experience},
                                                           {Player, PickUp},
@@ -54,6 +54,7 @@ constexpr std::array<std::pair<int, int>, 26> kTouching{{{Player, Enemy},
                                                           {EnemyProjectile, Friendly},
                                                           {Spell, SpellDestroyer},
                                                           {Spell, BlessedSoul},
+                                                          {Spell, EnemyProjectile},
                                                           {Chunk, SpawnPoint},
                                                           {Friendly, Chunk},
                                                           {Player, WorldDetail},

@@ -30,6 +30,7 @@ inline constexpr int SpellCatch = 26;    // triggers of thrown spells that come 
 // Tags used by name.
 inline constexpr std::string_view PlayerTag = "Player";
 inline constexpr std::string_view EnemyTag = "Enemy";
+inline constexpr std::string_view EnemyProjectileTag = "EnemyProjectile";
 inline constexpr std::string_view WorldDetailTag = "WorldDetail";
 inline constexpr std::string_view MainCameraTag = "MainCamera";
 

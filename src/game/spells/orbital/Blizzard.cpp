@@ -1,6 +1,7 @@
 #include "game/spells/orbital/Blizzard.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/random/Random.h"
 #include "engine/render/Animator.h"
@@ -22,14 +23,14 @@ void Blizzard::Awake() {
 void Blizzard::SetActive(bool isActive) {
   disabled = !isActive;
   gameObject().SetActive(isActive);
-  if (!isActive) enemiesInRange.clear();
+  if (!isActive) enemiesInRange.Clear();
 }
 
 void Blizzard::Update() {
   timer -= TimeManager::IN_GAME_DELTA_TIME();
   if (timer > 0.0f) return;
   timer = kTick;
-  ExtentionMethods::LoopThrough(enemiesInRange, [this](engine::Collider2D& col) {
+  ExtentionMethods::LoopThrough(enemiesInRange.items(), [this](engine::Collider2D& col) {
     SpellHitData hit(kDamage, col.gameObject(), skillData, false, true);
     DealDamage(&hit);
   });
@@ -42,9 +43,9 @@ void Blizzard::OnHitAfter(SpellHitData& hit) {
 
 void Blizzard::OnTriggerEnter2D(engine::Collider2D* other) {
   if (disabled || !other || !other->CompareTag(RunLayers::EnemyTag)) return;
-  enemiesInRange.emplace(other);
+  enemiesInRange.Add(engine::Ref<engine::Collider2D>(other));
 }
 
 void Blizzard::OnTriggerExit2D(engine::Collider2D* other) {
-  if (other && other->CompareTag(RunLayers::EnemyTag)) enemiesInRange.erase(engine::Ref<engine::Collider2D>(other));
+  if (other && other->CompareTag(RunLayers::EnemyTag)) enemiesInRange.Remove(engine::Ref<engine::Collider2D>(other));
 }

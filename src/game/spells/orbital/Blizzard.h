@@ -1,7 +1,6 @@
 #pragma once
-#include <set>
-
 #include "engine/core/Ref.h"
+#include "game/run/registry/RefSet.h"
 #include "game/skills/Spell.h"
 
 namespace engine {
@@ -22,7 +21,7 @@ class Blizzard final : public Spell {
 
   engine::Ref<engine::ParticleSystem> ps;  // set on the template
   engine::Ref<engine::Animator> ar;        // found when it is created
-  std::set<engine::Ref<engine::Collider2D>> enemiesInRange;
+  RefSet<engine::Collider2D> enemiesInRange;  // in the order they came in
   float timer = 0.0f;
   bool disabled = false;
 

@@ -1,6 +1,7 @@
 #include "game/spells/orbital/Hammer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemies/EnemyStats.h"

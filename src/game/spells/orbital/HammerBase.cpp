@@ -2,21 +2,18 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/Prefab.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/player/PlayerStaticData.h"
+#include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
 #include "game/spells/orbital/Hammer.h"
 
 EMBER_REGISTER_COMPONENT(HammerBase, "HammerBase")
+EMBER_SPELL_STATS_CHECKS(HammerBase, {.atLeastOne = {StatTypes::Amount}, .orbitRange = true})
 
-void HammerBase::SetStats() {
-  if (!spellStatsData) return;
-  damage = spellStatsData->damage;
-  speed = spellStatsData->travelSpeed;
-  range = spellStatsData->range;
-  amount = spellStatsData->amount;
-}
+void HammerBase::SetStats() { CopyOrbitStats(); }
 
 void HammerBase::OnUpgrade(int index) {
   const SpellUpgradeData* step = Step(index);

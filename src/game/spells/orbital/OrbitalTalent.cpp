@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
