@@ -150,6 +150,7 @@ struct LiveTwin {
       for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects()) Collect(*root);
     }
     for (engine::GameObject* root : engine::SceneManager::PersistentScene().GetRootGameObjects()) Collect(*root);
+    std::sort(scratch.begin(), scratch.end(), [](auto* x, auto* y) { return x->GetInstanceID() < y->GetInstanceID(); });
     for (engine::Collider2D* c : scratch) {
       engine::Rigidbody2D* rb = c->attachedRigidbody();
       const void* key = rb ? static_cast<const void*>(rb) : static_cast<const void*>(c);

@@ -23,6 +23,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/enemies/bosses/BossHealthbar.h"
 #include "game/enemies/bosses/BossStats.h"
+#include "game/enemies/bosses/BossStatsData.h"
+#include "game/run/bosses/BossSpawner.h"
+#include "engine/assets/Resources.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/autoplay/Autoplay.h"
 #include "game/run/bossdrop/BossDropScreen.h"
@@ -217,8 +220,14 @@ TEST_F(Art_RunShots, TheMomentsOfARunAreDrawnFromPictures) {
     }
     return out;
   };
-  ASSERT_TRUE(PlayUntil([&] { return GlobalEntitiesManager::GetEnemiesInRangeAmount() >= 12 && !inView().empty(); }, 6000))
-      << "a crowd";
+  ASSERT_TRUE(PlayUntil([&] {
+    // The first boss is named, so that the run's course does not decide whether it ever walks
+    // into the picture (a ranged one keeps its distance).
+    if (BossSpawner::inst && BossSpawner::inst->forced.empty()) {
+      BossSpawner::inst->forced = {engine::Resources::Load<BossStatsData>(std::string(BossStatsData::kFolder) + "/Slammer")};
+    }
+    return GlobalEntitiesManager::GetEnemiesInRangeAmount() >= 12 && !inView().empty();
+  }, 6000)) << "a crowd";
   Shoot("crowd");
   ASSERT_NE(PlayerStaticData::Player(), nullptr);
   ExpectUnitPicture(PlayerStaticData::Player()->gameObject(), "the hero");

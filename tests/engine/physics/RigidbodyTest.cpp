@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -253,6 +254,60 @@ TEST_F(Engine_Physics_Bodies, AFlipKeepsACentredCircleAndMovesAnOffsetOne) {
   Steps(1);
   EXPECT_EQ(Physics2D::OverlapPoint({101.0f, 0.0f}), nullptr);
   EXPECT_NE(Physics2D::OverlapPoint({99.0f, 0.0f}), nullptr);
+}
+
+// Short code moves of bodies the step never pushes (kinematic ones, a bodiless collider's own
+// body) ride the step as velocity: the transform stays exactly where code put it, the body's
+// own velocity is kept, and what the mover reaches raises its events. A body just made is
+// placed, never carried from where it was made: a pooled missile taken out and moved to its
+// launcher must not touch what stands where it was put away.
+TEST_F(Engine_Physics_Bodies, ShortCodeMovesKeepPlacesVelocitiesAndEvents) {
+  for (BodyKind kind : {BodyKind::Kinematic, BodyKind::None}) {
+    SCOPED_TRACE(ToString(kind));
+    PhysicsEvents().clear();
+    GameObject& mover = Ball("M", {0, 0}, kind, 0.5f, true);
+    GameObject& target = Ball("T", {3.0f, 0}, BodyKind::Dynamic, 0.5f, false);
+    Steps();
+    float x = 0.0f;
+    for (int i = 0; i < 12; ++i) {
+      x += 0.2f;
+      mover.transform().SetPosition({x, 0.0f, 0.0f});
+      Steps();
+      ASSERT_EQ(mover.transform().position().x, x) << i;
+      if (Rigidbody2D* rb = mover.GetComponent<Rigidbody2D>()) {
+        EXPECT_EQ(rb->velocity().x, 0.0f) << i;
+      }
+    }
+    // Touching from x = 2 on, and still inside at 2.4.
+    const std::vector<std::string> entered = {"M.TriggerEnter:T", "T.TriggerEnter:M"};
+    std::vector<std::string> events = TakeEvents();
+    std::erase_if(events, [](const std::string& e) { return e.find("Stay") != std::string::npos; });
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events, entered);
+    EXPECT_EQ(Physics2D::OverlapPoint({2.4f, 0.0f}), mover.GetComponent<Collider2D>());
+
+    GameObject& fresh = Ball("F", {3.0f, 0}, kind, 0.3f, true);
+    fresh.transform().SetPosition({3.0f, 0.9f, 0.0f});  // clear of T before any step
+    Steps(2);
+    for (const std::string& e : TakeEvents()) EXPECT_EQ(e.find("F."), std::string::npos) << e;
+    EXPECT_EQ(fresh.transform().position().y, 0.9f);
+    Destroy(mover);
+    Destroy(target);
+    Destroy(fresh);
+    Steps();
+    TakeEvents();
+  }
+
+  // A kinematic body's own velocity adds to the code move and is kept.
+  GameObject& k = Ball("K", {10.0f, 0}, BodyKind::Kinematic, 0.5f, true);
+  auto* rb = k.GetComponent<Rigidbody2D>();
+  rb->SetVelocity({1.0f, 0.0f});
+  Steps();
+  const float before = k.transform().position().x;
+  k.transform().SetPosition({before + 0.5f, 0.0f, 0.0f});
+  Steps();
+  EXPECT_NEAR(k.transform().position().x, before + 0.52f, 1e-5f);
+  EXPECT_EQ(rb->velocity().x, 1.0f);
 }
 
 }  // namespace

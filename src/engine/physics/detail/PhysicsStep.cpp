@@ -14,6 +14,9 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr size_t kAhead = 6;
+// Code moves longer than this stay teleports: carrying would sweep the body through
+// everything between.
+constexpr float kCarryReach = 1.0f;
 
 // The walks over the bodies touch each one's record, transform and Box2D body, scattered
 // over the heap: asking for those a few bodies ahead lets the loads overlap. Always inlined:
@@ -36,7 +39,8 @@ void PhysicsWorld::FixedStep(float dt) {
   if (!(dt > 0.0f)) return;
   {
     FrameProfile::Section section("physics sync");
-    SyncTransforms();
+    SyncBodies(dt);
+    SyncColliders();
     PrepareBodies(dt);
   }
   {
@@ -60,11 +64,19 @@ void PhysicsWorld::SyncTransforms() {
   SyncColliders();
 }
 
-// A body whose transform no longer shows what the last step wrote was moved by code.
-void PhysicsWorld::SyncBodies() {
+// A body whose transform no longer shows what the last step wrote was moved by code. Inside a
+// step (`carryStep` > 0) a short move of a body that Box2D does not push (kinematic, or a
+// collider's own static body, made kinematic at its first move) becomes velocity for the step:
+// the broad phase then sees the motion coming and widens the body's box along it, where a
+// teleport would reinsert the box nearly every step.
+void PhysicsWorld::SyncBodies(float carryStep) {
   for (size_t i = 0; i < liveBodies_.size(); ++i) {
     PrefetchBody(bodies_, liveBodies_, i);
     BodyRec& b = bodies_[liveBodies_[i]];
+    // A body made since the last sync (an object enabled, or taken from a pool) is placed,
+    // not carried from wherever it was made.
+    const bool fresh = b.fresh;
+    b.fresh = false;
     Vector3 p = b.follow->position();
     float r = b.follow->rotation();
     if (p.x == b.lastPos.x && p.y == b.lastPos.y && r == b.lastRot) continue;
@@ -75,7 +87,22 @@ void PhysicsWorld::SyncBodies() {
       }
       continue;
     }
-    b.body->SetTransform(b2Vec2(p.x, p.y), r * Mathf::Deg2Rad);
+    const b2Vec2 to(p.x, p.y);
+    const bool carriable = carryStep > 0.0f && !fresh && r == b.lastRot && !b.moveQueued && !b.frozen &&
+                           (b.type == b2_kinematicBody || (!b.rigidbody && b.type == b2_staticBody));
+    if (carriable && (to - b.body->GetPosition()).LengthSquared() < kCarryReach * kCarryReach) {
+      if (b.type == b2_staticBody) {
+        b.body->SetType(b2_kinematicBody);
+        b.type = b2_kinematicBody;
+      }
+      b.carried = true;
+      b.keepVelocity = b.body->GetLinearVelocity();
+      b.body->SetLinearVelocity(b.keepVelocity + (1.0f / carryStep) * (to - b.body->GetPosition()));
+      b.lastPos = {p.x, p.y};
+      b.written = false;
+      continue;
+    }
+    b.body->SetTransform(to, r * Mathf::Deg2Rad);
     b.lastPos = {p.x, p.y};
     b.lastRot = r;
     b.written = false;
@@ -147,6 +174,12 @@ void PhysicsWorld::WriteBack() {
     PrefetchBody(bodies_, liveBodies_, i);
     BodyRec& b = bodies_[liveBodies_[i]];
     b2Body* body = b.body;
+    if (b.carried) {
+      // Carried to where code put it: the transform already says so.
+      b.carried = false;
+      body->SetLinearVelocity(b.keepVelocity);
+      if (b.keepVelocity == b2Vec2_zero && body->GetAngularVelocity() == 0.0f) continue;
+    }
     bool moved = b.moveQueued;
     if (moved) {
       b.moveQueued = false;

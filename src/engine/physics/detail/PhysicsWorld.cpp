@@ -113,6 +113,8 @@ uint32_t PhysicsWorld::NewBody(Transform& follow, Rigidbody2D* rb, b2BodyType ty
   b.lastRot = r;
   b.colliders.clear();
   b.moveQueued = false;
+  b.carried = false;
+  b.fresh = true;
   b.warnedPlacement = false;
   b.live = static_cast<uint32_t>(liveBodies_.size());
   liveBodies_.push_back(index);

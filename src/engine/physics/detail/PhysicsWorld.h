@@ -113,6 +113,8 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     b2Vec2 writtenPos{0.0f, 0.0f};
     float writtenAngle = 0.0f;
     bool moveQueued = false;
+    bool carried = false;  // moved by velocity this step, to where code put it
+    bool fresh = true;     // made since the last sync of transforms into bodies
     b2Vec2 moveTarget{0.0f, 0.0f};
     b2Vec2 keepVelocity{0.0f, 0.0f};
     b2Vec2 frozenAt{0.0f, 0.0f};
@@ -199,7 +201,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   void SnapshotBody(Rigidbody2D& rb, const b2Body& body) const;
 
   // Steps (PhysicsStep.cpp).
-  void SyncBodies();
+  void SyncBodies(float carryStep = 0.0f);
   void SyncColliders();
   void PrepareBodies(float dt);
   void WriteBack();
