@@ -3,6 +3,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "game/run/autoplay/AutoplayController.h"
 #include "game/run/autoplay/RunSimulation.h"
+#include "game/enemies/bosses/BossStats.h"
+#include "game/enemies/bosses/BossStatsData.h"
+#include "game/run/bosses/BossSpawner.h"
 #include "game/run/pickups/Experience.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/standins/FamilyFlags.h"
@@ -173,6 +176,42 @@ TEST_F(Run_Autoplay, SeeksAHealWhenHurt) {
   EXPECT_GT(pilot->Steer().x, 0.0f);
   health->health = 30.0f;
   EXPECT_LT(pilot->Steer().x, 0.0f);
+}
+
+// With a boss in sight it hunts the boss, keeping its distance and walking round it, and takes
+// only the orbs close by on the way; an immune boss or one out of sight leaves it to the orbs.
+TEST_F(Run_Autoplay, HuntsABossInSightTakingOnlyTheOrbsCloseBy) {
+  auto& spawner = engine::GameObject::Create("Spawner").AddComponent<BossSpawner>();
+  static const BossStatsData kind;
+  engine::GameObject& body = engine::GameObject::Create("Boss");
+  body.SetActive(false);  // it wakes with its kind
+  auto& boss = body.AddComponent<BossStats>();
+  boss.data = &kind;
+  body.SetActive(true);
+  spawner.currentBoss = &boss;
+  Orb({-8, 0, 0});
+  Experience& near = Orb({0, -2.5f, 0});
+  struct Case {
+    const char* what;
+    engine::Vector3 boss;
+    bool immune;
+    bool nearOrb;
+    engine::Vector2 heading;  // the way it must mostly go
+  } cases[] = {
+      {"towards the boss, past the orb far off", {15, 0, 0}, false, false, {1, 0}},
+      {"the orb close by first", {15, 0, 0}, false, true, {0, -1}},
+      {"round the boss within its distance", {4, 0, 0}, false, false, {0, 1}},
+      {"an immune boss is not hunted", {15, 0, 0}, true, false, {-1, 0}},
+      {"nor one out of sight", {AutoplayController::kBossSight + 5.0f, 0, 0}, false, false, {-1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boss.transform().SetPosition(c.boss);
+    boss.immune = c.immune;
+    near.transform().SetPosition(c.nearOrb ? engine::Vector3{0, -2.5f, 0} : engine::Vector3{-30, 0, 0});
+    const engine::Vector2 d = pilot->Steer().normalized();
+    EXPECT_GT(engine::Vector2::Dot(d, c.heading), 0.8f) << d.x << "," << d.y;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/SceneManager.h"
+#include "game/enemies/EnemyStatsData.h"
+#include "game/enemies/bosses/BossStats.h"
+#include "game/run/bosses/BossSpawner.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/pickups/Experience.h"
@@ -45,13 +48,15 @@ Vector2 AutoplayController::Steer() {
   around_.Gather(at, kLookAhead + kCrowdRadius + 0.05f, RunLayers::DangerMask | RunLayers::ChunkLayerMask);
   Vector2 target;
   Vector2 want;
-  if (Seek(at, target)) {
+  Vector2 boss;
+  float bossRadius = 0.0f;
+  const bool bossFight = BossInSight(at, boss, bossRadius);
+  if (Seek(at, target, bossFight ? kBossOrbReach : std::numeric_limits<float>::infinity())) {
     want = (target - at).normalized();
+  } else if (bossFight) {
+    want = Close(at, boss, bossRadius + kBossDistance);
   } else if (NearestEnemy(at, target)) {
-    const Vector2 to = target - at;
-    const Vector2 tangent{-to.y, to.x};
-    // Closer than fighting distance it walks round the enemy, slightly outwards.
-    want = to.magnitude() > kFightDistance ? to.normalized() : (tangent.normalized() - to.normalized() * 0.3f).normalized();
+    want = Close(at, target, kFightDistance);
   } else {
     wander_ += kWanderTurn * TimeManager::IN_GAME_DELTA_TIME();
     want = Vector2(std::cos(wander_), std::sin(wander_)) * 0.5f;
@@ -59,6 +64,25 @@ Vector2 AutoplayController::Steer() {
   const float pace = want.magnitude();
   if (pace > 0.0f) want = ClearHeading(at, Unstick(at, want / pace)) * pace;
   return want + Avoid(at) * kDangerWeight;
+}
+
+Vector2 AutoplayController::Close(Vector2 at, Vector2 foe, float distance) {
+  const Vector2 to = foe - at;
+  if (to.magnitude() > distance) return to.normalized();
+  // Within that distance it walks round the foe, slightly outwards.
+  const Vector2 tangent{-to.y, to.x};
+  return (tangent.normalized() - to.normalized() * 0.3f).normalized();
+}
+
+bool AutoplayController::BossInSight(Vector2 at, Vector2& boss, float& radius) {
+  const BossSpawner* spawner = BossSpawner::inst.get();
+  const BossStats* b = spawner && spawner->currentBoss ? spawner->currentBoss.get() : GlobalEntitiesManager::Boss();
+  if (!b || b->dead || b->immune || !b->isActiveAndEnabled()) return false;
+  boss = b->transform().position();
+  if ((boss - at).sqrMagnitude() > kBossSight * kBossSight) return false;
+  const EnemyStatsData* kind = b->Data();
+  radius = kind ? kind->enemyTemplate.colliderRadius * std::fabs(b->transform().lossyScale().x) : 0.0f;
+  return true;
 }
 
 Vector2 AutoplayController::Unstick(Vector2 at, Vector2 want) {
@@ -135,7 +159,7 @@ bool AutoplayController::NearestEnemy(Vector2 at, Vector2& enemy) {
   return false;
 }
 
-bool AutoplayController::Seek(Vector2 at, Vector2& target) const {
+bool AutoplayController::Seek(Vector2 at, Vector2& target, float orbReach) const {
   float best = std::numeric_limits<float>::max();
   auto consider = [&](Vector2 p) {
     const float d2 = (p - at).sqrMagnitude();
@@ -164,8 +188,10 @@ bool AutoplayController::Seek(Vector2 at, Vector2& target) const {
     }
   }
   if (best < std::numeric_limits<float>::max()) return true;
+  const float reach = std::isinf(orbReach) ? std::numeric_limits<float>::max() : orbReach * orbReach;
+  best = reach;
   for (const auto& orb : orbs) {
     if (orb && !orb->lockedOnToPlayer && orb->bounceBackTimer <= 0.0f) consider(orb->transform().position());
   }
-  return best < std::numeric_limits<float>::max();
+  return best < reach;
 }

@@ -214,6 +214,24 @@ TEST_F(Enemies_BossShots, TheCannonFires126ArrowsPerCorner) {
   BossSpawner::LevelIndex = 0;
 }
 
+// Held back from its corner (a rock in the way, here no speed at all), it fires where it stands
+// after three seconds of coming no nearer, and goes on to the next corner.
+TEST_F(Enemies_BossShots, ABlockedCannonFiresWhereItStandsAndWalksOn) {
+  BossStats& boss = Spawn(Pattern({"CanonBoss"}), 3, {0, 30, 0});  // its arrows clear of the player
+  CanonBoss& cannon = *boss.GetComponent<CanonBoss>();
+  cannon.speed = 0.0f;
+  Step(1);
+  Play(2.8f);
+  EXPECT_FALSE(cannon.inShoot) << "not yet given up";
+  Play(0.4f);
+  ASSERT_TRUE(cannon.inShoot);
+  Step(1);
+  EXPECT_EQ(Count<EnemyArrow>(), 9u) << "its first fan";
+  Play(7.05f);
+  EXPECT_EQ(cannon.index, 1) << "on to the next corner";
+  EXPECT_FALSE(cannon.inShoot) << "a fresh leg: not blocked at once";
+}
+
 TEST_F(Enemies_BossShots, AHeldCannonNeitherWalksNorShoots) {
   BossStats& boss = Spawn(Pattern({"CanonBoss"}), 3, {0, 0, 0});
   CanonBoss& cannon = *boss.GetComponent<CanonBoss>();

@@ -1,11 +1,13 @@
 #include "game/enemies/bosses/zone/CanonBoss.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
+#include "engine/time/Time.h"
 #include "game/enemies/EnemyState.h"
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/EnemyStatsData.h"
@@ -31,6 +33,8 @@ void CanonBoss::Awake() {
 
 void CanonBoss::OnEnable() {
   inShoot = false;
+  nearest_ = std::numeric_limits<float>::max();
+  blockedFor_ = 0.0f;
   index = 0;
   placed_ = false;
 }
@@ -52,7 +56,14 @@ void CanonBoss::FixedUpdate() {
   if (state && !state->CanMove(body, inAir)) return;
   if (!inShoot) {
     moveDirection = startPos + position[static_cast<size_t>(index)] - transform().position();
-    if (moveDirection.magnitude() < kArrive) StartCoroutine(Volley());
+    const float left = moveDirection.magnitude();
+    if (left < nearest_ - kProgress) {
+      nearest_ = left;
+      blockedFor_ = 0.0f;
+    } else {
+      blockedFor_ += engine::Time::fixedDeltaTime() * TimeManager::IN_GAME_TIME_SCALE();
+    }
+    if (left < kArrive || blockedFor_ >= kBlockedTime) StartCoroutine(Volley());
   }
   const float length = moveDirection.magnitude();
   const engine::Vector3 unit = length > 1e-5f ? moveDirection / length : engine::Vector3{};
@@ -61,6 +72,8 @@ void CanonBoss::FixedUpdate() {
 
 engine::Routine CanonBoss::Volley() {
   inShoot = true;
+  nearest_ = std::numeric_limits<float>::max();  // the next leg starts afresh
+  blockedFor_ = 0.0f;
   EnemyState* state = stats && stats->components ? stats->components->state.get() : nullptr;
   if (state) state->EnterState(EnemyState::State::Shoot, kShootId);
   const float y = transform().localScale().y;

@@ -14,7 +14,10 @@ class EnemyStats;
 // The cannon: walks a rectangle of four corners around where it arrived (48 wide, 48 high on
 // the first two levels of a zone, else 24), and at each corner fires 14 fans of 9 arrows,
 // 0.5 s apart, toward the rectangle's middle. It does not walk while its state holds it, so
-// a frozen or stunned cannon neither approaches its corner nor starts a volley.
+// a frozen or stunned cannon neither approaches its corner nor starts a volley. When scenery
+// blocks its way (it has come no nearer for a few seconds of walking), it fires its volley where
+// it stands and walks on to the next corner: a cannon stuck behind a rock would never shoot again
+// and, as the last boss, keep the run from ending.
 class CanonBoss final : public engine::Component {
  public:
   static constexpr float kSpeed = 4.0f;
@@ -26,6 +29,8 @@ class CanonBoss final : public engine::Component {
   static constexpr float kArrowGap = 20.0f;  // degrees
   static constexpr float kTurn = 30.0f;      // a fan's random turn, either way
   static constexpr float kArrowSpeed = 6.0f;
+  static constexpr float kBlockedTime = 3.0f;  // in-game seconds without coming nearer
+  static constexpr float kProgress = 0.5f;     // what counts as nearer
 
   engine::Prefab arrow;
   engine::Ref<engine::Transform> shootPoint;
@@ -52,4 +57,6 @@ class CanonBoss final : public engine::Component {
   void Place();
   engine::Routine Volley();
   bool placed_ = false;
+  float nearest_ = 0.0f;    // the nearest it has come to its corner on this leg
+  float blockedFor_ = 0.0f;  // in-game seconds of walking since then
 };
