@@ -9,11 +9,15 @@
 
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlScreenshot.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -44,6 +48,16 @@
 #include "game/skills/levelup/UpgradeButton.h"
 #include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/levelup/UpgradeManagerUI.h"
+#include "game/skills/SkillData.h"
+#include "game/skills/SpellSkill.h"
+#include "game/spells/summon/Coalesce.h"
+#include "game/spells/summon/Ionazation.h"
+#include "game/spells/summon/Knight.h"
+#include "game/spells/summon/KnightBase.h"
+#include "game/spells/summon/LivingStorm.h"
+#include "game/spells/summon/LivingStormBase.h"
+#include "game/spells/summon/StormbringerBase.h"
+#include "game/spells/summon/SummonTemplates.h"
 #include "platform/fakes/FakeServices.h"
 #include "support/EngineTest.h"
 
@@ -291,6 +305,41 @@ TEST_F(Art_RunShots, TheMomentsOfARunAreDrawnFromPictures) {
       ExpectUiPicture(engine::RectTransform::Of(chest->full->gameObject()), "a chest");
     }
   }
+}
+
+// Summoned units and Matilda's lightning on the field: knights, storms, a stormbringer's beam,
+// ion rings and lightning links, each drawn from its picture.
+TEST_F(Art_RunShots, SummonsAndTheirLightningAreDrawnFromPictures) {
+  Start("WorldData/Zones/Zone 01", 11);
+  ASSERT_TRUE(PlayUntil([] { return PlayerStaticData::Player() && !UpgradeManager::IsActive(); }, 1200)) << "under way";
+  engine::GameObject& hero = PlayerStaticData::Player()->gameObject();
+  // Taken unless the start choice took them already.
+  if (!hero.GetComponent<KnightBase>()) engine::Resources::Load<SpellSkill>("Skills/Spells/Knight")->PickSkill(true);
+  if (!hero.GetComponent<LivingStormBase>()) engine::Resources::Load<SpellSkill>("Skills/Spells/Living Storm")->PickSkill(true);
+  ASSERT_TRUE(hero.GetComponent<KnightBase>() && hero.GetComponent<LivingStormBase>());
+  HeroTalentCalls::SummonTalent.SetMatilda(true, true, true);
+  hero.AddComponent<StormbringerBase>().Init(engine::Prefabs::Get(SummonTemplates::kStormbringer),
+                                             engine::Resources::Load<SkillData>(SummonTemplates::kStormbringerData), 3);
+  auto links = [] {
+    int n = 0;
+    for (engine::GameObject* go : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+      n += go->activeInHierarchy() && go->GetComponent<Coalesce>() != nullptr;
+    }
+    return n;
+  };
+  const auto* knights = hero.GetComponent<KnightBase>();
+  const auto* storms = hero.GetComponent<LivingStormBase>();
+  const auto* bringers = hero.GetComponent<StormbringerBase>();
+  ASSERT_TRUE(PlayUntil([&] {
+    return knights->summons.size() >= 2 && storms->summons.size() >= 2 && bringers->summons.size() >= 2 && links() >= 2;
+  }, 3000)) << "units, beams and links at once";
+  Shoot("summons");
+  const auto look = [](const engine::Ref<Summon>& unit) -> const engine::GameObject& { return unit->sr->gameObject(); };
+  ExpectUnitPicture(look(knights->summons.front()), "a knight");
+  ExpectUnitPicture(look(bringers->summons.front()), "a stormbringer");
+  const auto* ring = dynamic_cast<const Ionazation*>(knights->summons.front()->ionazation.get());
+  ASSERT_TRUE(ring) << "Matilda's ion ring";
+  EXPECT_FALSE(ring->bolts.empty());
 }
 
 }  // namespace

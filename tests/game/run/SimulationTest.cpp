@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/physics/CircleCollider2D.h"
 #include "game/run/autoplay/AutoplayController.h"
 #include "game/run/autoplay/RunSimulation.h"
@@ -118,6 +121,30 @@ TEST_F(Run_Simulation, AnArenaRunGoesOnPastTheLevelAndReportsTheArena) {
   options.arenaBoss.clear();
   options.seconds = 30;
   EXPECT_EQ(RunSimulation::Run(options).ToJson(false).find("\"arena\""), std::string::npos);
+}
+
+// Summons taken fight for the hero (each taken one is on the damage list) and are counted at
+// their most. Matilda starts with the Living Storm, so one summon spell is sure to be there
+// whatever the level-ups offer.
+TEST_F(Run_Simulation, SummonsTakenDealDamageAndTheirMostAliveIsReported) {
+  RunSimulation::Options options;
+  options.hero = "Matilda";
+  options.seed = 1;
+  options.seconds = 240;
+  options.skills = {"Knight", "Living Storm"};
+  const RunSimulation::Summary summary = RunSimulation::Run(options);
+  ASSERT_TRUE(summary.error.empty()) << summary.error;
+  ASSERT_FALSE(summary.skills.empty());
+  EXPECT_EQ(summary.skills.front().rfind("Living Storm", 0), 0u) << summary.skills.front();
+  for (const std::string spell : {"Knight", "Living Storm"}) {
+    const bool taken = std::any_of(summary.skills.begin(), summary.skills.end(),
+                                   [&](const std::string& s) { return s.rfind(spell + " ", 0) == 0; });
+    if (!taken) continue;
+    ASSERT_TRUE(summary.damage.contains(spell)) << spell;
+    EXPECT_GT(summary.damage.at(spell), 0.0) << spell;
+  }
+  EXPECT_GT(summary.summonsPeak, 2);
+  EXPECT_NE(summary.ToJson(false).find("\"summonsPeak\":" + std::to_string(summary.summonsPeak)), std::string::npos);
 }
 
 TEST_F(Run_Simulation, TheFrameCapEndsARunEarly) {

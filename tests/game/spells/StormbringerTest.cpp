@@ -113,6 +113,20 @@ TEST_F(Spells_Stormbringer, ConductivityHoldsWhileAnEnemyTouchesABeamAndEndsWhen
   Step(2);
   EXPECT_FLOAT_EQ(DamageTaken(e), 1.5f) << "back in";
 
+  // An enemy killed in the beam (put away by its pool) leaves it: off the beam's list, and
+  // without the factor when it comes back somewhere else.
+  EnemyStats& killed = StillEnemy({2, 0.5f, 0});
+  Step(2);
+  ASSERT_EQ(unit.enemiesInRange.size(), 2u);
+  EXPECT_FLOAT_EQ(DamageTaken(killed), 1.5f);
+  killed.gameObject().SetActive(false);
+  Step(2);
+  EXPECT_EQ(unit.enemiesInRange.size(), 1u);
+  killed.transform().SetPosition({0, -6, 0});
+  killed.gameObject().SetActive(true);
+  Step(2);
+  EXPECT_FLOAT_EQ(DamageTaken(killed), 1.0f);
+
   // Its lifetime ends: the beam is gone, and with it the factor.
   StepSeconds(StormbringerBase::kDuration);
   EXPECT_TRUE(caster.summons.empty());
