@@ -33,7 +33,7 @@ using namespace engine;
 
 constexpr float kKnightRadius = 0.32f;
 constexpr float kKnightMass = 4.0f;        // holds its ground in a crowd of grunts
-constexpr float kDecoyRadius = 2.5f;       // enemies this near are offered the knight
+constexpr float kDecoyRadius = 4.0f;       // enemies this near are offered the knight
 constexpr int kKnightRingBolts = 4;
 constexpr float kKnightRingRadius = 1.0f;
 constexpr float kStormRadius = 0.28f;
