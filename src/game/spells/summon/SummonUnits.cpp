@@ -31,7 +31,7 @@ bool FindFreePoint(engine::Vector3 around, float reach, engine::Vector3& point) 
 }
 
 engine::Transform& Holder(engine::Ref<engine::Transform>& holder, const char* name) {
-  if (!holder) holder = &engine::GameObject::Create(name).transform();
+  if (!holder) holder = &engine::GameObject::Create(name, PlayerStaticData::Pools()).transform();
   return *holder;
 }
 

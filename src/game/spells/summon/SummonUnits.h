@@ -20,8 +20,8 @@ bool IsFree(engine::Vector3 point);
 // Up to five tries at `around` + (x, y), each uniform in [-reach, reach]; the first free one
 // in `point`. False (and `point` untouched) when all five fall on obstacles.
 bool FindFreePoint(engine::Vector3 around, float reach, engine::Vector3& point);
-// A caster's holder of its units, made once at the scene's root: units stand where they were
-// put, while everything under the player's pool root is carried along as the hero walks.
+// A caster's holder of its units, made once under the player's pool root (at the scene's root
+// when there is none).
 engine::Transform& Holder(engine::Ref<engine::Transform>& holder, const char* name);
 
 }  // namespace SummonPlacement
