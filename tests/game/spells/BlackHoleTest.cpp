@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/TextRenderer.h"
 #include "game/enemies/movement/EnemyMovement.h"
@@ -121,6 +123,31 @@ TEST_F(Spells_BlackHole, TheFinalRingHitsForThreeTimesAndTheQuasarMultipliesEver
   Step(1);
   EXPECT_LT(ring.z, z);
   EXPECT_NEAR(z - ring.z, 130.0f * 0.7f / caster->AttackSpeed() / 60.0f, 1e-3f);
+}
+
+TEST_F(Spells_BlackHole, TheRingStrikesWithItsBladesAsTheySweepRound) {
+  BlackHole& hole = Hole();
+  hole.Init(*caster, false);
+  hole.final->Active(1.0f);
+  // An enemy at the blades' radius, halfway between two blades: nothing touches it yet.
+  engine::Transform& blade = *hole.final->transform().GetChild(0);
+  const Vector3 b = blade.position() - at;
+  const float r = std::sqrt(b.x * b.x + b.y * b.y);
+  const float a = std::atan2(b.y, b.x) - 60.0f * 0.017453292f;  // clockwise from a blade
+  EnemyStats& e = Enemy(at + Vector3{std::cos(a) * r, std::sin(a) * r, 0.0f});
+  e.GetComponent<EnemyMovement>()->SetEnabled(false);  // it stays where it is put
+  e.transform().SetPosition(at + Vector3{std::cos(a) * r, std::sin(a) * r, 0.0f});
+  const float base = Hit();
+  Step(2);
+  const float afterTick = e.health;  // the hole's own tick may reach it, but no blade has
+  EXPECT_GE(afterTick, 1000.0f - base);
+  // A third of a turn clockwise brings the next blade over it: 120 degrees at the ring's spin.
+  const double third = 120.0 / (130.0 * 0.7 / caster->AttackSpeed());
+  StepSeconds(third);
+  // One blade's strike; its knock may push the enemy into the hole for one tick, no more.
+  const float taken = afterTick - e.health;
+  EXPECT_GE(taken, 3.0f * base - 1e-3f) << "a blade swept into it";
+  EXPECT_LE(taken, 4.0f * base + 1e-3f) << "once";
 }
 
 }  // namespace

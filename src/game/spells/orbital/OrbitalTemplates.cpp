@@ -37,9 +37,10 @@ constexpr float kHammerRadius = 0.42f;                 // before the hammer's ow
 constexpr float kCloudRadius = 0.9f;                   // in its orbital's units
 constexpr float kHoleRadius = 1.6f;                    // the pull's reach at size 1
 constexpr float kHoleRingRadius = 1.9f;
+constexpr float kBladeRadius = 0.22f;
 constexpr float kFireballRadius = 0.35f;
 constexpr float kStormRadius = 0.55f;
-constexpr float kLightRadius = 0.5f;
+constexpr float kLightRadius = 0.7f;
 constexpr float kBeamWidth = 0.6f;
 constexpr float kBeamScale = 0.7f;  // the template's length scale: 4.55 units of beam at range 1
 constexpr float kAuraRadius = 2.5f;                    // Bertha's aura at full size
@@ -160,14 +161,21 @@ void BuildBlackHole(GameObject& go) {
   Inflow(sparks, kHoleRadius / BlackHole::kParticleScale);
   hole.particles.emplace_back(&sparks.transform());
 
+  // The ring hits with its three blades: each a contact area of the ring's own body, so an
+  // enemy is struck as a blade sweeps into it, not each time it steps over a circle.
   GameObject& ring = GameObject::Create("Ring", &go.transform());
-  Body(ring, kHoleRingRadius);
+  ring.SetLayer(RunLayers::Spell);
+  ring.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
   Look(ring, "Spells/BlackHoleRing");
   for (int i = 0; i < 3; ++i) {
     GameObject& blade = GameObject::Create("Blade", &ring.transform());
+    blade.SetLayer(RunLayers::Spell);
     blade.transform().SetLocalRotation(120.0f * static_cast<float>(i));
     blade.transform().SetLocalPosition(Vector3(Vector2{0.0f, kHoleRingRadius}.Rotated(120.0f * static_cast<float>(i))));
     Look(blade, "Spells/BlackHoleBlade");
+    auto& edge = blade.AddComponent<CircleCollider2D>();
+    edge.SetRadius(kBladeRadius);
+    edge.SetIsTrigger(true);
   }
   auto& spin = ring.AddComponent<BlackHoleFinal>();
   spin.blackHole = &hole;
