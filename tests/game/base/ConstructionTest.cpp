@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/TextRenderer.h"
 #include "engine/time/Time.h"
 #include "game/base/B_SaveData.h"
 #include "game/base/BaseFixture.h"
@@ -17,6 +19,7 @@
 #include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/building/T_BuildingCostManager.h"
 #include "game/base/grid/GridData.h"
+#include "game/base/popups/PopUpTextManager.h"
 #include "game/base/resources/ResourceCost.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/standins/BuildingPages.h"
@@ -191,6 +194,9 @@ TEST_F(Base_Construction, TheTimeRunsOutThenTheTapRaisesTheLevel) {
   EXPECT_EQ(b.saveData.level, 0);
   EXPECT_EQ(b.saveData.constructionPhase, B_SaveData::Done);
   EXPECT_FALSE(b.IsButtonActive());
+  engine::Transform& popUps = *world.popUps->parent;
+  ASSERT_EQ(popUps.childCount(), 1) << "the completing tap says so over the building";
+  EXPECT_EQ(popUps.GetChild(0)->gameObject().GetComponent<Base::BasePopUpText>()->text->text, "COMPLETED!");
   EXPECT_EQ(Base::GlobalBuildingData::GetLevel(kind), 0);
   // A paused game pauses the construction.
   b.constructor->StartConstruction();
