@@ -17,6 +17,7 @@
 #include "game/base/tutorial/BaseTutorialManager.h"
 #include "game/heroes/HeroDataManager.h"
 #include "game/heroes/standins/BoostStoreStandIn.h"
+#include "game/heroes/ui/BoostHeaderLayout.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "game/shell/audio/BaseAmbient.h"
 #include "game/shell/audio/BaseAudioManager.h"
@@ -116,6 +117,7 @@ void BuildBase(engine::Scene&) {
   Settings& settings = Settings::Build(ShellLayout::BuildCanvas("Settings Canvas", 30));
   engine::Transform& canvas = ShellLayout::BuildCanvas("Base Canvas", 0);
   Base::ResourceHeaderLayout::Build(canvas, *camp.wallet);
+  BoostHeaderLayout::Build(canvas);
   Base::UIManager::Build(canvas, settings);
   Base::GridInfoLayout::Build(canvas);
 }

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/heroes/Boost.h"
 #include "game/heroes/BoostManager.h"
 #include "game/heroes/standins/BoostStoreStandIn.h"
+#include "game/heroes/ui/BoostHeaderLayout.h"
 #include "game/heroes/ui/BoostIcon.h"
+#include "game/shell/ui/ShellLayout.h"
 #include "game/shell/save/SaveClock.h"
 #include "game/shell/save/SaveFile.h"
 #include "support/EngineTest.h"
@@ -182,6 +188,25 @@ TEST_F(Heroes_BoostTexts, TheIconShowsTheActiveBoostAndHidesWithoutOne) {
   BoostManager::Create();
   BoostManager::OnBoostsUpdate().Invoke();
   EXPECT_TRUE(go.activeSelf()) << "a new manager drops the old listeners";
+}
+
+TEST_F(Heroes_BoostTexts, TheHeaderShowsAnIconForEachKindWithABoostInItsTiersPicture) {
+  engine::GameObject::Create("Boosts").AddComponent<BoostStoreStandIn>();
+  engine::Transform& canvas = ShellLayout::BuildCanvas("Canvas", 0);
+  BoostHeaderLayout::Build(canvas);
+  BoostManager::AddBoost(T::Resource, Boost(T::Resource, 2, 2));
+  Step();
+  std::vector<std::string> shown;
+  const auto icons = canvas.gameObject().GetComponentsInChildren<BoostIcon>(true);
+  EXPECT_EQ(icons.size(), 4u) << "one per kind";
+  for (BoostIcon* icon : icons) {
+    if (!icon->gameObject().activeSelf()) continue;
+    shown.push_back(icon->gameObject().name());
+    EXPECT_EQ(icon->baseIcon->sprite, "Base/Boosts/Resource_2");
+    EXPECT_EQ(icon->shadowIcon->sprite, "Base/Boosts/Resource_2");
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{"Resource Boost"});
+  EXPECT_FALSE(engine::Sprite::Find("Base/Boosts/Resource_2").generated()) << "the picture exists";
 }
 
 // Until the shop stores boosts, a holder on the base scene does.
