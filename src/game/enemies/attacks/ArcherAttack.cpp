@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/EnemyStatsData.h"
 #include "game/enemies/attacks/EnemyArrow.h"
+#include "game/enemies/attacks/EnemyArrowPool.h"
 #include "game/enemies/attacks/EnemyProjectiles.h"
 #include "game/run/clock/TimeManager.h"
 
@@ -13,7 +14,8 @@ void ArcherAttack::Awake() {
   RangedAttack::Awake();
   if (stats && stats->data) {
     chargeTime = stats->data->enemyTemplate.behaviour.chargeTime;
-    projectile = EnemyProjectiles::Arrow(stats->data->enemyTemplate.behaviour.projectile);
+    arrowLook = &stats->data->enemyTemplate.behaviour.projectile;
+    projectile = EnemyProjectiles::Arrow(*arrowLook);
   }
 }
 
@@ -37,7 +39,9 @@ engine::Routine ArcherAttack::FireArrow() {
   if (state) state->EnterState(EnemyState::State::Special1, "Aim");
   co_await TimeManager::WaitForInGameSeconds(chargeTime);
   TurnToShoot();
-  if (projectile.valid()) {
+  if (arrowLook) {
+    EnemyArrowPool::Fire(*arrowLook, ShootPosition(), AngleFromPlayer() + 90.0f, GetDamage(), kArrowSpeed);
+  } else if (projectile.valid()) {
     engine::GameObject& arrow = engine::Instantiate(projectile, ShootPosition(), AngleFromPlayer() + 90.0f);
     if (auto* a = arrow.GetComponent<EnemyArrow>()) a->Init(GetDamage(), kArrowSpeed);
   }

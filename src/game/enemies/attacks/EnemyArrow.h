@@ -1,13 +1,18 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Collider2D;
 }
+class EnemyArrowPool;
+template <typename T>
+class TemplatePool;
 
 // An enemy's arrow: flies along its own up direction and is gone after 60 units; the first
 // touch of the player hurts it (through the player's armour) and ends the arrow. Registered as
-// an enemy projectile while enabled, so a level-up can clear every arrow at once.
+// an enemy projectile while enabled, so a level-up can clear every arrow at once. An arrow
+// from a pool goes back to it when it ends; any other is destroyed.
 class EnemyArrow final : public engine::Component {
  public:
   static constexpr float kReach = 60.0f;  // world units
@@ -16,7 +21,12 @@ class EnemyArrow final : public engine::Component {
   float damage = 0.0f;
   float timer = kReach;  // distance left to fly
 
+  // Arms it for a flight of the full reach.
   void Init(float damage, float speed);
+  // The pool it goes back to when it ends (set by the pool at each shot).
+  void ComeBackTo(EnemyArrowPool& owner, TemplatePool<EnemyArrow>& pool);
+  // Ends the flight: back to its pool, or destroyed. Later calls do nothing.
+  void Spend();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -24,5 +34,7 @@ class EnemyArrow final : public engine::Component {
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
  private:
-  bool spent_ = false;  // hit or flown out: destroyed at the end of the frame
+  bool spent_ = false;  // hit or flown out: gone at once (pooled) or at the end of the frame
+  engine::Ref<EnemyArrowPool> owner_;
+  TemplatePool<EnemyArrow>* pool_ = nullptr;  // owned by `owner_`
 };

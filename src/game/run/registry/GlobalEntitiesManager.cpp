@@ -6,6 +6,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "game/enemies/EnemyStats.h"
+#include "game/enemies/attacks/EnemyArrow.h"
 #include "game/enemies/bosses/BossStats.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/pickups/Experience.h"
@@ -117,7 +118,15 @@ void GlobalEntitiesManager::RemoveAllProjectiles() {
   GlobalEntitiesManager* g = inst.get();
   if (!g || g->enemyProjectiles_.empty()) return;
   const std::vector<engine::Ref<engine::GameObject>> copy = g->enemyProjectiles_.items();
-  for (auto it = copy.rbegin(); it != copy.rend(); ++it) engine::Destroy(*it);
+  for (auto it = copy.rbegin(); it != copy.rend(); ++it) {
+    if (!*it) continue;
+    // A pooled arrow goes back to its pool.
+    if (EnemyArrow* arrow = (*it)->GetComponent<EnemyArrow>()) {
+      arrow->Spend();
+    } else {
+      engine::Destroy(*it);
+    }
+  }
   g->enemyProjectiles_.Clear();
 }
 

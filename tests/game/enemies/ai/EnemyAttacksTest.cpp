@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "EnemyAiFixture.h"
+#include "platform/Services.h"
+#include "platform/fakes/FakeDevice.h"
+#include "support/AllocationCount.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -11,6 +14,7 @@
 #include "game/enemies/attacks/ArcherAttack.h"
 #include "game/enemies/attacks/BasicEnemyAttack.h"
 #include "game/enemies/attacks/EnemyArrow.h"
+#include "game/enemies/attacks/EnemyArrowPool.h"
 #include "game/enemies/attacks/EnemyProjectiles.h"
 #include "game/enemies/attacks/Goo.h"
 #include "game/enemies/attacks/MimiJrMarker.h"
@@ -213,6 +217,38 @@ TEST_F(Enemies_Attacks, TheArcherShootsAtOnceThenOnItsRhythm) {
   EXPECT_NEAR(shots[2] - shots[1], 3.7, 0.05);
   EXPECT_EQ(State(archerEnemy).identifierList.back(), "Idle") << "it stands while the player is in range";
   EXPECT_GE(hits, 1) << "the arrows fly at the player";
+}
+
+// Spent arrows go back to their look's pool: an archer hitting a player who stands still
+// shoots every time from the one arrow, and its later shots allocate nothing. Arrows cleared
+// at once (as at a level-up) go back too, and the next shot takes one of them.
+TEST_F(Enemies_Attacks, AnArchersSpentArrowsComeBackForItsNextShots) {
+  EnemyStatsData& kind = Kind("Bowman");
+  kind.moveSpeed = 0.0f;
+  kind.enemyTemplate.behaviour.attackSpeed = 1.0f;  // a shot every 1.7 s, each flight under 1.3 s
+  kind.enemyTemplate.behaviour.chargeTime = 0.5f;
+  const EnemyProjectileData& look = kind.enemyTemplate.behaviour.projectile;
+  Spawn(kind, {0, 5, 0});
+  StepInGame(3.7);
+  ASSERT_EQ(hits, 2);
+  EXPECT_EQ(EnemyArrowPool::CountAll(look), 1);
+
+  // (The fake haptics keep a record of every pulse a hit gives.)
+  if (auto* fake = dynamic_cast<platform::FakeHaptics*>(platform::Services::Get().haptics.get())) fake->pulses.reserve(64);
+  engine::testing::AllocationCount::Start();
+  StepInGame(5.1);
+  const long allocated = engine::testing::AllocationCount::Stop();
+  EXPECT_EQ(hits, 5);
+  EXPECT_EQ(EnemyArrowPool::CountAll(look), 1);
+  EXPECT_EQ(allocated, 0);
+
+  for (int i = 0; i < 300 && GlobalEntitiesManager::ProjectileCount() == 0; ++i) Step(1);
+  ASSERT_EQ(GlobalEntitiesManager::ProjectileCount(), 1u) << "an arrow in flight";
+  GlobalEntitiesManager::RemoveAllProjectiles();
+  EXPECT_EQ(GlobalEntitiesManager::ProjectileCount(), 0u);
+  StepInGame(3.2);
+  EXPECT_EQ(hits, 6) << "the cleared arrow hurt nobody; the next one did";
+  EXPECT_EQ(EnemyArrowPool::CountAll(look), 1);
 }
 
 TEST_F(Enemies_Attacks, AFrozenArcherLoosesNothing) {
