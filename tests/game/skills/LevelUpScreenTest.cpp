@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -8,7 +9,13 @@
 #include "backend/headless/HeadlessBackend.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/skills/levelup/LevelUpScreen.h"
 #include "game/skills/FinalUpgradeSkill.h"
+#include "game/skills/SpellSkill.h"
+#include "game/skills/TalentSkill.h"
 #include "game/skills/levelup/UIParticleEmitter.h"
 #include "game/skills/levelup/UpgradeButton.h"
 #include "LevelUpFixture.h"
@@ -114,6 +121,48 @@ TEST_F(Skills_LevelUpScreen, TalentCardsShowTierTypeAndOneShadowPerLine) {
   int shown = 0;
   for (const auto& s : card.shadows) shown += s->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, card.talentDescription->lineCount());
+}
+
+// Every name fits its card on one line: a spell's between the upgrade mark and the info badge
+// in its top corners, a talent's across its card.
+TEST_F(Skills_LevelUpScreen, EveryTitleFitsItsCardClearOfTheCornerBadges) {
+  std::vector<const BaseSkill*> skills;
+  for (const SpellSkill* spell : engine::Resources::LoadAll<SpellSkill>("Skills/Spells")) skills.push_back(spell);
+  for (const TalentSkill* talent : engine::Resources::LoadAll<TalentSkill>("Skills/Talents", true)) skills.push_back(talent);
+  ASSERT_GT(skills.size(), 20u);
+  UpgradeButton& card = Card(0);
+  const float badges = std::min(std::fabs(card.iButton->transform().localPosition().x),
+                                std::fabs(card.upgradeArrow->transform().localPosition().x)) - 15.0f;
+  for (const BaseSkill* skill : skills) {
+    SCOPED_TRACE(skill->skillName);
+    UpgradeManager::NewSetChoices({skill}, false, false);
+    const engine::Text& title = card.talentBar->gameObject().activeSelf() ? *card.talenTitel : *card.titel;
+    ASSERT_EQ(title.text, skill->skillName);
+    EXPECT_LE(title.layout().width, title.rectTransform().rect().width + 0.01f) << "at size " << title.fontSize;
+    EXPECT_EQ(title.layout().lines.size(), 1u);
+    if (&title == card.titel.get()) {
+      EXPECT_LE(title.rectTransform().rect().width / 2.0f, badges) << "the title box reaches under a badge";
+    }
+    UpgradeManager::CloseUpgradeManager();
+  }
+}
+
+// However many cards an offer has, they stand side by side round the middle.
+TEST_F(Skills_LevelUpScreen, AShortOfferStandsCentred) {
+  const SkillList all = Neutrals();
+  for (size_t n = 1; n <= all.size(); ++n) {
+    SCOPED_TRACE(n);
+    UpgradeManager::NewSetChoices(SkillList(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n)), false, false);
+    float sum = 0.0f;
+    for (size_t i = 0; i < n; ++i) sum += Card(static_cast<int>(i)).GetComponent<engine::RectTransform>()->anchoredPosition().x;
+    EXPECT_NEAR(sum / static_cast<float>(n), 0.0f, 1e-3f);
+    if (n > 1) {
+      EXPECT_NEAR(Card(1).GetComponent<engine::RectTransform>()->anchoredPosition().x -
+                      Card(0).GetComponent<engine::RectTransform>()->anchoredPosition().x,
+                  LevelUpScreen::kCardGap, 1e-3f);
+    }
+    UpgradeManager::CloseUpgradeManager();
+  }
 }
 
 TEST_F(Skills_LevelUpScreen, TheFinalUpgradeMarksItsIconMax) {

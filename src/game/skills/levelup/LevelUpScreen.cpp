@@ -96,7 +96,8 @@ void BuildSpellBar(UpgradeButton& card) {
   card.spellBar = &bar;
   card.spellBorder = bar.GetComponent<Image>();
   card.spellBorder->ShowPicture("UI/Card");
-  Text& title = Label("Title", t, {0.0f, 120.0f}, {kCardWidth - 20.0f, 40.0f}, 26, kInk);
+  // Between the upgrade mark and the info badge: the offer sizes its titles to fit this box.
+  Text& title = Label("Title", t, {0.0f, 120.0f}, {kTitleWidth, 40.0f}, 26, kInk);
   title.fontStyle = FontStyle::Bold;
   title.horizontalOverflow = Text::HorizontalWrapMode::Overflow;
   card.titel = &title;

@@ -13,6 +13,7 @@ namespace LevelUpScreen {
 inline constexpr float kReferenceWidth = 960.0f;
 inline constexpr float kReferenceHeight = 540.0f;
 inline constexpr float kCardWidth = 230.0f;
+inline constexpr float kTitleWidth = 136.0f;  // a spell card's title, clear of its corner badges
 inline constexpr float kCardHeight = 300.0f;
 inline constexpr float kCardGap = 250.0f;  // from the middle of one card to the next
 inline constexpr int kIconSlots = 6;

@@ -8,6 +8,8 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/FinalUpgradeSkill.h"
 #include "game/skills/SpellSkill.h"
+#include "engine/ui/RectTransform.h"
+#include "game/skills/levelup/LevelUpScreen.h"
 #include "game/skills/levelup/ShowPart.h"
 #include "game/skills/levelup/UIParticleEmitter.h"
 #include "game/skills/levelup/UpgradeButton.h"
@@ -91,6 +93,7 @@ void UpgradeManagerUI::ShowSpellChoices(const SkillList& cards, bool heal) {
     b->GrayOut(false, false);
     b->ShowButton(*cards[i]);
   }
+  CentreCards(std::min(cards.size(), buttons.size()));
   DetermineButtonTextSize();
   Show(healButton, heal);
 }
@@ -117,6 +120,7 @@ void UpgradeManagerUI::ShowUpgradeChoices(const SpellSkill& spell, bool showGoBa
     b->GrayOut(line.currentLevel >= line.maxLevel, false);
     b->ShowUpgradeInfo(spell, static_cast<int>(i));
   }
+  CentreCards(std::min(spell.upgrades.size(), buttons.size()));
   DetermineButtonTextSize();
 }
 
@@ -172,6 +176,16 @@ void UpgradeManagerUI::ShowSpellInfo(const SpellSkill& spell) {
 }
 
 void UpgradeManagerUI::CloseSpellInof() { Show(spellInfo, false); }
+
+void UpgradeManagerUI::CentreCards(size_t shown) {
+  const float middle = 0.5f * static_cast<float>(shown > 0 ? shown - 1 : 0);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    UpgradeButton* b = buttons[i].get();
+    auto* rt = b ? b->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt) continue;
+    rt->SetAnchoredPosition({LevelUpScreen::kCardGap * (static_cast<float>(i) - middle), rt->anchoredPosition().y});
+  }
+}
 
 void UpgradeManagerUI::DetermineButtonTextSize() {
   engine::Text* widest = nullptr;

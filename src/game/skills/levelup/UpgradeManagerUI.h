@@ -79,4 +79,7 @@ class UpgradeManagerUI final : public Published<UpgradeManagerUI> {
 
  private:
   void SlideIn();
+  // Puts the first `shown` cards side by side round the screen's middle: a short offer
+  // stands centred, not on the left.
+  void CentreCards(size_t shown);
 };

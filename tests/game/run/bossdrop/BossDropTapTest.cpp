@@ -3,7 +3,9 @@
 #include "BossDropFixture.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/run/autoplay/Autoplay.h"
+#include "game/skills/levelup/UpgradeButton.h"
 
 namespace {
 
@@ -27,14 +29,19 @@ class Run_BossDropTaps : public bossdrop_testing::BossDropTest {
     Step(1);
   }
   // Until the roll is over, a tap every few frames where a player would tap: anywhere on the
-  // roll, and on the middle card of the upgrade lines it hands over.
+  // roll, and on the first card of the upgrade lines it hands over.
   bool TapUntilTheRollEnds(double seconds) {
     for (double t = 0.0; t < seconds; t += 6 * kFrame) {
       if (!BossDropScreen::InBossDrop()) return true;
-      Tap({960.0f, 540.0f});
+      Tap(UpgradeManager::IsActive() ? FirstCard() : engine::Vector2{960.0f, 540.0f});
       Step(4);
     }
     return !BossDropScreen::InBossDrop();
+  }
+  // The middle of the first card on the screen.
+  engine::Vector2 FirstCard() const {
+    const auto c = ui->buttons[0]->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {0.5f * (c[0].x + c[2].x), 0.5f * (c[0].y + c[2].y)};
   }
 };
 
