@@ -82,6 +82,14 @@ class GameObject final : public Object {
     }
     return out;
   }
+  // fn(T&) for each of them in order, without making a list (for checks made every frame).
+  template <typename T, typename Fn>
+  void ForEachComponent(Fn&& fn) const {
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+    }
+  }
   // Self first, then each parent in turn.
   template <typename T>
   T* GetComponentInParent(bool includeInactive = false) const {

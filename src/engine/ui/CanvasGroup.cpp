@@ -11,11 +11,12 @@ template <typename Fn>
 void ForGroups(const GameObject& go, Fn&& fn) {
   for (const GameObject* g = &go; g; g = g->parent()) {
     bool stop = false;
-    for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      fn(*group);
-      stop = stop || group->ignoreParentGroups;
-    }
+    // Asked for every selectable every frame: no list of the groups.
+    g->ForEachComponent<CanvasGroup>([&](CanvasGroup& group) {
+      if (!group.enabled()) return;
+      fn(group);
+      stop = stop || group.ignoreParentGroups;
+    });
     if (stop) return;
   }
 }
