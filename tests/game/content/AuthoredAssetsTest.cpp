@@ -43,7 +43,7 @@ class Content_Assets : public engine::testing::EngineTest {
 
 TEST_F(Content_Assets, EveryFolderLoadsCleanly) {
   EXPECT_EQ(engine::Resources::LoadAll<Character>("Characters").size(), 7u);
-  EXPECT_EQ(engine::Resources::LoadAll<ArchiveScriptableObjectData>("ArchiveData").size(), 47u);
+  EXPECT_EQ(engine::Resources::LoadAll<ArchiveScriptableObjectData>("ArchiveData").size(), 48u);
   EXPECT_EQ(engine::Resources::LoadAll<WorldData>("WorldData").size(), 3u);
   EXPECT_EQ(engine::Resources::LoadAll<BiomeData>("WorldData/Biomes").size(), 4u);
   EXPECT_EQ(engine::Resources::LoadAll<ZoneData>("WorldData/Zones").size(), 20u);

@@ -45,6 +45,7 @@ TEST_F(Skills_Assets, TheSpellContentLoadsCleanly) {
       {"Homing Arrow", SpellType::Arcane, SpellType::Missile, "HomingArrowBase", {3, 3}},
       {"Knight", SpellType::Physical, SpellType::Summon, "KnightBase", {2, 2, 2}},
       {"Living Storm", SpellType::Storm, SpellType::Summon, "LivingStormBase", {3, 3}},
+      {"Frost Mage", SpellType::Frost, SpellType::Summon, "FrostMageBase", {2, 2, 2}},
       {"Boomerang", SpellType::Physical, SpellType::Rebound, "BoomerangBase", {2, 2, 2}},
       {"Chakram", SpellType::Storm, SpellType::Rebound, "ChakramBase", {3, 3}},
       {"Searing Arc", SpellType::Fire, SpellType::Rebound, "SearingArcBase", {2, 2, 2}},
@@ -179,6 +180,12 @@ TEST_F(Skills_Assets, StatsThatWouldStopACastersClockAreLoadErrorsNamingFileAndM
        "the attack-speed factor (its divisor) comes to -0.2"},
       {"LivingStormBase", "[]", R"("health": 6, "amount": 2)", "Skills/Stats/S.json: cooldown: must be positive, is 0"},
       {"LivingStormBase", "[]", R"("cooldown": 6, "amount": 2)", "Skills/Stats/S.json: health: must be positive, is 0"},
+      {"FrostMageBase", kThree, R"("cooldown": 3, "timeActive": 8)", ""},
+      {"FrostMageBase", kThree, R"("timeActive": 8)", "Skills/Stats/S.json: cooldown: must be positive, is 0"},
+      {"FrostMageBase", kThree, R"("cooldown": 3)", "Skills/Stats/S.json: timeActive: must be positive, is 0"},
+      {"FrostMageBase", kThree, R"("cooldown": 3, "timeActive": 8, "upgradeData": [{}, {"timeActiveMod": -0.5}])",
+       "Skills/Stats/S.json: upgradeData[1].timeActiveMod: with every line of 'Skills/Spells/S.json' at its top, "
+       "the factor of timeActiveMod (a divisor) comes to 0"},
       // The rebound family: what comes back needs a speed; divisors and counts stay above 0.
       {"BoomerangBase", kThree, R"("travelSpeed": 0, "amount": 1)", "Skills/Stats/S.json: travelSpeed: must be positive, is 0"},
       {"BoomerangBase", kThree, R"("travelSpeed": 9, "amount": 0)", "Skills/Stats/S.json: amount: must be at least 1, is 0"},

@@ -89,19 +89,11 @@ void KnightBase::Spawn() {
     return;
   }
   PlaySound(0);
-  engine::Transform& parent = SummonPlacement::Holder(holder, kHolder);
-  engine::GameObject& go = engine::Instantiate(spellTemplate, at, 0.0f, &parent);
-  auto* knight = go.GetComponent<Knight>();
-  if (!knight) {
-    engine::Destroy(go);
-    throw std::logic_error("the template '" + spellTemplate.name + "' makes no knight");
-  }
-  if (!knight->skillData) knight->skillData = skillData;
+  Knight* knight = &SummonPlacement::Make<Knight>(*this, at, holder, kHolder, "knight");
   engine::Ref<KnightBase> self(this);
   knight->attackSound = [self] {
     if (self) self->PlayAttackSound();
   };
-  summons.emplace_back(knight);
   float size = 1.0f, move = 1.0f, attack = 1.0f;
   engine::Color tint = engine::Color::white();
   SummonTalent::OnSpawn(*knight, size, move, attack, tint);

@@ -18,6 +18,7 @@
 #include "game/run/layers/RunLayers.h"
 #include "game/skills/SkillData.h"
 #include "game/spells/summon/Coalesce.h"
+#include "game/spells/summon/FrostMage.h"
 #include "game/spells/summon/Ionazation.h"
 #include "game/spells/summon/Knight.h"
 #include "game/spells/summon/LightningAnimator.h"
@@ -44,6 +45,10 @@ constexpr int kBoltStrikes = 3;
 constexpr float kBeamWidth = 0.32f;
 constexpr float kLinkWidth = 0.26f;
 const Vector3 kBarOffset{0.0f, 0.82f, 0.0f};
+constexpr float kFrostPulseRadius = 3.0f;
+constexpr float kFrostPulseScale = 6.0f;  // the pulse picture spans the area
+constexpr int kFrostRingBolts = 3;
+constexpr float kFrostRingRadius = 0.8f;
 
 const std::vector<std::string>& LightningFrames() {
   static const std::vector<std::string> frames{"Spells/Lightning_0", "Spells/Lightning_1", "Spells/Lightning_2",
@@ -168,6 +173,61 @@ void BuildStormbringer(GameObject& go) {
   unit.durationBar = &Bar(go, "Spells/SummonTimeBar", nullptr);
 }
 
+// A pulse picture over the frost mage's area, shown while its "Explosion" plays.
+Animator& Pulse(GameObject& mage, const char* name) {
+  auto& go = GameObject::Create(name, &mage.transform());
+  go.transform().SetLocalScale({kFrostPulseScale, kFrostPulseScale, 1.0f});
+  auto& sr = go.AddComponent<SpriteRenderer>();
+  sr.SetSprite("Spells/FrostPulse_0");
+  sr.SetSortingLayerName("över units");
+  auto& ar = go.AddComponent<Animator>();
+  ar.SetController("Spells/FrostPulse");
+  go.SetActive(false);
+  return ar;
+}
+
+void BuildFrostMage(GameObject& go) {
+  go.SetLayer(RunLayers::Spell);
+  // Kinematic: it stands still, and its area must meet enemies of every kind of body.
+  Body(go, RigidbodyType2D::Kinematic);
+  SpriteRenderer& sr = Look(go, "Spells/FrostMage_0", "Spells/FrostMage");
+  auto& mage = go.AddComponent<FrostMage>();
+  mage.sr = &sr;
+  mage.ar = sr.gameObject().GetComponent<Animator>();
+  mage.finalAnimation = "Spells/FrostMageFinal";
+  mage.col = &Circle(go, kFrostPulseRadius, true);
+  mage.explosion = &Pulse(go, "Pulse A");
+  mage.explosion2 = &Pulse(go, "Pulse B");
+  mage.durationBar = &Bar(go, "Spells/SummonTimeBar", nullptr);
+  mage.finalPrefab = Prefabs::Get(kFrostNova);
+  mage.ionazationAmount = kFrostRingBolts;
+  mage.ionazationRadius = kFrostRingRadius;
+  mage.skillData = Skill("Skills/Data/Frost Mage");
+}
+
+void BuildFrostNova(GameObject& go) {
+  go.SetLayer(RunLayers::Spell);
+  Body(go, RigidbodyType2D::Kinematic);
+  auto& nova = go.AddComponent<FrostMageFinal>();
+  nova.col = &Circle(go, FrostMageFinal::kStart, true);
+  auto& ps = go.AddComponent<ParticleSystem>();
+  ps.main.startLifetime = {4.6f, 5.0f};
+  ps.main.startSpeed = {5.3f, 5.5f};  // the ring's own pace: 27 units in 5 s
+  ps.main.startSize = {0.25f, 0.45f};
+  ps.main.startColor = Gradient(Color(0.75f, 0.92f, 1.0f, 1.0f), Color(0.45f, 0.75f, 1.0f, 1.0f));
+  ps.main.simulationSpace = ParticleSimulationSpace::World;
+  ps.main.maxParticles = 240;
+  ps.main.loop = false;
+  ps.emission.rateOverTime = 0.0f;  // one ring, emitted when the nova starts
+  ps.shape.shape = ParticleShape::Circle;
+  ps.shape.radius = 0.2f;
+  ps.shape.emitFromEdge = true;
+  ps.looks.sprite = "Effects/Particles/Spark";
+  ps.looks.colorOverLifetime = Gradient(Color::white(), Color::white().WithAlpha(0.0f));
+  ps.SetSortingLayerName("över units");
+  nova.ps = &ps;
+}
+
 void BuildChargedUp(GameObject& go) {
   auto& ps = go.AddComponent<ParticleSystem>();
   ps.main.startLifetime = {0.3f, 0.6f};
@@ -221,6 +281,8 @@ void Register() {
   Prefabs::Register({std::string(kKnight), BuildKnight});
   Prefabs::Register({std::string(kLivingStorm), BuildLivingStorm});
   Prefabs::Register({std::string(kStormbringer), BuildStormbringer});
+  Prefabs::Register({std::string(kFrostNova), BuildFrostNova});
+  Prefabs::Register({std::string(kFrostMage), BuildFrostMage});
   Prefabs::Register({std::string(kChargedUp), BuildChargedUp});
   Prefabs::Register({std::string(kIonBolt), BuildIonBolt});
   Prefabs::Register({std::string(kIonRing), BuildIonRing});

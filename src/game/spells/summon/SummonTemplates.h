@@ -9,6 +9,8 @@ namespace SummonTemplates {
 inline constexpr std::string_view kKnight = "Spells/Knight";
 inline constexpr std::string_view kLivingStorm = "Spells/Living Storm";
 inline constexpr std::string_view kStormbringer = "Spells/Stormbringer";
+inline constexpr std::string_view kFrostMage = "Spells/Frost Mage";
+inline constexpr std::string_view kFrostNova = "Spells/Frost Nova";
 inline constexpr std::string_view kChargedUp = "Spells/Charged Up";
 inline constexpr std::string_view kIonRing = "Spells/Ion Ring";
 inline constexpr std::string_view kIonBolt = "Spells/Ion Bolt";

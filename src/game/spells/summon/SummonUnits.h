@@ -1,5 +1,10 @@
 #pragma once
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -23,6 +28,23 @@ bool FindFreePoint(engine::Vector3 around, float reach, engine::Vector3& point);
 // A caster's holder of its units, made once under the player's pool root (at the scene's root
 // when there is none).
 engine::Transform& Holder(engine::Ref<engine::Transform>& holder, const char* name);
+
+// One unit of a capped caster from its template at `at` under the caster's holder, carrying
+// the caster's skill unless the template set its own, and counted in its summons. Throws
+// std::logic_error naming the template when it makes no `Unit` (`what` names one).
+template <typename Unit, typename Caster>
+Unit& Make(Caster& caster, engine::Vector3 at, engine::Ref<engine::Transform>& holder, const char* holderName,
+           const char* what) {
+  engine::GameObject& go = engine::Instantiate(caster.spellTemplate, at, 0.0f, &Holder(holder, holderName));
+  auto* unit = go.template GetComponent<Unit>();
+  if (!unit) {
+    engine::Destroy(go);
+    throw std::logic_error("the template '" + caster.spellTemplate.name + "' makes no " + what);
+  }
+  if (!unit->skillData) unit->skillData = caster.skillData;
+  caster.summons.emplace_back(unit);
+  return *unit;
+}
 
 }  // namespace SummonPlacement
 
