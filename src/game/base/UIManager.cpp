@@ -1,5 +1,7 @@
 #include "game/base/UIManager.h"
 
+#include "game/world/WorldProgressData.h"
+
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -44,6 +46,11 @@ UIManager& UIManager::Build(engine::Transform& canvas, Settings& settings) {
 void UIManager::ShowConnectionIssues() {
   UIManager* ui = inst.get();
   if (engine::GameObject* note = ui ? ui->connectionIssues.get() : nullptr) note->SetActive(true);
+}
+
+WorldProgressData& UIManager::ProgressData() {
+  static WorldProgressData progress;
+  return progress;
 }
 
 }  // namespace Base

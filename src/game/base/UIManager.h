@@ -4,6 +4,7 @@
 #include "game/run/helpers/Published.h"
 
 class Settings;
+class WorldProgressData;
 
 namespace engine {
 class Transform;
@@ -23,6 +24,9 @@ class UIManager final : public Published<UIManager> {
 
   // Shows the notice that the game started without a connection (nothing without a manager).
   static void ShowConnectionIssues();
+
+  // The world progress the castle's gates read.
+  static WorldProgressData& ProgressData();
 };
 
 }  // namespace Base

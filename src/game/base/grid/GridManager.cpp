@@ -8,7 +8,7 @@
 #include "game/base/B_SaveData.h"
 #include "game/base/building/B_StaticData.h"
 #include "game/base/grid/BaseField.h"
-#include "game/base/standins/T_Castle.h"
+#include "game/base/kinds/T_Castle.h"
 #include "game/shell/debug/DEBUGGER.h"
 #include "game/shell/save/SaveFile.h"
 

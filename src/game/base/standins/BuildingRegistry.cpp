@@ -7,6 +7,7 @@
 #include "game/base/building/B_StaticData.h"
 #include "game/base/building/T_Building.h"
 #include "game/base/grid/GridManager.h"
+#include "game/base/kinds/T_BuildingOther.h"
 #include "game/shell/debug/DEBUGGER.h"
 #include "game/shell/save/SaveFile.h"
 
@@ -82,6 +83,26 @@ int GlobalBuildingData::GetLevel(const B_StaticData& kind) {
   if (!g) return 0;
   auto it = g->buildingMaxLevel.find(&kind);
   return it == g->buildingMaxLevel.end() ? 0 : it->second;
+}
+
+void GlobalBuildingData::AddRemoveBuildingData(T_Storage& building, bool remove) {
+  GlobalBuildingData* g = inst.get();
+  if (!g) return;
+  if (remove) {
+    std::erase_if(g->storage, [&](const auto& s) { return !s || s.get() == &building; });
+  } else {
+    g->storage.emplace_back(&building);
+  }
+}
+
+float GlobalBuildingData::GetStorageAmount() {
+  const GlobalBuildingData* g = inst.get();
+  if (!g) return 0;
+  float total = 0;
+  for (const auto& s : g->storage) {
+    if (s) total += s->GetAmount(0);
+  }
+  return total;
 }
 
 }  // namespace Base

@@ -15,6 +15,7 @@ namespace Base {
 class B_SaveData;
 class B_StaticData;
 class T_Building;
+class T_Storage;
 
 // Stand-in for the building registry until issue #45 ("Buildings work and are placed") builds it
 // and deletes this: it knows every kind by name, keeps
@@ -50,15 +51,19 @@ class AllBuildingDataManager final : public Published<AllBuildingDataManager>, p
   engine::OrderedMap<std::string, bool> storedUnlocks_;
 };
 
-// Stand-in for the base-wide building facts until issue #45 builds the registry: only the highest
-// level each kind has completed since the scene loaded.
+// Stand-in for the base-wide building facts until issue #45 builds the registry: the highest level
+// each kind has completed since the scene loaded, and the enabled storages.
 class GlobalBuildingData final : public Published<GlobalBuildingData> {
  public:
   std::map<const B_StaticData*, int> buildingMaxLevel;
+  std::vector<engine::Ref<T_Storage>> storage;  // the enabled storages
 
   static void UpdateLevelData(int level, const B_StaticData& kind);
   // 0 when the kind has none.
   static int GetLevel(const B_StaticData& kind);
+  static void AddRemoveBuildingData(T_Storage& building, bool remove);
+  // Every listed storage's amount at its level.
+  static float GetStorageAmount();
 };
 
 }  // namespace Base

@@ -7,4 +7,6 @@ class BaseTutorialHooks {
  public:
   // A construction's time is up (or paid for).
   static void OnBuildingFinishBeforeClick() {}
+  // A wood producer's first level completed.
+  static void OnBuildingConstructionComplete() {}
 };

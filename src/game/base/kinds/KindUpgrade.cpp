@@ -1,0 +1,20 @@
+#include "game/base/kinds/KindUpgrade.h"
+
+#include "game/base/building/T_Building.h"
+#include "game/base/building/T_BuildingConstruction.h"
+#include "game/base/building/T_BuildingCostManager.h"
+#include "game/base/resources/ResourceManager.h"
+#include "game/base/standins/BuildingPages.h"
+
+namespace Base {
+
+bool PayAndStartUpgrade(T_Building& building) {
+  ResourceAmounts costs{};
+  if (!building.costManager || !building.constructor) return false;
+  if (!building.costManager->GetCosts(1, costs) || !ResourceManager::TryToUseResource(costs)) return false;
+  building.constructor->StartConstruction();
+  BuildingPageManager::ShowConstruction(building, building.constructor->MinutesRemaining());
+  return true;
+}
+
+}  // namespace Base
