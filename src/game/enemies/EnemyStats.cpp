@@ -26,6 +26,7 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellHitData.h"
+#include "game/spells/arcane/ArcaneTalent.h"
 #include "game/world/BiomeData.h"
 
 namespace {

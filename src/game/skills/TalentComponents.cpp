@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/skills/standins/FamilyFlags.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/spells/arcane/ArcaneTalent.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/spells/orbital/OrbitalTalent.h"
 #include "game/spells/radial/RadialTalent.h"
@@ -11,7 +12,6 @@
 #include "game/spells/rebound/ReboundTalent.h"
 
 // The talents still standing in; each built talent registers itself beside its code.
-EMBER_REGISTER_COMPONENT(ArcaneTalent, "ArcaneTalent")
 EMBER_REGISTER_COMPONENT(HolyTalent, "HolyTalent")
 EMBER_REGISTER_COMPONENT(PhysicalTalent, "PhysicalTalent")
 EMBER_REGISTER_COMPONENT(StormTalent, "StormTalent")

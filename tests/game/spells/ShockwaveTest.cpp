@@ -5,6 +5,7 @@
 #include "game/enemies/statuses/SlowStatus.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/spells/arcane/ArcaneTalent.h"
 #include "game/spells/radial/Shockwave.h"
 #include "game/spells/radial/ShockwaveBase.h"
 #include "RadialFixture.h"
@@ -79,7 +80,7 @@ TEST_F(Spells_Shockwave, WithoutATargetNothingIsCastAndTheTimerKeepsItsInterval)
 
 TEST_F(Spells_Shockwave, TheKnockbackFollowsTheArcaneEffect) {
   const float plain = caster->GetKnockback();
-  ArcaneTalent::effect = 1.5f;
+  ArcaneTalent::effectMod = 1.5f;
   EXPECT_FLOAT_EQ(caster->GetKnockback(), plain * 1.5f);
 }
 

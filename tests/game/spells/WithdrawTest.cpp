@@ -8,6 +8,7 @@
 #include "game/skills/SpellStatsData.h"
 #include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/ReboundFixture.h"
+#include "game/spells/arcane/ArcaneTalent.h"
 #include "game/spells/rebound/BoomeBang.h"
 #include "game/spells/rebound/Withdraw.h"
 #include "game/spells/rebound/WithdrawBase.h"
@@ -89,7 +90,7 @@ TEST_F(Spells_Withdraw, AnEnemyLivingThroughAHitCarriesTheOneSharedModifier) {
   EXPECT_FLOAT_EQ(a.GetDamageTaken(), before * strength) << "held once, however often hit";
   EXPECT_FLOAT_EQ(b.GetDamageTaken(), before * strength);
   // A later step changes the amount on every enemy that carries it, with the arcane effect.
-  ArcaneTalent::effect = 1.5f;
+  ArcaneTalent::effectMod = 1.5f;
   caster->OnUpgrade(2);
   const float amount = strength * (1 + caster->spellStatsData->upgradeData[2].strengthMod) * 1.5f;
   EXPECT_FLOAT_EQ(caster->ampMod->amount(), amount);

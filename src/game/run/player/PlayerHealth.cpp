@@ -23,6 +23,7 @@
 #include "game/run/popups/RespawnScreen.h"
 #include "game/run/standins/SpellSystemQueries.h"
 #include "game/shell/settings/InGameSettings.h"
+#include "game/spells/arcane/ArcaneTalent.h"
 #include "platform/Services.h"
 
 void PlayerHealth::Awake() {

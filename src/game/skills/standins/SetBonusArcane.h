@@ -7,4 +7,5 @@ class SetBonusArcane {
   static inline float quasarDamageMod = 1.0f;
   static void ResetStatics() { quasarDamageMod = 1.0f; }
   static float QuasarDamageMod() { return quasarDamageMod; }
+  static inline float alchemistDamageMod = 1.0f; static float AlchemistDamageMod() { return alchemistDamageMod; }
 };

@@ -6,24 +6,8 @@
 #include "game/skills/standins/StandInTalent.h"
 
 // The element talents until they are built (fire, frost and holy have headers of their own,
-// since the statuses read them). The arcane one also answers what the player's health asks of
-// it, as a run without that talent would. The queries the spells read are settable, so tests
+// since the statuses read them). The queries the spells read are settable, so tests
 // can force a talent's effect.
-class ArcaneTalent final : public StandInTalent {
- public:
-  static inline float effect = 1.0f;
-  static void ResetStatics() { effect = 1.0f; }
-  static bool FeignDeath() { return false; }
-  // The factor on arcane-typed durations.
-  static float GetEffect() { return effect; }
-  // The dangerous-game factor on the damage an enemy takes: 1 and false without it.
-  static bool GetDangerousGame(engine::Vector3, float& mod) {
-    mod = 1.0f;
-    return false;
-  }
-  void SetData() override { Setup(SpellType::Arcane); }
-};
-
 class PhysicalTalent final : public StandInTalent {
  public:
   void SetData() override { Setup(SpellType::Physical); }

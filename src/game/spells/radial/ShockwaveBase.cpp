@@ -10,6 +10,7 @@
 #include "game/skills/SpellStatsData.h"
 #include "game/skills/standins/SetBonusRadial.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/spells/arcane/ArcaneTalent.h"
 #include "game/spells/missile/UpgradeStep.h"
 #include "game/spells/radial/Shockwave.h"
 

@@ -13,6 +13,7 @@
 #include "game/skills/SpellStatsData.h"
 #include "game/skills/standins/SetBonusRebound.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/spells/arcane/ArcaneTalent.h"
 #include "game/spells/rebound/ReboundMotion.h"
 #include "game/spells/rebound/ReboundTalent.h"
 #include "game/spells/rebound/Withdraw.h"
