@@ -93,8 +93,10 @@ Parts Build() {
   level.text = "1";
   parts.levelText = &level;
 
-  // Kills, top right.
-  Text& kills = Label("Kills", canvas, {1.0f, 1.0f}, {1.0f, 1.0f}, {-16.0f, -10.0f}, {160.0f, 28.0f}, 20,
+  // Kills, top right, after a skull that says what the number counts.
+  Image& skull = Block("KillIcon", canvas, {1.0f, 1.0f}, {1.0f, 1.0f}, {-16.0f, -8.0f}, {24.0f, 24.0f}, Color::white());
+  skull.ShowPicture("UI/Skull");
+  Text& kills = Label("Kills", canvas, {1.0f, 1.0f}, {1.0f, 1.0f}, {-46.0f, -10.0f}, {160.0f, 28.0f}, 20,
                       TextAnchor::UpperRight);
   kills.text = "0";
   root.AddComponent<HudKillCounter>().text = &kills;
