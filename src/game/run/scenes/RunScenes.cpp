@@ -55,6 +55,7 @@
 #include "game/run/startup/RunReset.h"
 #include "game/spells/missile/MissileTemplates.h"
 #include "game/spells/orbital/OrbitalTemplates.h"
+#include "game/spells/radial/BiologistSpawner.h"
 #include "game/spells/radial/RadialTemplates.h"
 #include "game/spells/summon/SummonTemplates.h"
 #include "game/spells/rebound/ReboundTemplates.h"
@@ -118,6 +119,7 @@ void BuildGame(Scene&) {
   Manager<DamageTextSpawner>("DamageTextSpawner").textPrefab = &Prefabs::Get(EffectTemplates::kDamageText);
   Manager<ParticleSpawnManager>("ParticleSpawnManager").particlePrefab = &Prefabs::Get(EffectTemplates::kParticle);
   Manager<UpgradeManager>("UpgradeManager");
+  BiologistSpawner::Create();
   RespawnScreen& respawn = Manager<RespawnScreen>("RespawnScreen");
   IncommingCanvas& banner = Manager<IncommingCanvas>("IncommingCanvas");
   InGameChestManager& chests = Manager<InGameChestManager>("InGameChestManager");

@@ -6,9 +6,9 @@
 class Radial;
 
 // Stand-in for the radial set bonuses until they are built. The doomsayer repeat is a plain
-// switch. The biologist bonus breeds no ally yet: with `biologist` on, each radial hit object
-// that would place one is only reported to `onBiologistSpawn` (tests count the calls there).
-// Every run start switches both off.
+// switch, and so is the biologist bonus (off unless a test sets it): with it on, each radial
+// hit object that places an ally asks the run's BiologistSpawner for it and is reported to
+// `onBiologistSpawn` (tests count the calls there). Every run start switches both off.
 class SetBonusRadial {
  public:
   static inline bool Doomsayer = false;
@@ -22,7 +22,5 @@ class SetBonusRadial {
   }
 
   // Called by every radial hit object that would place an ally, at the point it names.
-  static void BiologistSpawn(Radial* radial, engine::Vector3 position) {
-    if (biologist && onBiologistSpawn) onBiologistSpawn(radial, position);
-  }
+  static void BiologistSpawn(Radial* radial, engine::Vector3 position);
 };

@@ -1,0 +1,101 @@
+#include <cmath>
+#include <vector>
+
+#include "game/spells/radial/BiologistSpawner.h"
+#include "game/spells/radial/HoarfrostBase.h"
+#include "game/spells/radial/LightningBoltBase.h"
+#include "game/spells/radial/TrebuchetBase.h"
+#include "game/spells/summon/FrostMage.h"
+#include "game/spells/summon/Knight.h"
+#include "game/spells/summon/LivingStorm.h"
+#include "game/spells/summon/SummonTalent.h"
+#include "RadialFixture.h"
+
+namespace {
+
+// The run scene's spawner, with the biologist bonus switched on by each test that wants it.
+class Spells_Biologist : public radial_testing::RadialTest {
+ protected:
+  void SetUp() override {
+    RadialTest::SetUp();
+    BiologistSpawner::Create();
+  }
+  static float Apart(engine::Vector3 a, engine::Vector3 b) { return engine::Vector2(a - b).magnitude(); }
+};
+
+TEST_F(Spells_Biologist, FivePatchesBreedOneFrostMageWithItsFixedValuesAndOnlyWithTheBonus) {
+  auto* caster = Start<HoarfrostBase>("Hoarfrost");
+  ASSERT_TRUE(caster);
+  caster->amount = 5;
+  caster->damageMod = 4.0f;  // what raises the spell leaves its ally as it is
+  std::vector<EnemyStats*> enemies;
+  for (int i = 0; i < 5; ++i) enemies.push_back(&Standing({-8.0f + 4.0f * static_cast<float>(i), 6, 0}));
+  Settle();
+  caster->Spawn(false);
+  Step(2);
+  EXPECT_TRUE(Live<FrostMage>().empty()) << "without the set bonus";
+
+  SetBonusRadial::biologist = true;
+  const size_t counted = SummonTalent::allSummons.size();
+  caster->Spawn(false);
+  Step(2);
+  const std::vector<FrostMage*> mages = Live<FrostMage>();
+  ASSERT_EQ(mages.size(), 1u) << "the first patch of a cast only";
+  const FrostMage& m = *mages.front();
+  EXPECT_FLOAT_EQ(m.damage, 3.0f);
+  EXPECT_FLOAT_EQ(m.attackSpeed, 1.0f);
+  EXPECT_FLOAT_EQ(m.duration, 7.5f);
+  EXPECT_EQ(m.chillApplied, 5);
+  EXPECT_FALSE(m.final);
+  EXPECT_FALSE(m.onDead) << "no caster hears of its end";
+  EXPECT_EQ(m.transform().position().z, 0.0f);
+  bool byAnEnemy = false;
+  for (EnemyStats* e : enemies) byAnEnemy |= std::fabs(Apart(m.transform().position(), e->transform().position()) - 1.0f) < 1e-3f;
+  EXPECT_TRUE(byAnEnemy) << "one unit from the first patch's enemy";
+  EXPECT_EQ(SummonTalent::allSummons.size(), counted + 1) << "the summon talent counts it";
+}
+
+TEST_F(Spells_Biologist, TheTrebuchetsKnightStandsByTheHeroAndFourStrikesBreedFourStorms) {
+  SetBonusRadial::biologist = true;
+  player->transform().SetPosition({3, -2, 0});
+  auto* trebuchet = Start<TrebuchetBase>("Trebuchet");
+  ASSERT_TRUE(trebuchet);
+  Standing({3, 6, 0});
+  Settle();
+  trebuchet->Spawn(false);
+  Step(1);
+  const std::vector<Knight*> knights = Live<Knight>();
+  ASSERT_EQ(knights.size(), 1u);
+  EXPECT_NEAR(Apart(knights.front()->transform().position(), player->transform().position()), 1.0f, 0.05f)
+      << "by the hero, not at the boulder's start 20 up";
+  EXPECT_FLOAT_EQ(knights.front()->maxHealth, 150.0f);
+  EXPECT_FLOAT_EQ(knights.front()->damage, 15.0f);
+
+  auto* lightning = Start<LightningBoltBase>("Lightning Bolt");
+  ASSERT_TRUE(lightning);
+  for (int i = 0; i < 4; ++i) Standing({-12.0f + 6.0f * static_cast<float>(i), -8, 0});
+  Settle();
+  lightning->amount = 4;
+  lightning->Spawn(false);
+  StepSeconds(1.0);
+  const std::vector<LivingStorm*> storms = Live<LivingStorm>();
+  ASSERT_EQ(storms.size(), 4u) << "one storm a strike";
+  for (const LivingStorm* s : storms) EXPECT_TRUE(s->skillData) << "its hits carry the storm's skill";
+}
+
+TEST_F(Spells_Biologist, NoSpawnerOrNoObjectBreedsNothing) {
+  SetBonusRadial::biologist = true;
+  BiologistSpawner::Spawn(nullptr, {});
+  ASSERT_TRUE(BiologistSpawner::Instance());
+  engine::DestroyImmediate(&BiologistSpawner::Instance()->gameObject());
+  EXPECT_EQ(BiologistSpawner::Instance(), nullptr);
+  auto* caster = Start<HoarfrostBase>("Hoarfrost");
+  ASSERT_TRUE(caster);
+  Standing({0, 6, 0});
+  Settle();
+  caster->Spawn(false);
+  Step(2);
+  EXPECT_TRUE(Live<FrostMage>().empty());
+}
+
+}  // namespace
