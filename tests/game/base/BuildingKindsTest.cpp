@@ -14,11 +14,13 @@
 #include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/grid/GridData.h"
 #include "game/base/grid/GridManager.h"
+#include "game/base/kinds/CastleUnlocks.h"
 #include "game/base/kinds/T_BuildingOther.h"
 #include "game/base/kinds/T_BuildingResource.h"
 #include "game/base/kinds/T_Castle.h"
 #include "game/base/kinds/T_Jewelcrafter.h"
 #include "game/base/resources/ResourceManager.h"
+#include "game/base/standins/BuildingRegistry.h"
 #include "game/base/standins/QuestManager.h"
 #include "game/shell/save/DataPersistanceManager.h"
 #include "game/shell/save/SaveFile.h"
@@ -221,6 +223,44 @@ TEST_F(Base_Kinds, StoragesAndTheSchoolCountInTheTimeAway) {
   const float perMinute = Tile(41).data->Production(Base::Resource::Wood) * 1.1f;
   EXPECT_NEAR(mill.saveData.storedResources, 60 * perMinute, 0.01f) << "an hour at the school's speed";
   EXPECT_EQ(mill.GetComponent<T_BuildingResource>()->StorageAmount(), 4600);
+}
+
+TEST_F(Base_Kinds, ACastleLoadedMidUpgradeOffersTheKindsOfEveryLevelItReached) {
+  B_SaveData castle = Done("Castle", 40, 4);
+  castle.constructionPhase = B_SaveData::UnderConstruction;  // on its way to 5
+  LoadAway({castle}, std::chrono::seconds(1));
+  const std::vector<std::string> expected{"Storage", "Lumber Mill", "Clay Pit", "Mage Tower", "Quarry",
+                                          "School",  "Archives",    "Jewelcrafter", "Iron Mine"};
+  EXPECT_EQ(world.registry->offeredKinds, expected);
+  EXPECT_EQ(T_Castle::GetLevelUpBuildings(1).size(), 0u) << "level 5 opens nothing";
+  EXPECT_EQ(Base::GridManager::inst->availableGrids, 25);
+}
+
+TEST_F(Base_Kinds, StoredSeenMarksSurviveTheCastlesUnlocks) {
+  Base::SaveFile file;
+  file.buildingSaveFile.buildingDatas = {Done("Castle", 40, 0)};
+  file.buildingSaveFile.unlockedGridsIndex = {40};
+  file.buildingSaveFile.unlockedBuildings.Set("Storage", true);
+  file.miscSaveFile.lastLogin = SaveClock::Format(kNow);
+  auto& orchestrator = engine::GameObject::Create("Save").AddComponent<Base::DataPersistanceManager>();
+  orchestrator.LoadGame(std::make_unique<Base::SaveFile>(file));
+  const auto& marks = world.registry->unlockedAndSeenBuildings;
+  ASSERT_TRUE(marks.contains("Lumber Mill"));
+  EXPECT_FALSE(marks.at("Lumber Mill"));
+  EXPECT_TRUE(marks.at("Storage")) << "seen before, still seen";
+  Base::SaveFile saved;
+  world.registry->SaveData(saved);
+  EXPECT_EQ(saved.buildingSaveFile.unlockedBuildings, marks);
+}
+
+TEST_F(Base_Kinds, TheCastlesUnlockListsNameKnownKindsAtMostTwoALevel) {
+  const auto* table = engine::Resources::Load<Base::CastleUnlocks>(Base::CastleUnlocks::kPath);
+  ASSERT_NE(table, nullptr);
+  EXPECT_LE(table->levelBuildingUnlocks.size(), static_cast<size_t>(T_Castle::kGates));
+  for (const auto& level : table->levelBuildingUnlocks) {
+    EXPECT_LE(level.datas.size(), 2u);
+    for (const std::string& name : level.datas) EXPECT_NE(Base::AllBuildingDataManager::Kind(name), nullptr) << name;
+  }
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "game/base/building/T_Building.h"
 #include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/building/T_BuildingCostManager.h"
+#include "engine/assets/Resources.h"
 #include "game/base/grid/GridManager.h"
+#include "game/base/kinds/CastleUnlocks.h"
+#include "game/base/standins/BuildingRegistry.h"
 #include "game/base/kinds/KindUpgrade.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/standins/QuestManager.h"
@@ -67,7 +70,32 @@ void T_Castle::OnUpgrade() {
   if (building && CanUpgrade()) PayAndStartUpgrade(*building);
 }
 
+namespace {
+const std::vector<std::string>* UnlocksOf(int level) {
+  const auto* table = engine::Resources::Load<CastleUnlocks>(CastleUnlocks::kPath);
+  if (!table || level < 0 || level >= static_cast<int>(table->levelBuildingUnlocks.size())) return nullptr;
+  return &table->levelBuildingUnlocks[static_cast<size_t>(level)].datas;
+}
+}  // namespace
+
+std::vector<const B_StaticData*> T_Castle::GetLevelUpBuildings(int extraLevel) {
+  std::vector<const B_StaticData*> kinds;
+  if (const auto* names = UnlocksOf(Level() + extraLevel)) {
+    for (const std::string& name : *names) {
+      if (const B_StaticData* kind = AllBuildingDataManager::Kind(name)) kinds.push_back(kind);
+    }
+  }
+  return kinds;
+}
+
+void T_Castle::UnlockLevel(int level) {
+  if (const auto* names = UnlocksOf(level)) {
+    for (const std::string& name : *names) AllBuildingDataManager::UnlockBuilding(name);
+  }
+}
+
 void T_Castle::OnConstructionComplete() {
+  UnlockLevel(Level());
   GridManager::SetGridAmount(GridAmount(0));
   if (onConstructionCompleteAction_) {
     // A copy: the callback may replace itself.
@@ -79,6 +107,7 @@ void T_Castle::OnConstructionComplete() {
 
 void T_Castle::LoadInSavedLevels() {
   // Also while an upgrade is under way: the level reached still counts.
+  for (int level = 0; level <= Level(); ++level) UnlockLevel(level);
   GridManager::SetGridAmount(GridAmount(0));
 }
 

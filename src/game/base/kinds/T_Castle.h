@@ -2,12 +2,14 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace Base {
 
+class B_StaticData;
 class T_Building;
 
 // The castle: its level sets the number of tiles, gates its own upgrades by world progress
@@ -33,6 +35,8 @@ class T_Castle final : public engine::Component {
   static int ZoneLevelNeededToUpgrade();
   static int GridAmount(int extraLevel);
   static void GetAmount(float& damage, float& health, float& heroPoints, int extraLevel);
+  // The kinds the level + extra opens; none beyond the unlock lists.
+  static std::vector<const B_StaticData*> GetLevelUpBuildings(int extraLevel);
   // One callback after each completed castle level; a later one replaces it.
   static void AddToCompleteAction(std::function<void()> callback);
 
@@ -40,6 +44,8 @@ class T_Castle final : public engine::Component {
   void OnUpgrade();
   void OnConstructionComplete();
   void LoadInSavedLevels();
+  // Opens the kinds of `level` in the building shop.
+  static void UnlockLevel(int level);
   bool CanShowExclamationMark() const;
 
   void Awake() override;

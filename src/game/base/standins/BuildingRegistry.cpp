@@ -45,9 +45,17 @@ void AllBuildingDataManager::CreateBuildingsFromSave(const std::vector<B_SaveDat
   }
 }
 
+void AllBuildingDataManager::UnlockBuilding(const std::string& name) {
+  AllBuildingDataManager* r = inst.get();
+  if (!r) return;
+  if (!r->unlockedAndSeenBuildings.contains(name)) r->unlockedAndSeenBuildings.Set(name, false);
+  if (std::find(r->offeredKinds.begin(), r->offeredKinds.end(), name) == r->offeredKinds.end()) r->offeredKinds.push_back(name);
+}
+
 void AllBuildingDataManager::LoadData(const SaveFile& file) {
-  storedUnlocks_ = file.buildingSaveFile.unlockedBuildings;
   CreateBuildingsFromSave(file.buildingSaveFile.buildingDatas, file.SecondsSinceLastOnline());
+  // The stored marks win over the castle's fresh unlocks: a kind seen stays seen.
+  for (const auto& [name, seen] : file.buildingSaveFile.unlockedBuildings) unlockedAndSeenBuildings.Set(name, seen);
 }
 
 void AllBuildingDataManager::SaveData(SaveFile& file) {
@@ -59,7 +67,7 @@ void AllBuildingDataManager::SaveData(SaveFile& file) {
     }
   }
   file.buildingSaveFile.buildingDatas = std::move(records);
-  file.buildingSaveFile.unlockedBuildings = storedUnlocks_;
+  file.buildingSaveFile.unlockedBuildings = unlockedAndSeenBuildings;
 }
 
 void AllBuildingDataManager::UpdateLoadedData(const SaveFile& file) {

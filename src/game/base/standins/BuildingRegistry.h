@@ -20,14 +20,20 @@ class T_Storage;
 // Stand-in for the building registry until issue #45 ("Buildings work and are placed") builds it
 // and deletes this: it knows every kind by name, keeps
 // the live buildings, puts the stored ones on their tiles and stores them again (every
-// building before every producer). The building shop's unlocks and "seen" marks are not
-// kept: the stored map goes back as it came.
+// building before every producer), and keeps the unlocked kinds with their "seen" marks.
 class AllBuildingDataManager final : public Published<AllBuildingDataManager>, public IDataPersistance, public IOnInactive {
  public:
   static constexpr const char* kFolder = "Base/BuildingData";
 
   std::map<std::string, const B_StaticData*, std::less<>> sortedData;
   std::vector<engine::Ref<T_Building>> allBuildings;
+  // Unlocked kinds by name: whether the player has seen the kind in the shop.
+  engine::OrderedMap<std::string, bool> unlockedAndSeenBuildings;
+  // The kinds the building shop offers, in the order they were unlocked.
+  std::vector<std::string> offeredKinds;
+
+  // Unlocked as not seen (a kind already there keeps its mark), and offered.
+  static void UnlockBuilding(const std::string& name);
 
   static void AddNewBuilding(T_Building& building);
   static void RemoveBuilding(T_Building& building);
@@ -46,9 +52,6 @@ class AllBuildingDataManager final : public Published<AllBuildingDataManager>, p
   void UpdateLoadedData(const SaveFile& file) override;
 
   void Awake() override;
-
- private:
-  engine::OrderedMap<std::string, bool> storedUnlocks_;
 };
 
 // Stand-in for the base-wide building facts until issue #45 builds the registry: the highest level
