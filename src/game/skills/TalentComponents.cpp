@@ -7,13 +7,13 @@
 #include "game/spells/arcane/ArcaneTalent.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/spells/orbital/OrbitalTalent.h"
+#include "game/spells/physical/PhysicalTalent.h"
 #include "game/spells/radial/RadialTalent.h"
 #include "game/spells/summon/SummonTalent.h"
 #include "game/spells/rebound/ReboundTalent.h"
 
 // The talents still standing in; each built talent registers itself beside its code.
 EMBER_REGISTER_COMPONENT(HolyTalent, "HolyTalent")
-EMBER_REGISTER_COMPONENT(PhysicalTalent, "PhysicalTalent")
 EMBER_REGISTER_COMPONENT(StormTalent, "StormTalent")
 EMBER_REGISTER_COMPONENT(FireTalent, "FireTalent")
 EMBER_REGISTER_COMPONENT(FrostTalent, "FrostTalent")

@@ -8,11 +8,6 @@
 // The element talents until they are built (fire, frost and holy have headers of their own,
 // since the statuses read them). The queries the spells read are settable, so tests
 // can force a talent's effect.
-class PhysicalTalent final : public StandInTalent {
- public:
-  void SetData() override { Setup(SpellType::Physical); }
-};
-
 // One lightning strike asked of the storm talent.
 struct StormStrike {
   bool isBig = false;

@@ -1,0 +1,147 @@
+#include "game/spells/physical/PhysicalTalent.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/core/ClassRegistry.h"
+#include "game/enemies/EnemyModManager.h"
+#include "game/enemies/EnemyStats.h"
+#include "game/heroes/talents/HeroTalentCalls.h"
+#include "game/run/clock/TimeManager.h"
+#include "game/run/mods/Mod.h"
+#include "game/run/mods/PlayerModManager.h"
+#include "game/run/player/PlayerHealth.h"
+#include "game/run/player/PlayerStaticData.h"
+#include "game/skills/NeutralManager.h"
+#include "game/skills/SkillData.h"
+#include "game/skills/SpellEventHandler.h"
+#include "game/skills/SpellHitData.h"
+#include "game/spells/missile/Arrow.h"
+#include "game/spells/orbital/Hammer.h"
+#include "game/spells/radial/Trebuchet.h"
+#include "game/spells/rebound/Boomerang.h"
+#include "game/spells/summon/Knight.h"
+
+EMBER_REGISTER_COMPONENT(PhysicalTalent, "PhysicalTalent")
+
+namespace {
+
+using Kind = ModManager::ModType;
+
+void Register(const std::shared_ptr<Mod>& mod, Kind kind) {
+  if (PlayerModManager* mm = PlayerStaticData::ModManager()) mm->SetMod(mod, kind);
+}
+
+std::shared_ptr<Mod> Armament(const char* kind) {
+  return Mod::Make(PhysicalTalent::kImprovedArmament, std::string("Physical Talent: Improved Armament - ") + kind,
+                   Mod::ModType::InGame);
+}
+
+}  // namespace
+
+void PhysicalTalent::SetData() {
+  type = SpellType::Physical;
+  inst = this;
+  mithrilPlating = Mod::Make(1.0f, "Physical Talent: Mithril Plating", Mod::ModType::InGame);
+  bobBerserkerDamage = Mod::Make(1.0f, "Bob: Berserker", Mod::ModType::HeroTalent);
+  bobBerserkerAttackSpeed = Mod::Make(kBerserker, "Bob: Berserker", Mod::ModType::HeroTalent);
+  bruteForceMod = Mod::Make(1.0f, "Bob Brute Force", Mod::ModType::HeroTalent);
+  IAArrow = Armament("Arrow");
+  IAHammer = Armament("Hammer");
+  IABoomerang = Armament("Boomerange");
+  IATrebuchet = Armament("Trebuchet");
+  IAKnight = Armament("Knight");
+  HeroTalentCalls::PhysicalTalent.SetBruteForce.Set([] { SetBruteForce(); });
+  HeroTalentCalls::PhysicalTalent.SetBerserker.Set([] { SetBerserker(); });
+}
+
+void PhysicalTalent::OnDestroy() {
+  if (inst.get() != this) return;
+  inst.reset();
+  HeroTalentCalls::PhysicalTalent.SetBruteForce.Clear();
+  HeroTalentCalls::PhysicalTalent.SetBerserker.Clear();
+}
+
+void PhysicalTalent::OnPick(const std::string& picked) {
+  std::string name = picked;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  engine::Ref<PhysicalTalent> self(this);
+  if (name == "sharpen") {
+    NeutralManager::OnGetCritChance.emplace_back(SharpenCrit);
+  } else if (name == "living on the edge") {
+    if (PlayerHealth* health = PlayerStaticData::PlayerHealth()) health->AddOnChangeHealthListener(UpdateHealthMissing);
+    NeutralManager::OnGetCritDamage.emplace_back([self](const SpellHitData*) {
+      return self ? kLivingOnTheEdgeStep * static_cast<float>(self->hpMissing) : 0.0f;
+    });
+  } else if (name == "mithril plating") {
+    Register(mithrilPlating, Kind::Armour);
+  } else if (name == "improved armaments") {
+    SpellEventHandler::AddOnHitAfterData(SpellType::Physical, [self](SpellHitData& hit) {
+      if (self) self->ImprovedArmaments(hit);
+    });
+  }
+}
+
+void PhysicalTalent::UpdateHealthMissing(float percent, bool) {
+  if (!inst) return;
+  PhysicalTalent& t = *inst;
+  t.hpMissing = std::clamp(100 - static_cast<int>(std::ceil(100.0f * percent)), 0, 100);
+  t.mithrilPlating->SetAmount(1.0f + MITHRIL_PLATING_REDUCTION * static_cast<float>(t.hpMissing));
+  if (!t.berserker) return;
+  const bool high = percent > 0.5f;
+  t.bobBerserkerAttackSpeed->SetAmount(high ? kBerserker : 1.0f);
+  t.bobBerserkerDamage->SetAmount(high ? 1.0f : kBerserker);
+}
+
+float PhysicalTalent::SharpenCrit(const SpellHitData* hit) {
+  return hit && hit->skillData && hit->skillData->ContainsType(SpellType::Physical) ? kSharpenPhysical
+                                                                                     : kSharpenOther;
+}
+
+void PhysicalTalent::ImprovedArmaments(SpellHitData& hit) {
+  Spell* spell = hit.spell.get();
+  EnemyStats* stats = hit.stats.get();
+  if (!spell || !stats || !stats->modManager) return;
+  std::shared_ptr<Mod> mod;
+  if (dynamic_cast<Arrow*>(spell)) {
+    mod = IAArrow;
+  } else if (dynamic_cast<Hammer*>(spell)) {
+    mod = IAHammer;
+  } else if (dynamic_cast<Trebuchet*>(spell)) {
+    mod = IATrebuchet;
+  } else if (dynamic_cast<Knight*>(spell)) {
+    mod = IAKnight;
+  } else if (dynamic_cast<Boomerang*>(spell)) {
+    mod = IABoomerang;
+  }
+  // One shared modifier per kind: the enemy holds each once, so a kind counts once.
+  if (mod) stats->modManager->SetMod(mod, Kind::CritDamageTaken);
+}
+
+void PhysicalTalent::SetBruteForce() {
+  if (!inst) return;
+  engine::Ref<PhysicalTalent> self(inst.get());
+  NeutralManager::OnCrit.emplace_back([self](SpellHitData& hit) {
+    if (self) self->BruteForceOnCrit(hit);
+  });
+  Register(inst->bruteForceMod, Kind::Damage);
+}
+
+void PhysicalTalent::BruteForceOnCrit(SpellHitData&) {
+  if (bruteForceCounter) StopCoroutine(bruteForceCounter);
+  bruteForceCounter = StartCoroutine(BruteForce());
+}
+
+engine::Routine PhysicalTalent::BruteForce() {
+  bruteForceMod->SetAmount(kBruteForce);
+  co_await TimeManager::WaitForInGameSeconds(1.0f);
+  bruteForceMod->SetAmount(1.0f);
+}
+
+void PhysicalTalent::SetBerserker() {
+  if (!inst) return;
+  inst->berserker = true;
+  Register(inst->bobBerserkerAttackSpeed, Kind::AttackSpeed);
+  Register(inst->bobBerserkerDamage, Kind::Damage);
+}
