@@ -12,6 +12,8 @@ BoostManager::BoostManager() {
 
 BoostManager::~BoostManager() = default;
 
+BoostManager::Queues BoostManager::ConvertBoostQueueToSaveData() const { return activeBoosts; }
+
 engine::Event<>& BoostManager::OnBoostsUpdate() {
   static engine::Event<> event;
   return event;

@@ -46,7 +46,7 @@ class BoostManager {
   // Spends the seconds on the active boost first; what it lacks goes to the next one.
   void UpdateBoostType(BoostType type, float secondsOffline);
   // The queues as stored.
-  Queues ConvertBoostQueueToSaveData() const { return activeBoosts; }
+  Queues ConvertBoostQueueToSaveData() const;
 
   BoostManager();
   ~BoostManager();
