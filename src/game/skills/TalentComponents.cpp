@@ -5,6 +5,7 @@
 #include "game/skills/standins/FamilyFlags.h"
 #include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/arcane/ArcaneTalent.h"
+#include "game/skills/talents/FireTalent.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/spells/orbital/OrbitalTalent.h"
 #include "game/spells/physical/PhysicalTalent.h"
@@ -15,7 +16,6 @@
 // The talents still standing in; each built talent registers itself beside its code.
 EMBER_REGISTER_COMPONENT(HolyTalent, "HolyTalent")
 EMBER_REGISTER_COMPONENT(StormTalent, "StormTalent")
-EMBER_REGISTER_COMPONENT(FireTalent, "FireTalent")
 EMBER_REGISTER_COMPONENT(FrostTalent, "FrostTalent")
 
 void AddTalentComponents(engine::GameObject& go) {

@@ -46,9 +46,10 @@ TEST_F(Enemies_Burn, StacksDecayAsTheTalentSaysAndEachTickHitsForItsStacks) {
       {"pyromancer", 10, false, 1, true, 0, 4, {{1, 3.5f}, {2, 3.5f}, {3, 3.5f}, {4, 3.5f}}, true},
   };
   for (const Case& c : cases) {
-    FireTalent::flashfire = c.flashfire;
-    FireTalent::burnDamageMod = c.factor;
-    FireTalent::extraBurn = c.extraBurn;
+    FireTalent& fire = FreshFireTalent();
+    if (c.flashfire) fire.OnPick("Flashfire");
+    HeroTalentCalls::FireTalent.AddBurnDamage(c.factor - 1.0f);
+    HeroTalentCalls::FireTalent.AddExtraBurn(c.extraBurn);
     SetBonusFire::pyromancer = c.pyromancer;
     EnemyStats& e = Enemy({3, 0, 0}, 1e4f);
     const float intake = e.GetDamageTaken();
@@ -79,15 +80,14 @@ TEST_F(Enemies_Burn, ABurningEnemyIsTintedAndWeakenedByCauterizeUntilTheBurnEnds
     calls.push_back(std::string("apply ") + (was ? "again " : "new ") + std::to_string(s.fireStacks));
   };
   FireStatus::OnRemove += [&](FireStatus&) { calls.push_back("remove"); };
-  FireTalent::GetCauterizeMod()->SetAmount(0.7f);
+  FireTalent::inst->OnPick("Cauterize");  // x0.7 damage, one more stack per burn
   EnemyStats& e = Enemy({3, 0, 0}, 1e6f);
   const float damage = e.GetDamage();
-  S(e).ApplyBurn(1);
-  S(e).ApplyBurn(1);
+  S(e).ApplyBurn(0);
+  S(e).ApplyBurn(0);
   EXPECT_NEAR(e.GetDamage(), damage * 0.7f, 1e-4f);
   EXPECT_EQ(e.components->color->colors, std::vector{EnemyColor::StatusEffects::Burn});
   Run(2);  // 2 -> 1 -> 0
-  FireTalent::GetCauterizeMod()->SetAmount(1.0f);
   EXPECT_FALSE(S(e).IsBurning());
   EXPECT_NEAR(e.GetDamage(), damage, 1e-4f);
   EXPECT_TRUE(e.components->color->colors.empty());

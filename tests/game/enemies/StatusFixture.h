@@ -15,7 +15,8 @@
 #include "game/enemies/statuses/VoltageStatus.h"
 #include "game/enemies/statuses/WeakspotStatus.h"
 #include "game/shell/settings/InGameSettings.h"
-#include "game/skills/standins/FireTalent.h"
+#include "game/heroes/talents/HeroTalentCalls.h"
+#include "game/skills/talents/FireTalent.h"
 #include "game/skills/standins/FrostTalent.h"
 #include "game/skills/standins/HolyTalent.h"
 #include "../skills/SpellFixture.h"
@@ -44,6 +45,14 @@ class StatusTest : public spell_testing::SpellTest {
   void Run(double seconds) { Step(static_cast<int>(std::lround(seconds / kStep)), kStep); }
 
   SkillData fireMissile_ = SkillData::Make({SpellType::Fire, SpellType::Missile});
+
+  // The run's fire talent replaced by a fresh one, as the next run's would start: picks and
+  // the hero calls then switch it.
+  static FireTalent& FreshFireTalent() {
+    engine::GameObject& folder = FireTalent::inst->gameObject();
+    engine::DestroyImmediate(FireTalent::inst.get());
+    return folder.AddComponent<FireTalent>();
+  }
 
   static EnemyStatusManager& S(EnemyStats& e) { return *e.components->status; }
   static EnemyState& State(EnemyStats& e) { return *e.components->state; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/run/autoplay/AutoplayController.h"
 #include "game/run/autoplay/RunSimulation.h"
@@ -13,7 +14,7 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/standins/FamilyFlags.h"
 #include "game/spells/missile/MissileTalent.h"
-#include "game/skills/standins/FireTalent.h"
+#include "game/skills/talents/FireTalent.h"
 #include "game/skills/standins/FrostTalent.h"
 #include "RunFixture.h"
 
@@ -55,8 +56,10 @@ TEST_F(Run_Simulation, ARunAfterOthersInTheSameProcessPlaysAsItWouldAlone) {
   // What that run's talents and set bonuses leave switched on when it ends.
   MissileTalent::Acceleration = true;
   SetBonusMissile::astronomer = true;
-  FireTalent::flashfire = true;
-  FireTalent::extraBurn = 2;
+  FireTalent& fire = engine::GameObject::Create("Left fire talent").AddComponent<FireTalent>();
+  fire.OnPick("flashfire");
+  fire.OnPick("watch the world burn");
+  fire.AddExtraBurn(2);
   SetBonusFire::armageddon = 3;
   FrostTalent::minusChillStacks = 20;
   FrostTalent::permafrost = true;

@@ -37,7 +37,7 @@
 #include "game/spells/orbital/OrbitalTalent.h"
 #include "game/spells/summon/Stormbringer.h"
 #include "game/spells/summon/SummonTalent.h"
-#include "game/skills/standins/FireTalent.h"
+#include "game/skills/talents/FireTalent.h"
 #include "game/skills/standins/FrostTalent.h"
 #include "game/spells/radial/RadialTalent.h"
 #include "platform/fakes/FakeCloud.h"
@@ -239,14 +239,23 @@ TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWa
       {"family set bonus", [] { SetBonusRebound::AddLevel("Boomerang"); }, [] { return SetBonusRebound::levels.empty(); }},
       {"orbital set bonus", [] { SetBonusOrbital::scientist = 2; }, [] { return SetBonusOrbital::scientist == 1; }},
       {"arcane set bonus", [] { SetBonusArcane::quasarDamageMod = 5.0f; }, [] { return SetBonusArcane::quasarDamageMod == 1.0f; }},
-      {"fire talent", [] { FireTalent::flashfire = true; }, [] { return !FireTalent::flashfire; }},
-      {"cauterize", [] { FireTalent::GetCauterizeMod()->SetAmount(0.5f); },
-       [] { return FireTalent::GetCauterizeMod()->amount() == 1.0f; }},
+      {"fire talent",
+       [] {
+         FireTalent& old = engine::GameObject::Create("Old fire talent").AddComponent<FireTalent>();
+         old.OnPick("flashfire");
+         old.OnPick("cauterize");
+         old.OnPick("living bomb");
+       },
+       [] {
+         return FireTalent::Flashfire() == 1.0f && FireTalent::GetCauterizeMod()->amount() == 1.0f &&
+                FireTalent::GetBurnAmount(0) == 0 && FireStatus::OnDeathAction.Empty();
+       }},
       {"fire set bonus", [] { SetBonusFire::armageddon = 3; }, [] { return SetBonusFire::armageddon == 1; }},
       {"frost talent", [] { FrostTalent::minusChillStacks = 10; }, [] { return FrostTalent::minusChillStacks == 0; }},
       {"frost hook", [] { FrostTalent::OnFrozen += [](EnemyStats&, int) {}; }, [] { return FrostTalent::OnFrozen.Empty(); }},
       {"chill hook", [] { ChillStatus::OnUpdate += [](ChillStatus&) {}; }, [] { return ChillStatus::OnUpdate.Empty(); }},
-      {"burn hook", [] { FireStatus::OnApply += [](FireStatus&, bool) {}; }, [] { return FireStatus::OnApply.Empty(); }},
+      // The new run's fire talent follows the burns through a hook of its own, and only that.
+      {"burn hook", [] { FireStatus::OnApply += [](FireStatus&, bool) {}; }, [] { return FireStatus::OnApply.Count() == 1; }},
       {"critical hook", [] { NeutralManager::OnGetCritChance.push_back([](const SpellHitData*) { return 1.0f; }); },
        [] { return NeutralManager::OnGetCritChance.empty(); }},
       {"hero talent call", [] { HeroTalentCalls::FrostTalent.BerthaSetup.Set([](bool, bool, bool, bool) {}); },

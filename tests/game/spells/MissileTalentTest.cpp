@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "game/run/mods/Mod.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/mods/PlayerModManager.h"
 #include "game/skills/SkillData.h"

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/random/Random.h"
+#include "game/run/mods/Mod.h"
 #include "game/enemies/EnemyModManager.h"
 #include "game/enemies/EnemyStatsWithHealthBar.h"
 #include "game/enemies/bosses/BossStats.h"

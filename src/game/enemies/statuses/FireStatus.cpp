@@ -14,7 +14,7 @@
 #include "game/run/startup/RunReset.h"
 #include "game/shell/settings/InGameSettings.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/FireTalent.h"
+#include "game/skills/talents/FireTalent.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ void FireStatus::ApplyBurn(int amount) {
     if (EnemyColor* c = esm.Color()) c->AddColor(EnemyColor::StatusEffects::Burn, false);
     isBurning = true;
     StartCountdown([this] { Countdown(); });
-    if (EnemyModManager* mm = esm.Mods()) mm->SetMod(FireTalent::GetCauterizeMod(), ModManager::ModType::Damage);
+    // The modifier it registered is the one it takes off, whatever the talent holds then.
+    cauterize_ = FireTalent::GetCauterizeMod();
+    if (EnemyModManager* mm = esm.Mods()) mm->SetMod(cauterize_, ModManager::ModType::Damage);
     Show(Flames(esm));
   }
   fireStacks += amount;
@@ -87,7 +89,8 @@ void FireStatus::Remove() {
   if (EnemyColor* c = esm.Color()) c->RemoveColor(EnemyColor::StatusEffects::Burn);
   Leave();
   StopCountdown();
-  if (EnemyModManager* mm = esm.Mods()) mm->RemoveMod(FireTalent::GetCauterizeMod(), ModManager::ModType::Damage);
+  if (EnemyModManager* mm = esm.Mods(); mm && cauterize_) mm->RemoveMod(cauterize_, ModManager::ModType::Damage);
+  cauterize_.reset();
   fireStacks = 0;
   Hide(Flames(esm));
 }

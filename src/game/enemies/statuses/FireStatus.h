@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
+
 #include "engine/events/Event.h"
 #include "game/enemies/statuses/EnemyStatusBase.h"
 
+class Mod;
 class SkillData;
 
 // A burn: whole stacks that deal damage once per tick while they decay (in-game seconds).
@@ -37,4 +40,5 @@ class FireStatus final : public EnemyStatusBase {
 
  private:
   void Countdown();
+  std::shared_ptr<Mod> cauterize_;  // registered on the enemy while it burns
 };

@@ -19,7 +19,6 @@ void FrostTalent::AddToChilledList(ChillStatus& status, bool remove) {
   if (!remove && enemy) allChilledEnemies.emplace_back(&status, *enemy);
 }
 
-EMBER_RUN_RESET(FireTalent::ResetStatics)
 EMBER_RUN_RESET(FrostTalent::ResetStatics)
 EMBER_RUN_RESET(HolyTalent::ResetStatics)
 EMBER_RUN_RESET(SetBonusFire::ResetStatics)

@@ -1,11 +1,10 @@
 #pragma once
 #include "engine/math/Vector3.h"
-#include "game/skills/standins/FireTalent.h"
 #include "game/skills/standins/FrostTalent.h"
 #include "game/skills/standins/HolyTalent.h"
 #include "game/skills/standins/StandInTalent.h"
 
-// The element talents until they are built (fire, frost and holy have headers of their own,
+// The element talents until they are built (frost and holy have headers of their own,
 // since the statuses read them). The queries the spells read are settable, so tests
 // can force a talent's effect.
 // One lightning strike asked of the storm talent.
