@@ -119,21 +119,23 @@ TEST_F(Enemies_Chill, StacksFreezeTheEnemyAtTheThreshold) {
   struct Case {
     const char* name;
     std::vector<int> chills;
-    int minus;
+    bool coldBlooded;
     int armageddon;
     bool frozen;
     int stacksLeft;
   };
   const Case cases[] = {
-      {"45 at once", {45}, 0, 1, true, 0},
-      {"44", {44}, 0, 1, false, 44},
-      {"44 then 1", {44, 1}, 0, 1, true, 0},
-      {"threshold lowered by 5", {40}, 5, 1, true, 0},
-      {"armageddon triples", {15}, 0, 3, true, 0},
-      {"armageddon short of it", {14}, 0, 3, false, 42},
+      {"45 at once", {45}, false, 1, true, 0},
+      {"44", {44}, false, 1, false, 44},
+      {"44 then 1", {44, 1}, false, 1, true, 0},
+      {"cold-blooded freezes at 35", {35}, true, 1, true, 0},
+      {"cold-blooded short of it", {34}, true, 1, false, 34},
+      {"armageddon triples", {15}, false, 3, true, 0},
+      {"armageddon short of it", {14}, false, 3, false, 42},
   };
   for (const Case& c : cases) {
-    FrostTalent::minusChillStacks = c.minus;
+    FrostTalent& frost = FreshFrostTalent();
+    if (c.coldBlooded) frost.OnPick("Cold-Blooded");
     SetBonusFire::armageddon = c.armageddon;
     EnemyStats& e = Enemy({3, 0, 0});
     for (int n : c.chills) S(e).ApplyChill(n);
@@ -156,14 +158,14 @@ TEST_F(Enemies_Chill, TicksDecayTheStacksAfterTwoSecondsThenEverySecond) {
   };
   const Case cases[] = {
       {"nine", 9, false, false, {8, 7, 6, 5, 4, 3, 2, 1, 0}, false, false},
-      {"forty-five", 45, false, false, {40, 35, 31, 27, 24, 21}, true, false},
+      {"forty-four", 44, false, false, {39, 35, 31, 27, 24, 21}, true, false},
       {"deep freeze floor", 12, true, false, {10, 10, 10}, true, false},
       {"permafrost grows to a freeze", 43, false, true, {44, 0}, false, true},
   };
   for (const Case& c : cases) {
-    FrostTalent::minusChillStacks = c.chill >= 45 ? -10 : 0;
-    FrostTalent::deepFreeze = c.deepFreeze;
-    FrostTalent::permafrost = c.permafrost;
+    FrostTalent& frost = FreshFrostTalent();
+    HeroTalentCalls::FrostTalent.BerthaSetup(false, false, false, c.deepFreeze);
+    if (c.permafrost) frost.OnPick("permafrost");
     EnemyStats& e = Enemy({3, 0, 0});
     S(e).RemoveChill();  // deep freeze chills every enemy that enters
     S(e).ApplyChill(c.chill);
@@ -183,8 +185,7 @@ TEST_F(Enemies_Chill, TicksDecayTheStacksAfterTwoSecondsThenEverySecond) {
 }
 
 TEST_F(Enemies_Chill, FrostbiteHurtsByStacksAndFourthDegreeKillsWithTheStacksShare) {
-  FrostTalent::minusChillStacks = -10;
-  ChillStatus::OnUpdate += [](ChillStatus& s) { s.Frostbite(); };
+  HeroTalentCalls::FrostTalent.BerthaSetup(false, true, false, false);  // frostbite alone
   EnemyStats& e = Enemy({3, 0, 0}, 1e4f);
   S(e).ApplyChill(40);
   const float before = e.health;
@@ -212,7 +213,7 @@ TEST_F(Enemies_Chill, FrostbiteHurtsByStacksAndFourthDegreeKillsWithTheStacksSha
 
 TEST_F(Enemies_Chill, TheChilledListFollowsChillsAndLosesAnEnemyDestroyedWhileChilled) {
   auto live = [] {
-    return std::count_if(FrostTalent::allChilledEnemies.begin(), FrostTalent::allChilledEnemies.end(),
+    return std::count_if(FrostTalent::inst->allChilledEnemies.begin(), FrostTalent::inst->allChilledEnemies.end(),
                          [](const engine::Ref<ChillStatus>& c) { return static_cast<bool>(c); });
   };
   EnemyStats& a = Enemy({3, 0, 0});
@@ -220,10 +221,10 @@ TEST_F(Enemies_Chill, TheChilledListFollowsChillsAndLosesAnEnemyDestroyedWhileCh
   S(a).ApplyChill(5);
   S(a).ApplyChill(5);
   S(b).ApplyChill(5);
-  EXPECT_EQ(FrostTalent::allChilledEnemies.size(), 2u) << "once per chilled enemy";
+  EXPECT_EQ(FrostTalent::inst->allChilledEnemies.size(), 2u) << "once per chilled enemy";
   S(a).RemoveChill();
   ASSERT_EQ(live(), 1);
-  EXPECT_EQ(FrostTalent::allChilledEnemies[0].get(), S(b).chillS.get());
+  EXPECT_EQ(FrostTalent::inst->allChilledEnemies[0].get(), S(b).chillS.get());
 
   // An enemy of a scene that unloads goes without ending its chill (as at the end of a run).
   const EnemyStatsData* grunt = this->grunt;
@@ -243,7 +244,7 @@ TEST_F(Enemies_Chill, TheChilledListFollowsChillsAndLosesAnEnemyDestroyedWhileCh
   Step(2);
   EXPECT_EQ(live(), 1) << "the destroyed enemy's chill reads as gone";
   S(a).ApplyChill(5);
-  EXPECT_EQ(FrostTalent::allChilledEnemies.size(), 2u) << "the next change drops it";
+  EXPECT_EQ(FrostTalent::inst->allChilledEnemies.size(), 2u) << "the next change drops it";
 }
 
 TEST_F(Enemies_Freeze, HoldsTheEnemyHeavyForTwoSecondsThenGivesBackItsStateAndMass) {

@@ -17,7 +17,8 @@
 #include "game/shell/settings/InGameSettings.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/skills/talents/FireTalent.h"
-#include "game/skills/standins/FrostTalent.h"
+#include "game/skills/standins/SetBonusFire.h"
+#include "game/skills/talents/FrostTalent.h"
 #include "game/skills/standins/HolyTalent.h"
 #include "../skills/SpellFixture.h"
 
@@ -52,6 +53,12 @@ class StatusTest : public spell_testing::SpellTest {
     engine::GameObject& folder = FireTalent::inst->gameObject();
     engine::DestroyImmediate(FireTalent::inst.get());
     return folder.AddComponent<FireTalent>();
+  }
+
+  static FrostTalent& FreshFrostTalent() {
+    engine::GameObject& folder = FrostTalent::inst->gameObject();
+    engine::DestroyImmediate(FrostTalent::inst.get());
+    return folder.AddComponent<FrostTalent>();
   }
 
   static EnemyStatusManager& S(EnemyStats& e) { return *e.components->status; }

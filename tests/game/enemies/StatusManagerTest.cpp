@@ -35,7 +35,7 @@ class Enemies_StatusManager : public StatusTest {
 };
 
 TEST_F(Enemies_StatusManager, WithDeepFreezeEveryEnemyEntersChilledWithTenStacks) {
-  FrostTalent::deepFreeze = true;
+  HeroTalentCalls::FrostTalent.BerthaSetup(false, false, false, true);
   EnemyStats& e = Enemy({3, 0, 0});
   EXPECT_EQ(S(e).GetChillStacks(), 10);
   EXPECT_EQ(e.components->color->colors, std::vector{EnemyColor::StatusEffects::Chill});

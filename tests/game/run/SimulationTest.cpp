@@ -15,7 +15,8 @@
 #include "game/skills/standins/FamilyFlags.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/skills/talents/FireTalent.h"
-#include "game/skills/standins/FrostTalent.h"
+#include "game/skills/standins/SetBonusFire.h"
+#include "game/skills/talents/FrostTalent.h"
 #include "RunFixture.h"
 
 namespace {
@@ -61,8 +62,10 @@ TEST_F(Run_Simulation, ARunAfterOthersInTheSameProcessPlaysAsItWouldAlone) {
   fire.OnPick("watch the world burn");
   fire.AddExtraBurn(2);
   SetBonusFire::armageddon = 3;
-  FrostTalent::minusChillStacks = 20;
-  FrostTalent::permafrost = true;
+  FrostTalent& frost = engine::GameObject::Create("Left frost talent").AddComponent<FrostTalent>();
+  frost.OnPick("cold-blooded");
+  frost.OnPick("permafrost");
+  frost.OnPick("shatter");
   NeutralManager::OnGetCritChance.push_back([](const SpellHitData*) { return 0.5f; });
 
   EXPECT_EQ(RunSimulation::Run(bob).ToJson(false), alone.ToJson(false));

@@ -22,6 +22,7 @@
 #include "game/run/startup/RunReset.h"
 #include "game/enemies/statuses/ChillStatus.h"
 #include "game/enemies/statuses/FireStatus.h"
+#include "game/enemies/statuses/FrozenStatus.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/endscreen/InGameArchiveManager.h"
 #include "game/run/standins/DPSManager.h"
@@ -38,7 +39,8 @@
 #include "game/spells/summon/Stormbringer.h"
 #include "game/spells/summon/SummonTalent.h"
 #include "game/skills/talents/FireTalent.h"
-#include "game/skills/standins/FrostTalent.h"
+#include "game/skills/standins/SetBonusFire.h"
+#include "game/skills/talents/FrostTalent.h"
 #include "game/spells/radial/RadialTalent.h"
 #include "platform/fakes/FakeCloud.h"
 #include "RunFixture.h"
@@ -224,6 +226,8 @@ TEST_F(Run_StartUp, AnEndlessRunDrawsAWorldAndTellsTheLevelsListeners) {
   EXPECT_TRUE(world == plains->worldNumber || world == desert->worldNumber);
 }
 
+bool oldCallAnswered = false;
+
 TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWakes) {
   // What an earlier run's talents, set bonuses, managers and stand-ins leave behind, one per
   // owner, and how the fresh value reads.
@@ -251,15 +255,30 @@ TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWa
                 FireTalent::GetBurnAmount(0) == 0 && FireStatus::OnDeathAction.Empty();
        }},
       {"fire set bonus", [] { SetBonusFire::armageddon = 3; }, [] { return SetBonusFire::armageddon == 1; }},
-      {"frost talent", [] { FrostTalent::minusChillStacks = 10; }, [] { return FrostTalent::minusChillStacks == 0; }},
+      {"frost talent",
+       [] {
+         FrostTalent& old = engine::GameObject::Create("Old frost talent").AddComponent<FrostTalent>();
+         old.OnPick("cold-blooded");
+         old.OnPick("permafrost");
+         old.OnPick("shatter");
+       },
+       [] {
+         return FrostTalent::ChillToFreeze() == 45 && !FrostTalent::Permafrost() && FrozenStatus::OnDeathAction.Empty();
+       }},
       {"frost hook", [] { FrostTalent::OnFrozen += [](EnemyStats&, int) {}; }, [] { return FrostTalent::OnFrozen.Empty(); }},
       {"chill hook", [] { ChillStatus::OnUpdate += [](ChillStatus&) {}; }, [] { return ChillStatus::OnUpdate.Empty(); }},
       // The new run's fire talent follows the burns through a hook of its own, and only that.
       {"burn hook", [] { FireStatus::OnApply += [](FireStatus&, bool) {}; }, [] { return FireStatus::OnApply.Count() == 1; }},
       {"critical hook", [] { NeutralManager::OnGetCritChance.push_back([](const SpellHitData*) { return 1.0f; }); },
        [] { return NeutralManager::OnGetCritChance.empty(); }},
-      {"hero talent call", [] { HeroTalentCalls::FrostTalent.BerthaSetup.Set([](bool, bool, bool, bool) {}); },
-       [] { return !HeroTalentCalls::FrostTalent.BerthaSetup.connected(); }},
+      // The new run's frost talent answers the call itself; the old answer must be gone.
+      {"hero talent call",
+       [] { HeroTalentCalls::FrostTalent.BerthaSetup.Set([](bool, bool, bool, bool) { oldCallAnswered = true; }); },
+       [] {
+         oldCallAnswered = false;
+         HeroTalentCalls::FrostTalent.BerthaSetup(false, false, false, false);
+         return !oldCallAnswered;
+       }},
       {"kill listener", [] { PlayerStaticData::OnGetKill += [](int) {}; }, [] { return PlayerStaticData::OnGetKill.Empty(); }},
       // The new run's start spell notes its own entry; the old one must be gone.
       {"archive", [] { InGameArchiveManager::archiveData["Old Spell"] = 1; },

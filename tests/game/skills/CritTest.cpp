@@ -9,7 +9,7 @@
 #include "game/run/mods/Mod.h"
 #include "game/run/mods/PlayerModManager.h"
 #include "engine/physics/Collider2D.h"
-#include "game/skills/standins/FrostTalent.h"
+#include "game/skills/talents/FrostTalent.h"
 #include "game/spells/ArrowFixture.h"
 #include "SpellFixture.h"
 

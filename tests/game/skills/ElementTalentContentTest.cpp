@@ -26,6 +26,7 @@ TEST_F(Skills_ElementTalentContent, EveryTalentAssetNamesAKeyItsComponentKnows) 
   };
   const Element elements[] = {
       {"Skills/Talents/Fire", "FireTalent", {"blaze", "cauterize", "flashfire", "watch the world burn", "living bomb"}},
+      {"Skills/Talents/Frost", "FrostTalent", {"frigid winds", "cold-blooded", "hypothermia", "permafrost", "shatter"}},
   };
   for (const Element& el : elements) {
     std::set<std::string> seen;

@@ -12,7 +12,7 @@
 #include "game/run/clock/TimeManager.h"
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/run/startup/RunReset.h"
-#include "game/skills/standins/FrostTalent.h"
+#include "game/skills/talents/FrostTalent.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/enemies/statuses/StunnedStatus.h"
 #include "game/enemies/statuses/VoltageStatus.h"
 #include "game/enemies/statuses/WeakspotStatus.h"
-#include "game/skills/standins/FrostTalent.h"
+#include "game/skills/talents/FrostTalent.h"
 
 namespace {
 

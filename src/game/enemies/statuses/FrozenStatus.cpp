@@ -6,7 +6,7 @@
 #include "game/enemies/statuses/ChillStatus.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
 #include "game/run/startup/RunReset.h"
-#include "game/skills/standins/FrostTalent.h"
+#include "game/skills/talents/FrostTalent.h"
 
 void FrozenStatus::BecomeFrozen(bool needsStacks) {
   if (!EnemyActive() || isFrozen) return;

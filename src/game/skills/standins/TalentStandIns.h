@@ -1,11 +1,10 @@
 #pragma once
 #include "engine/math/Vector3.h"
-#include "game/skills/standins/FrostTalent.h"
 #include "game/skills/standins/HolyTalent.h"
 #include "game/skills/standins/StandInTalent.h"
 
-// The element talents until they are built (frost and holy have headers of their own,
-// since the statuses read them). The queries the spells read are settable, so tests
+// The element talents until they are built (holy has a header of its own, since the statuses
+// read it). The queries the spells read are settable, so tests
 // can force a talent's effect.
 // One lightning strike asked of the storm talent.
 struct StormStrike {

@@ -18,6 +18,7 @@
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/startup/RunReset.h"
+#include "game/skills/SkillData.h"
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
 #include "game/skills/standins/FamilyFlags.h"
