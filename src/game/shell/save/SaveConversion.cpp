@@ -3,12 +3,19 @@
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
+#include "game/heroes/Character.h"
 #include "game/shell/debug/DEBUGGER.h"
 #include "game/shell/save/OldSaveParts.h"
 
 CharacterSave& CharacterSave::ConvertToNew(const CharacterSaveFile& old) {
   DEBUGGER::Log("Converted", false);
-  currentCharacter = old.characterData.at(old.currentCharacter).name;
+  // A name no hero of the game has (damaged, or a hero since removed) cannot be played: the last
+  // played hero then falls back to Bob and such a record is left out, as a new save would mend it.
+  const std::string& played = old.characterData.at(old.currentCharacter).name;
+  currentCharacter = Character::IsKnownName(played) ? played : "Bob";
+  if (currentCharacter != played) {
+    engine::Debug::LogWarning("old save: the last played hero '" + played + "' is not a known hero; Bob is taken");
+  }
 
   progressData = WorldProgressData(old.progressData.prestiegeLevel, old.progressData.prestiegeIndex);
   // The furthest zone reached becomes the current position; zone 0 never counts.
@@ -30,6 +37,11 @@ CharacterSave& CharacterSave::ConvertToNew(const CharacterSaveFile& old) {
 
   characterData.clear();
   for (const auto& [number, hero] : old.characterData) {
+    if (!Character::IsKnownName(hero.name)) {
+      engine::Debug::LogWarning("old save: hero " + std::to_string(number) + " '" + hero.name +
+                                "' is not a known hero; left out");
+      continue;
+    }
     CharacterSaveData converted = hero;
     // Bertha's talent layout changed since; her old picks do not fit it.
     if (converted.name == "Bertha") {

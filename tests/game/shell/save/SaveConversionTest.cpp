@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/serial/Record.h"
 #include "game/shell/debug/DEBUGGER.h"
 #include "game/shell/save/OldSaveParts.h"
 #include "game/shell/save/SaveFileCollector.h"
@@ -151,6 +152,24 @@ TEST_F(Save_Conversion, ConversionIsLoggedAndBadOldHeroesAreRefused) {
   savetest::ReadText(R"({"currentCharacter": 1, "characterData": {"1": {"name": "Bob"}, "2": {"name": "Bob"}}})",
                      twins);
   EXPECT_THROW(CharacterSave().ConvertToNew(twins), std::invalid_argument);
+}
+
+// An old hero whose name the game does not know (a damaged member, as the fuzzer found) must not
+// reach the new record, whose rules allow only known heroes.
+TEST_F(Save_Conversion, OldHeroesWithUnknownNamesAreLeftOutAndTheLastPlayedFallsBackToBob) {
+  Quiet();
+  CharacterSaveFile old;
+  savetest::ReadText(R"({"currentCharacter": 2, "characterData": {"1": {"name": "Bertha", "level": 4},
+                         "2": {"nam;": "Bob", "level": 3}, "3": {"name": "Nobody"}}})",
+                     old);
+  CharacterSave converted;
+  converted.ConvertToNew(old);
+  EXPECT_EQ(converted.currentCharacter, "Bob");
+  ASSERT_EQ(converted.characterData.size(), 1u);
+  EXPECT_EQ(converted.characterData.begin()->first, "Bertha");
+  EXPECT_EQ(engine::CheckRecord(converted), std::vector<std::string>{});
+  EXPECT_TRUE(log().Contains("the last played hero '' is not a known hero; Bob is taken", engine::LogType::Warning));
+  EXPECT_TRUE(log().Contains("hero 3 'Nobody' is not a known hero; left out", engine::LogType::Warning));
 }
 
 TEST_F(Save_Conversion, AnOldFileThatCannotBeConvertedLeavesAFreshPartAndStays) {
