@@ -52,7 +52,16 @@ struct TestWave : Asset {
   Kind type = Kind::Walker;
   void Visit(Archive& a) override { a.Required("type", type); }
 };
+// It may not be its own rival: a check that needs its reference loaded.
+struct TestRival : Asset {
+  AssetRef<TestRival> rival;
+  void Visit(Archive& a) override { a.Member("rival", rival); }
+  void OnLoaded() const override {
+    if (rival && rival.get() == this) Fault("rival", "'" + name() + "' cannot be its own rival");
+  }
+};
 EMBER_REGISTER_ASSET(TestEnemy, "TestEnemy")
+EMBER_REGISTER_ASSET(TestRival, "TestRival")
 EMBER_REGISTER_ASSET(TestBoss, "TestBoss")
 EMBER_REGISTER_ASSET_OWNING_TYPE_MEMBER(TestWave, "TestWave")
 
@@ -105,6 +114,23 @@ TEST_F(Engine_Resources, ReferencesResolveByPathAndMayFormCycles) {
   ASSERT_NE(a, nullptr);
   ASSERT_TRUE(a->upgrade);
   EXPECT_EQ(a->upgrade->upgrade.get(), a);
+}
+
+TEST_F(Engine_Resources, ChecksAfterLoadingSeeTheNameAndReferencesAndFailTheLoad) {
+  Write("R/a.json", R"({"type": "TestRival", "rival": "R/b"})");
+  Write("R/b.json", R"({"type": "TestRival"})");
+  Write("S/a.json", R"({"type": "TestRival", "rival": "R/a"})");
+  EXPECT_NE(Resources::Load<TestRival>("R/a"), nullptr);
+  EXPECT_NE(Resources::Load<TestRival>("S/a"), nullptr) << "another folder's 'a' is another asset";
+  EXPECT_EQ(Resources::Load<TestRival>("S/a")->rival->rival->name(), "b");
+  Write("T/c.json", R"({"type": "TestRival", "rival": "T/c"})");
+  try {
+    Resources::Load<TestRival>("T/c");
+    ADD_FAILURE() << "no error";
+  } catch (const AssetError& e) {
+    EXPECT_NE(std::string(e.what()).find("T/c.json: rival: 'c' cannot be its own rival"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(Resources::Load<TestRival>("T/c"), AssetError) << "a failed asset is not kept";
 }
 
 TEST_F(Engine_Resources, ContentFaultsNameFileAndMember) {

@@ -21,8 +21,10 @@
 #include "game/run/bossdrop/BossDropRoller.h"
 #include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/handoff/DefaultRun.h"
+#include "game/run/popups/SetBonusScreen.h"
 #include "game/run/RunFixture.h"
 #include "game/run/standins/ResearchStandIns.h"
+#include "game/skills/SetBonus.h"
 #include "game/skills/SpellSkill.h"
 #include "game/skills/levelup/FinalUpgradeManager.h"
 #include "game/skills/levelup/UpgradeButton.h"
@@ -307,6 +309,35 @@ TEST_F(Run_Screenshots, TheRollShowsItsPanelAndReelsWithoutAWhiteWall) {
   const engine::Rect banner = ScreenRect(*screen.bossDefeated);
   EXPECT_LT(banner.y + banner.height, h);
   EXPECT_GT(banner.y + banner.height, h * 0.9f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Run_Screenshots, ASetBonusGrantedOnTheLevelUpScreenShowsItsCardOnceTheScreenCloses) {
+  const SetBonus* cardinal = engine::Resources::Load<SetBonus>("SetBonus/Cardinal");
+  ASSERT_TRUE(cardinal);
+  SetBonusScreen& card = *SetBonusScreen::inst;
+  TimeScaleManager::SetTimeScale(1.0f, kHold);
+  OpenLevelUp();
+  SetBonusScreen::ShowCard(*cardinal);
+  StepSeconds(1.0);
+  EXPECT_FALSE(card.all->activeSelf()) << "not while the level-up screen pauses the run";
+  UpgradeManager::CloseUpgradeManager();
+  StepSeconds(1.5);  // it has risen, shaken and flashed
+  ASSERT_TRUE(card.all->activeSelf());
+  EXPECT_EQ(card.quote->text, cardinal->quote);
+  const Image img = Shoot();
+  // The card's art, in the holy colour, stands in the middle of the screen over its stripes.
+  const engine::Rect art = ScreenRect(*card.rt);
+  const Color middle = At(img, art.x + art.width * 0.1f, art.y + art.height * 0.2f);
+  EXPECT_NEAR(middle.r, cardinal->color.r, 0.08f);
+  EXPECT_NEAR(middle.g, cardinal->color.g, 0.08f);
+  EXPECT_NEAR(middle.b, cardinal->color.b, 0.08f);
+  StepSeconds(3.0);
+  EXPECT_FALSE(card.all->activeSelf()) << "it flies out and hides";
+  EXPECT_EQ(card.shows, 1);
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ class Asset {
   // Describes the members (each with a default kept when absent) and their checks, read
   // strictly: a content fault throws AssetError naming file and member.
   virtual void Visit(Archive& a) = 0;
+  // Checks that need the asset's name or the assets it refers to: runs once they are loaded.
+  // A fault throws AssetError ("<path>.json: <member>: <problem>", see Fault).
+  virtual void OnLoaded() const {}
+
+ protected:
+  [[noreturn]] void Fault(const std::string& member, const std::string& problem) const;
 
  private:
   friend class Resources;

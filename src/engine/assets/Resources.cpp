@@ -180,6 +180,7 @@ const Asset* Resources::LoadPath(std::string_view pathIn, const std::string& def
         throw AssetError(path + ".json: " + ref.where + ": '" + ref.path + "' is not of the expected type");
       }
     }
+    raw->OnLoaded();
   } catch (...) {
     s.cache.erase(path);
     throw;
@@ -203,6 +204,10 @@ const Asset* ResolveAssetPath(const std::string& path) {
     Debug::LogError(e.what());
     return nullptr;
   }
+}
+
+void Asset::Fault(const std::string& member, const std::string& problem) const {
+  throw AssetError(path_ + ".json: " + member + ": " + problem);
 }
 
 uint64_t AssetCacheGeneration() { return Resources::generation(); }

@@ -6,7 +6,8 @@
 #include "game/run/clock/TimeManager.h"
 #include "game/run/helpers/NewMath.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
+#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/MissileTalent.h"
 
 void Missile::Setup() {

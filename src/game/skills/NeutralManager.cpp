@@ -12,7 +12,7 @@
 #include "game/run/startup/RunReset.h"
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusManager.h"
+#include "game/skills/SetBonusManager.h"
 
 EMBER_REGISTER_COMPONENT(NeutralManager, "NeutralManager")
 

@@ -10,7 +10,7 @@
 #include "game/run/clock/TimeManager.h"
 #include "game/skills/SpellHitData.h"
 #include "game/skills/standins/BlessedSoul.h"
-#include "game/skills/standins/SetBonusRadial.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/radial/RadialTalent.h"
 
 bool Radial::Bless(engine::GameObject& body, float size) {
@@ -57,7 +57,7 @@ engine::Routine RadialBase::Spawner() {
   Spawn(false);
   if (!self) co_return;
   StartCoroutine(Ragnarok());
-  if (!SetBonusRadial::Doomsayer) co_return;
+  if (!SetBonusRadial::Doomsayer()) co_return;
   co_await TimeManager::WaitForInGameSeconds(kDoomsayerDelay);
   if (self) self->Spawn(false);
 }

@@ -7,7 +7,7 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/SetBonusRebound.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/rebound/ReboundTalent.h"
 
 namespace {

@@ -33,6 +33,9 @@ class SetBonus : public engine::Asset {
   int GetAmount() const;
 
   void Visit(engine::Archive& a) override;
+  // Names are keys; types non-empty, distinct and of the bonus's kind; a required spell
+  // carries one of them.
+  void OnLoaded() const override;
 };
 
 EMBER_ENUM_NAMES(SetBonus::SetBonusType, {SetBonus::SetBonusType::Mono, "Mono"},

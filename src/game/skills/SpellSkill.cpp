@@ -12,7 +12,7 @@
 #include "game/skills/SpellBase.h"
 #include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/SpellStatsChecks.h"
-#include "game/skills/standins/SetBonusManager.h"
+#include "game/skills/SetBonusManager.h"
 
 EMBER_REGISTER_ASSET(SpellSkill, "SpellSkill")
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/arcane/ArcaneTalent.h"
 #include "game/skills/talents/FireTalent.h"

@@ -10,7 +10,7 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/ITalent.h"
 #include "game/skills/levelup/UpgradeManager.h"
-#include "game/skills/standins/SetBonusManager.h"
+#include "game/skills/SetBonusManager.h"
 
 EMBER_REGISTER_ASSET(TalentSkill, "TalentSkill")
 

@@ -5,6 +5,8 @@
 #include "engine/scene/SceneManager.h"
 
 #include "StatusFixture.h"
+#include "game/skills/setbonus/SetBonusBase.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 
 namespace {
 
@@ -50,7 +52,8 @@ TEST_F(Enemies_Burn, StacksDecayAsTheTalentSaysAndEachTickHitsForItsStacks) {
     if (c.flashfire) fire.OnPick("Flashfire");
     HeroTalentCalls::FireTalent.AddBurnDamage(c.factor - 1.0f);
     HeroTalentCalls::FireTalent.AddExtraBurn(c.extraBurn);
-    SetBonusFire::pyromancer = c.pyromancer;
+    SetBonusFire::ResetStatics();
+    if (c.pyromancer) SB_Pyromancer().OnPick();
     EnemyStats& e = Enemy({3, 0, 0}, 1e4f);
     const float intake = e.GetDamageTaken();
     S(e).ApplyBurn(c.amount);
@@ -136,7 +139,8 @@ TEST_F(Enemies_Chill, StacksFreezeTheEnemyAtTheThreshold) {
   for (const Case& c : cases) {
     FrostTalent& frost = FreshFrostTalent();
     if (c.coldBlooded) frost.OnPick("Cold-Blooded");
-    SetBonusFire::armageddon = c.armageddon;
+    SetBonusFire::ResetStatics();
+    if (c.armageddon == 3) SB_Armageddon().OnPick();
     EnemyStats& e = Enemy({3, 0, 0});
     for (int n : c.chills) S(e).ApplyChill(n);
     EXPECT_EQ(S(e).IsFrozen(), c.frozen) << c.name;

@@ -17,7 +17,7 @@
 #include "game/shell/settings/InGameSettings.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/skills/talents/FireTalent.h"
-#include "game/skills/standins/SetBonusFire.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/skills/talents/FrostTalent.h"
 #include "game/skills/standins/HolyTalent.h"
 #include "../skills/SpellFixture.h"

@@ -12,10 +12,11 @@
 #include "game/run/bosses/BossSpawner.h"
 #include "game/run/pickups/Experience.h"
 #include "game/skills/NeutralManager.h"
-#include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
+#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/skills/talents/FireTalent.h"
-#include "game/skills/standins/SetBonusFire.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/skills/talents/FrostTalent.h"
 #include "RunFixture.h"
 
@@ -56,12 +57,12 @@ TEST_F(Run_Simulation, ARunAfterOthersInTheSameProcessPlaysAsItWouldAlone) {
   EXPECT_NE(between.skills, alone.skills);
   // What that run's talents and set bonuses leave switched on when it ends.
   MissileTalent::Acceleration = true;
-  SetBonusMissile::astronomer = true;
+  SetBonusMissile::astronomerSetBonus = true;
   FireTalent& fire = engine::GameObject::Create("Left fire talent").AddComponent<FireTalent>();
   fire.OnPick("flashfire");
   fire.OnPick("watch the world burn");
   fire.AddExtraBurn(2);
-  SetBonusFire::armageddon = 3;
+  SetBonusFire::armageddonMod = 3;
   FrostTalent& frost = engine::GameObject::Create("Left frost talent").AddComponent<FrostTalent>();
   frost.OnPick("cold-blooded");
   frost.OnPick("permafrost");

@@ -28,18 +28,16 @@
 #include "game/run/standins/DPSManager.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/standins/BlessedSoul.h"
-#include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
+#include "game/skills/standins/TalentStandIns.h"
 #include "game/run/mods/Mod.h"
-#include "game/skills/standins/SetBonusSummon.h"
-#include "game/skills/standins/SetBonusRebound.h"
 #include "game/spells/missile/MissileTalent.h"
-#include "game/skills/standins/SetBonusArcane.h"
-#include "game/skills/standins/SetBonusOrbital.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/spells/orbital/OrbitalTalent.h"
 #include "game/spells/summon/Stormbringer.h"
 #include "game/spells/summon/SummonTalent.h"
 #include "game/skills/talents/FireTalent.h"
-#include "game/skills/standins/SetBonusFire.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/skills/talents/FrostTalent.h"
 #include "game/spells/radial/RadialTalent.h"
 #include "platform/fakes/FakeCloud.h"
@@ -240,8 +238,10 @@ TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWa
       {"family talent flag", [] { MissileTalent::Acceleration = true; }, [] { return !MissileTalent::Acceleration; }},
       {"orbitals of a run gone by", [] { OrbitalTalent::allOrbitals.emplace_back(); },
        [] { return OrbitalTalent::allOrbitals.empty(); }},
-      {"family set bonus", [] { SetBonusRebound::AddLevel("Boomerang"); }, [] { return SetBonusRebound::levels.empty(); }},
-      {"orbital set bonus", [] { SetBonusOrbital::scientist = 2; }, [] { return SetBonusOrbital::scientist == 1; }},
+      {"family set bonus", [] { SetBonusRebound::AddLevel("Boomerang"); }, [] { return SetBonusRebound::reboundLevels["Boomerang"] == 0; }},
+      {"ranger count", [] { SetBonusMissile::rangerAmount = 39; }, [] { return SetBonusMissile::rangerAmount == 0; }},
+      {"masochist stacks", [] { SetBonusHoly::atheistStacks = 12; }, [] { return SetBonusHoly::atheistStacks == 0; }},
+      {"orbital set bonus", [] { SetBonusOrbital::scientistMod = 2; }, [] { return SetBonusOrbital::scientistMod == 1; }},
       {"arcane set bonus", [] { SetBonusArcane::quasarDamageMod = 5.0f; }, [] { return SetBonusArcane::quasarDamageMod == 1.0f; }},
       {"fire talent",
        [] {
@@ -254,7 +254,7 @@ TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWa
          return FireTalent::Flashfire() == 1.0f && FireTalent::GetCauterizeMod()->amount() == 1.0f &&
                 FireTalent::GetBurnAmount(0) == 0 && FireStatus::OnDeathAction.Empty();
        }},
-      {"fire set bonus", [] { SetBonusFire::armageddon = 3; }, [] { return SetBonusFire::armageddon == 1; }},
+      {"fire set bonus", [] { SetBonusFire::armageddonMod = 3; }, [] { return SetBonusFire::armageddonMod == 1; }},
       {"frost talent",
        [] {
          FrostTalent& old = engine::GameObject::Create("Old frost talent").AddComponent<FrostTalent>();

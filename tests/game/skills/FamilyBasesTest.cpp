@@ -12,8 +12,8 @@
 #include "game/skills/Rebound.h"
 #include "game/skills/Summon.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
-#include "game/skills/standins/FamilyFlags.h"
-#include "game/skills/standins/SetBonusRadial.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
+#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/radial/RadialTalent.h"
 #include "game/skills/SpellFixture.h"
 #include "game/spells/summon/SummonTalent.h"
@@ -101,7 +101,7 @@ TEST_F(Skills_Families, AnAcceleratingMissileGainsAFifthOfItsSpeedEachSecondInDa
 }
 
 TEST_F(Skills_Families, AnAstronomerMissileStartsBesideThePlayerAndCirclesIt) {
-  SetBonusMissile::astronomer = true;
+  SetBonusMissile::astronomerSetBonus = true;
   engine::Random::InitState(5);
   auto& m = engine::GameObject::Create("Missile").AddComponent<TestMissile>();
   m.transform().SetPosition({20, 20, 0});
@@ -130,7 +130,7 @@ TEST_F(Skills_Families, AnAstronomerMissileStartsBesideThePlayerAndCirclesIt) {
     EXPECT_NEAR(std::remainder(m.transform().rotation() - (c.heading - 90.0f), 360.0f), 0.0f, 1e-3f) << c.heading;
   }
 
-  SetBonusMissile::astronomer = false;
+  SetBonusMissile::astronomerSetBonus = false;
   m.Setup();
   m.transform().SetPosition({1, 0, 0});
   EXPECT_FALSE(m.Astronomer(4.0f));
@@ -220,7 +220,7 @@ TEST_F(Skills_Families, SummonsTakeTheirLivesBloodlustAndRevivalsFromTheSummonTa
   EXPECT_TRUE(caster.summons.empty());
 }
 
-TEST_F(Skills_Families, RagnarokRepeatsAThirdOfABurstPerCastAndDoomsayerAddsOne) {
+TEST_F(Skills_Families, RagnarokRepeatsAThirdOfABurstPerCastAndDoomsayerRepeatsHalfTheCasts) {
   auto& caster = player->AddComponent<CountingRadial>();
   constexpr int kCasts = 3000;
   for (int i = 0; i < kCasts; ++i) caster.StartCoroutine(caster.Spawner());
@@ -237,17 +237,20 @@ TEST_F(Skills_Families, RagnarokRepeatsAThirdOfABurstPerCastAndDoomsayerAddsOne)
   EXPECT_EQ(caster.bursts, kCasts);
   EXPECT_NEAR(caster.repeats / double(kCasts), 1.0 / 3, 0.05);
 
+  // The doomsayer repeats a cast 0.5 in-game seconds later, on a fair draw.
   RadialTalent::ragnarok = false;
-  SetBonusRadial::Doomsayer = true;
+  SetBonusRadial::doomsayerSet = true;
+  engine::Random::InitState(11);
   caster.bursts = 0;
-  caster.StartCoroutine(caster.Spawner());
-  EXPECT_EQ(caster.bursts, 1);
+  for (int i = 0; i < kCasts; ++i) caster.StartCoroutine(caster.Spawner());
+  EXPECT_EQ(caster.bursts, kCasts);
   StepSeconds(0.3f);
-  EXPECT_EQ(caster.bursts, 1) << "the extra burst waits 0.5 in-game seconds";
+  EXPECT_EQ(caster.bursts, kCasts) << "the extra burst waits 0.5 in-game seconds";
   StepSeconds(0.5f);
-  EXPECT_EQ(caster.bursts, 2);
+  EXPECT_NEAR((caster.bursts - kCasts) / double(kCasts), 0.5, 0.04);
+  const int repeated = caster.bursts;
   StepSeconds(2.0f);
-  EXPECT_EQ(caster.bursts, 2) << "exactly one";
+  EXPECT_EQ(caster.bursts, repeated) << "at most one repeat per cast";
 }
 
 TEST_F(Skills_Families, WhiplashDoublesTheWayBackAndSnowballStopsAtTwiceTheSize) {

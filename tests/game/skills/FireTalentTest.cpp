@@ -8,7 +8,8 @@
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusFire.h"
+#include "game/skills/setbonus/SetBonusBase.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/skills/talents/FireTalent.h"
 
 #include "../enemies/StatusFixture.h"
@@ -28,7 +29,7 @@ class Skills_FireTalent : public status_testing::StatusTest {
 TEST_F(Skills_FireTalent, CauterizeWithArmageddonTurnsTwoStacksIntoNineAndWeakensTheBurningEnemy) {
   FireTalent& fire = FreshFireTalent();
   fire.OnPick("Cauterize");
-  SetBonusFire::armageddon = 3;
+  SB_Armageddon().OnPick();
   EnemyStats& e = Enemy({3, 0, 0}, 1e6f);
   const float damage = e.GetDamage();
   S(e).ApplyBurn(2);

@@ -10,7 +10,8 @@
 #include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/levelup/UpgradeManagerUI.h"
 #include "game/skills/levelup/Weights.h"
-#include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
+#include "game/skills/standins/TalentStandIns.h"
 #include "game/skills/SpellFixture.h"
 
 namespace levelup_testing {

@@ -12,7 +12,8 @@
 #include "game/run/startup/RunReset.h"
 #include "game/shell/settings/InGameSettings.h"
 #include "game/skills/TalentSkill.h"
-#include "game/skills/standins/SetBonusArcane.h"
+#include "game/skills/setbonus/SetBonusBase.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/spells/arcane/ArcaneTalent.h"
 #include "game/skills/SpellFixture.h"
 
@@ -132,9 +133,9 @@ TEST_F(Spells_ArcaneTalent, EachPickChangesItsOwnFactors) {
 
 TEST_F(Spells_ArcaneTalent, ArcaneSpellsCarryTheAlchemistsFactor) {
   EXPECT_FLOAT_EQ(talent->GetDamage(), 1.0f);
-  SetBonusArcane::alchemistDamageMod = 1.25f;
+  SB_Alchemist().OnPick();
   EXPECT_FLOAT_EQ(talent->GetDamage(), 1.25f);
-  SetBonusArcane::alchemistDamageMod = 1.0f;
+  SetBonusArcane::ResetStatics();
 }
 
 TEST_F(Spells_ArcaneTalent, DangerousGameFallsFromOneAndAHalfNearThePlayerToOneAtSix) {

@@ -15,6 +15,8 @@
 #include "game/spells/missile/Arrow.h"
 #include "game/spells/missile/ArrowBase.h"
 #include "game/spells/ArrowFixture.h"
+#include "game/skills/setbonus/SetBonusBase.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 
 namespace {
 
@@ -95,7 +97,8 @@ TEST_F(Spells_Arrow, AnArrowHitsItsPiercingAtLeastOnceDoubledByTheAstronomer) {
   for (int i = 0; i < 6; ++i) line.push_back(&Enemy({static_cast<float>(i), 5, 0}));
   Step(1);
   for (const Case& c : cases) {
-    SetBonusMissile::astronomer = c.astronomer;
+    SetBonusMissile::ResetStatics();
+    if (c.astronomer) SB_Astronomer().OnPick();
     caster->piercing = c.piercing;
     caster->projectiles = 1;
     ASSERT_TRUE(caster->SpawnArrow());

@@ -4,7 +4,8 @@
 #include "engine/ui/TextRenderer.h"
 #include "game/enemies/movement/EnemyMovement.h"
 #include "game/run/effects/DamageText.h"
-#include "game/skills/standins/SetBonusArcane.h"
+#include "game/skills/setbonus/SetBonusBase.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/spells/OrbitalFixture.h"
 #include "game/spells/orbital/BlackHole.h"
 #include "game/spells/orbital/BlackHoleBase.h"
@@ -114,7 +115,7 @@ TEST_F(Spells_BlackHole, TheFinalRingHitsForThreeTimesAndTheQuasarMultipliesEver
   const float base = Hit();
   ring.OnTriggerEnter2D(Body(e));
   EXPECT_FLOAT_EQ(e.health, 1000.0f - 3 * base);
-  SetBonusArcane::quasarDamageMod = 5.0f;
+  SB_Quasar().OnPick();  // the quasar set bonus
   EXPECT_FLOAT_EQ(Hit(), 5 * base);
   ring.OnTriggerEnter2D(Body(e));
   EXPECT_FLOAT_EQ(e.health, 1000.0f - 3 * base - 15 * base) << "the ring's hits too";

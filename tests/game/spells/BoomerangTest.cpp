@@ -33,7 +33,7 @@ class Spells_Boomerang : public spell_testing::ReboundTest {
 
 TEST_F(Spells_Boomerang, TakenItReportsItsLevelsAndStandsReadyForTheElectrician) {
   EXPECT_EQ(SetBonusRebound::boomerangBase.get(), caster);
-  EXPECT_EQ(SetBonusRebound::levels, (std::vector<std::string>{"Boomerang"}));
+  EXPECT_EQ(SetBonusRebound::reboundLevels["Boomerang"], 1);
   const SpellStatsData& stats = *caster->spellStatsData;
   // The reach is the speed: one second out before any factor.
   EXPECT_EQ(caster->range, stats.travelSpeed);
@@ -44,7 +44,7 @@ TEST_F(Spells_Boomerang, TakenItReportsItsLevelsAndStandsReadyForTheElectrician)
   EXPECT_FLOAT_EQ(caster->rangeMod, 1 + stats.upgradeData[1].rangeMod);
   EXPECT_FLOAT_EQ(caster->damageMod, 1 + stats.upgradeData[1].damageMod);
   EXPECT_FLOAT_EQ(caster->sizeMod, 1 + stats.upgradeData[2].sizeMod);
-  EXPECT_EQ(SetBonusRebound::levels.size(), 4u) << "one level per step";
+  EXPECT_EQ(SetBonusRebound::reboundLevels["Boomerang"], 4) << "one level per step";
 }
 
 TEST_F(Spells_Boomerang, AVolleyFansOutInThirtyDegreeStepsFromTheClosestEnemy) {
@@ -131,7 +131,7 @@ TEST_F(Spells_Boomerang, TheElectricianThrowsTheDoubledVolleyAtOnceAndTheHandNev
   Post({0, 15, 0});
   Step(2);
   ASSERT_EQ(Live<Boomerang>().size(), 1u);
-  SetBonusRebound::electrician = 2;
+  SetBonusRebound::electrician = true;
   SetBonusRebound::boomerangBase->OnGettingElectrician();
   Step(1);
   EXPECT_EQ(Live<Boomerang>().size(), 3u) << "two more while the first is still out";

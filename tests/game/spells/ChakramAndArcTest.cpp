@@ -122,7 +122,7 @@ TEST_F(Spells_Chakram, StormStrikesAndOverloadAndTheElectricianRaiseTheCount) {
   EXPECT_EQ(caster->GetAmount(), 5);
   StormTalent::overload = true;
   EXPECT_EQ(caster->GetAmount(), 10);
-  SetBonusRebound::electrician = 2;
+  SetBonusRebound::electrician = true;
   EXPECT_EQ(caster->GetAmount(), 20);
 }
 
@@ -219,7 +219,7 @@ TEST_F(Spells_SearingArc, AnEnemyItDoesNotKillIsStunnedAndBurnt) {
   caster->OnFinal();
   EXPECT_EQ(caster->GetAmount(), stats.amount + 1);
   // Taken, three steps and the final: five levels for the bender.
-  EXPECT_EQ(SetBonusRebound::levels, std::vector<std::string>(5, "Searing Arc"));
+  EXPECT_EQ(SetBonusRebound::reboundLevels["Searing Arc"], 5);
 }
 
 }  // namespace

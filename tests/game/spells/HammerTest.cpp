@@ -4,7 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/run/mods/Mod.h"
-#include "game/skills/standins/SetBonusOrbital.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/OrbitalFixture.h"
 #include "game/spells/orbital/Hammer.h"
 #include "game/spells/orbital/HammerBase.h"
@@ -59,14 +59,14 @@ TEST_F(Spells_Hammer, TheScientistAddsOneAFrameAndTakesThemAwayLastFirst) {
   caster->amount = 2;
   StepUntilCount(2);
   const std::vector<engine::Ref<Orbital>> first = caster->orbitals;
-  SetBonusOrbital::scientist = 2;
+  SetBonusOrbital::scientistMod = 2;
   for (size_t n : {3u, 4u, 4u}) {
     Step(1);
     EXPECT_EQ(caster->orbitals.size(), n);
   }
   const engine::Ref<Orbital> fourth = caster->orbitals[3];
   const engine::Ref<Orbital> third = caster->orbitals[2];
-  SetBonusOrbital::scientist = 1;
+  SetBonusOrbital::scientistMod = 1;
   Step(1);
   ASSERT_EQ(caster->orbitals.size(), 3u);
   EXPECT_FALSE(fourth) << "the last one made goes first";

@@ -99,7 +99,7 @@ TEST_F(Spells_HomingArrow, RangeStretchesTheAirTimeAndTheFamilysFlightPassesItBy
   auto range = Mod::Make(2.0f, "Test range", Mod::ModType::InGame);
   mods->SetMod(range, ModManager::ModType::Range);
   MissileTalent::Acceleration = true;
-  SetBonusMissile::astronomer = true;
+  SetBonusMissile::astronomerSetBonus = true;
   Enemy({0, 6, 0});
   Step(1);
   HomingArrow* arrow = Release();

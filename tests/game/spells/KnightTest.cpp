@@ -6,7 +6,7 @@
 #include "engine/scene/Prefab.h"
 #include "game/enemies/EnemyComponentCollector.h"
 #include "game/enemies/EnemyTargetSelector.h"
-#include "game/skills/standins/SetBonusSummon.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/summon/Knight.h"
 #include "game/spells/summon/KnightBase.h"
 #include "game/spells/summon/SummonUnits.h"

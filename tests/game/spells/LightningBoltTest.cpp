@@ -4,7 +4,9 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
-#include "game/skills/standins/SetBonusStorm.h"
+#include "game/run/helpers/ExtentionMethods.h"
+#include "game/skills/setbonus/SetBonusBase.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/radial/LightningBolt.h"
 #include "game/spells/radial/LightningBoltBase.h"
@@ -71,7 +73,9 @@ TEST_F(Spells_LightningBolt, AStrikeHitsEverythingWithinTwoAndAHalfTimesItsSize)
   // The fire-storm factor on a burning enemy is the strike's own.
   LightningBolt& strike = Strike({0, -8, 0}, 1.0f);
   EnemyStats& burning = Enemy({20, 0, 0});
-  SetBonusStorm::fireStormStormMod = 1.5f;
+  SB_Firestorm().OnPick();
+  EXPECT_FLOAT_EQ(strike.GetDamage(&burning), 20.0f) << "not burning yet";
+  ExtentionMethods::ApplyBurn(&burning, 1);
   EXPECT_FLOAT_EQ(strike.GetDamage(&burning), 30.0f);
   EXPECT_FLOAT_EQ(strike.GetDamage(), 20.0f) << "without an enemy";
 }

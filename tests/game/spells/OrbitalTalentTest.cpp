@@ -9,7 +9,7 @@
 #include "game/run/mods/Mod.h"
 #include "game/run/standins/DPSManager.h"
 #include "game/skills/TalentFacade.h"
-#include "game/skills/standins/SetBonusOrbital.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/OrbitalFixture.h"
 #include "game/spells/orbital/Blizzard.h"
 #include "game/spells/orbital/Hammer.h"
@@ -54,7 +54,7 @@ TEST_F(Spells_OrbitalTalent, MassTwiceAddsTwoModifiersButSetsItsFactorsOnceAndVo
   EXPECT_EQ(talent->extraDurability, 1);
   EXPECT_FLOAT_EQ(TalentFacade::GetSpeed(&orbitalData), 1.3f);
 
-  SetBonusOrbital::voltarch = 2;
+  SetBonusOrbital::voltarch = true;
   EXPECT_FLOAT_EQ(TalentFacade::GetSpeed(&orbitalData), 2.6f);
   int extra = -1;
   const int factor = OrbitalTalent::GetDurability(extra);

@@ -121,13 +121,13 @@ TEST_F(Spells_Radial, EachLinkOfTheChainFollowsAQuarterOfTheTimeAndTheDoomsayers
   EXPECT_NEAR(second / double(first), 0.25, 0.04) << "each link rolls again";
   StepSeconds(8.0);
 
-  // The repeat 0.5 s later is a cast of its own, without a chain after it.
-  SetBonusRadial::Doomsayer = true;
+  // The repeat 0.5 s later (on half of the casts) is a cast of its own, without a chain after it.
+  SetBonusRadial::doomsayerSet = true;
   caster.small = 0;
   caster.bursts = 0;
   for (int i = 0; i < kCasts; ++i) caster.StartCoroutine(caster.Spawner());
   StepSeconds(8.0);
-  EXPECT_EQ(caster.bursts, 2 * kCasts);
+  EXPECT_NEAR((caster.bursts - kCasts) / double(kCasts), 0.5, 0.05);
   EXPECT_NEAR(caster.small / double(kCasts), 1.0 / 3, 0.05) << "one chain per cast, none per repeat";
 }
 

@@ -13,7 +13,7 @@
 #include "game/skills/Radial.h"
 #include "game/skills/SpellSkill.h"
 #include "game/skills/levelup/UpgradeManager.h"
-#include "game/skills/standins/SetBonusRadial.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/skills/SpellFixture.h"
 
 namespace radial_testing {

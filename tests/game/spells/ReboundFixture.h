@@ -16,7 +16,7 @@
 #include "game/shell/settings/InGameSettings.h"
 #include "game/skills/SpellFixture.h"
 #include "game/skills/SpellSkill.h"
-#include "game/skills/standins/SetBonusRebound.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/rebound/ReboundTalent.h"
 
 namespace spell_testing {

@@ -105,7 +105,7 @@ TEST_F(Spells_ReboundTalent, TheElectricianCutsReboundDamageToFourFifths) {
   ArrowBase& arrow = Take<ArrowBase>("Arrow");
   Step(1);  // the talents are collected
   const float damage = boomerang.GetDamage(), arrowDamage = arrow.GetDamage();
-  SetBonusRebound::electricianDamageMod = 0.8f;
+  SetBonusRebound::electrician = true;
   EXPECT_FLOAT_EQ(boomerang.GetDamage(), damage * 0.8f);
   EXPECT_FLOAT_EQ(arrow.GetDamage(), arrowDamage);
 }

@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/skills/standins/SetBonusOrbital.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/OrbitalFixture.h"
 #include "game/spells/orbital/RingOfFire.h"
 #include "game/spells/orbital/RingOfFireBase.h"
@@ -67,7 +67,7 @@ TEST_F(Spells_RingOfFire, ABlastHurtsAndBurnsEveryoneWithinTwiceTheSizeAndTheCha
 
   caster->durability = 2;
   OrbitalTalent::inst->OnPick("Mass");
-  SetBonusOrbital::voltarch = 2;
+  SetBonusOrbital::voltarch = true;
   EXPECT_EQ(caster->Charge(), 5) << "1 + 2 x 2";
 }
 

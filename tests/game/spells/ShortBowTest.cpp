@@ -42,7 +42,7 @@ TEST_F(Spells_ShortBow, TheTalentLevelGivesArrowsAndPiercing) {
     engine::DestroyImmediate(bow);
   }
   ShortBowBase* bow = Bow(3);
-  SetBonusMissile::astronomer = true;
+  SetBonusMissile::astronomerSetBonus = true;
   bow->SpawnArrow();
   EXPECT_EQ(Arrows(*bow).front()->piercing, 4) << "doubled with the astronomer";
 }

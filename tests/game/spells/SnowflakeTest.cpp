@@ -38,7 +38,7 @@ TEST_F(Spells_Snowflake, FlakesSpreadByTheirOwnAmountAndTheExtraOnesRepeatTheFir
     Clear();
     caster->amount = c.amount;
     NeutralManager::inst->extraAmount = c.extra;
-    SetBonusRebound::electrician = c.electrician;
+    SetBonusRebound::electrician = c.electrician == 2;
     caster->Shoot();
     const std::vector<Snowflake*> flakes = Live<Snowflake>();
     ASSERT_EQ(flakes.size(), c.directions.size());

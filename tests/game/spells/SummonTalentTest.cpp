@@ -12,7 +12,8 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/standins/BobArcherBase.h"
 #include "game/skills/TalentFacade.h"
-#include "game/skills/standins/SetBonusSummon.h"
+#include "game/skills/setbonus/SetBonusBase.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/summon/Coalesce.h"
 #include "game/spells/summon/Ionazation.h"
 #include "game/spells/summon/Knight.h"
@@ -140,14 +141,16 @@ TEST_F(Spells_SummonTalent, GrandArmyCountsFivePerUnitAndOnePerStormWhileTheyLiv
   EXPECT_FLOAT_EQ(PlayerDamage(), 1.22f);
   EXPECT_FLOAT_EQ(SummonTalent::grandArmy->amount(), 1.22f);
 
-  // A final fall takes its five points away, and the overload blast hears of it.
-  std::vector<float> blasts;
-  SetBonusSummon::onOverloadDead = [&](engine::GameObject&, float damage) { blasts.push_back(damage); };
+  // A final fall takes its five points away, and the overload blast takes half the unit's
+  // own damage to an enemy beside it.
+  SB_Overload().OnPick();
   knights[0]->Init(50, 7, 1, 1, 1, 1, nullptr, false, engine::Color::white());
+  EnemyStats& beside = StillEnemy(knights[0]->transform().position() + engine::Vector3{0.5f, 0.0f, 0.0f});
+  const float before = beside.health;
   knights[0]->TakeDamage(100.0f);
   EXPECT_FLOAT_EQ(PlayerDamage(), 1.17f);
   EXPECT_EQ(SummonTalent::allSummons.size(), 5u);
-  EXPECT_EQ(blasts, (std::vector<float>{7.0f})) << "with the unit's own damage";
+  EXPECT_NEAR(before - beside.health, 3.5f * 1.22f, 1e-3f) << "half of the unit's own damage, by the hero's damage factor";
 }
 
 TEST_F(Spells_SummonTalent, InspireAndRecruitmentRaiseTheUnitsButTheHeroOnlyOnce) {
@@ -177,12 +180,15 @@ TEST_F(Spells_SummonTalent, SoundTheHornAddsATenthOfCritChancePerLivingArcher) {
 }
 
 TEST_F(Spells_SummonTalent, EachFrameTheGeneralStepRunsAndLinksComeInBatchesEveryThreeSeconds) {
-  std::vector<std::pair<float, float>> general;
-  SetBonusSummon::onGeneralUpdate = [&](float damage, float rate) { general.emplace_back(damage, rate); };
+  // With the general bonus, the first rider comes in the first frame, with ten times the
+  // talent's damage.
+  std::vector<float> riders;
+  SetBonusSummon::spawnRider = [&](float damage, float, int, engine::Vector3) { riders.push_back(damage); };
+  SB_General().OnPick();
   Pick("recruitment");
   Step(3);
-  ASSERT_EQ(general.size(), 3u);
-  EXPECT_EQ(general.back(), std::make_pair(1.25f, 1.25f));
+  ASSERT_GE(riders.size(), 1u);
+  EXPECT_FLOAT_EQ(riders.front(), 12.5f);
 
   for (int i = 0; i < 40; ++i) Unit_();
   auto links = [this] {

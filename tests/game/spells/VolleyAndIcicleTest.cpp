@@ -7,7 +7,7 @@
 #include "game/enemies/statuses/FireStatus.h"
 #include "game/run/player/PlayerMovement.h"
 #include "game/run/standins/DPSManager.h"
-#include "game/skills/standins/SetBonusFrost.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/spells/missile/BlazingVolley.h"
 #include "game/spells/missile/BlazingVolleyBase.h"
 #include "game/spells/missile/Icicle.h"
@@ -59,7 +59,7 @@ TEST_F(Spells_BlazingVolley, TheFinalSetsPiercingToFourDoubledByTheAstronomer) {
   caster->projectiles = 1;
   caster->OnFinal();
   for (bool astronomer : {false, true}) {
-    SetBonusMissile::astronomer = astronomer;
+    SetBonusMissile::astronomerSetBonus = astronomer;
     caster->StartCoroutine(caster->SpawnWave());
     EXPECT_EQ(Bolts().back()->pierceAmount, astronomer ? 8 : 4);
   }

@@ -33,6 +33,8 @@
 #include "game/shell/services/FirebaseManager.h"
 #include "game/shell/analytics/AnalyticsCollection.h"
 #include "game/shell/services/PrivacyManager.h"
+#include "game/skills/SetBonus.h"
+#include "game/skills/SetBonusManager.h"
 #include "game/skills/SpellSkill.h"
 #include "platform/Services.h"
 #include "game/skills/levelup/UpgradeManager.h"
@@ -154,6 +156,32 @@ std::string SkillsJson(const std::vector<std::string>& skills) {
     out += "\"" + Escaped(s) + "\"";
   }
   return out + "]";
+}
+
+std::string SetBonusesJson(const std::vector<std::pair<std::string, double>>& bonuses) {
+  std::string out = "[";
+  for (const auto& [name, at] : bonuses) {
+    if (out.size() > 1) out += ",";
+    out += "{\"name\":\"" + Escaped(name) + "\",\"gameTime\":" + Fixed(at, 3) + "}";
+  }
+  return out + "]";
+}
+
+std::string SetPointsJson(const std::map<std::string, int>& points) {
+  std::string out = "{";
+  for (const auto& [type, n] : points) {
+    if (out.size() > 1) out += ",";
+    out += "\"" + Escaped(type) + "\":" + std::to_string(n);
+  }
+  return out + "}";
+}
+
+// Each grant with the game time of the frame it came in.
+void FollowSetBonuses(Summary& summary) {
+  const auto& active = SetBonusManager::ActiveSetBonuses();
+  for (size_t i = summary.setBonuses.size(); i < active.size(); ++i) {
+    summary.setBonuses.emplace_back(active[i]->name(), TimeManager::GetGameTime());
+  }
 }
 
 std::string BossesJson(const std::vector<BossEntry>& bosses) {
@@ -304,6 +332,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"damageTaken\":" + Fixed(damageTaken, 2) +
                      ",\"deaths\":" + std::to_string(deaths) + ",\"respawns\":" + std::to_string(respawns) +
                      ",\"skills\":" + SkillsJson(skills) +
+                     ",\"setBonuses\":" + SetBonusesJson(setBonuses) + ",\"setPoints\":" + SetPointsJson(setPoints) +
                      ",\"frames\":" + std::to_string(frames);
   if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3) + ",\"speedup\":" + Fixed(speedup, 1);
   if (end) json += ",\"end\":\"" + *end + "\"";
@@ -368,6 +397,7 @@ Summary Run(const Options& options) {
     }
     engine::Engine::Tick(options.frameDelta);
     KeepBossRecords(levelBosses);
+    FollowSetBonuses(summary);
     summary.peakAlive = std::max(summary.peakAlive, GlobalEntitiesManager::GetAllEnemiesAmount());
     summary.summonsPeak = std::max(summary.summonsPeak, LivingSummons());
   }
@@ -378,6 +408,8 @@ Summary Run(const Options& options) {
   summary.kills = PlayerStaticData::Kills();
   for (const auto& [skill, amount] : DPSManager::perSkill) summary.damage[skill.empty() ? "(none)" : skill] = amount;
   summary.skills = TakenSkills();
+  FollowSetBonuses(summary);
+  for (const auto& [type, n] : SetBonusManager::Values()) summary.setPoints[std::string(engine::EnumName(type))] = n;
   summary.enemiesAlive = GlobalEntitiesManager::GetAllEnemiesAmount();
   if (SpawnManager::inst && SpawnManager::inst->spawner) summary.enemiesSpawned = SpawnManager::inst->spawner->spawned;
   if (const BossSpawner* bosses = BossSpawner::inst.get()) levelBosses = bosses->bosses;

@@ -143,6 +143,9 @@ struct Summary {
   int respawns = 0;          // times it came back from 0
   // The skills taken, in order of first taking: a spell as "<name> <level>", else its name.
   std::vector<std::string> skills;
+  // The set bonuses gained (name, game time of the grant) and the set points per type name.
+  std::vector<std::pair<std::string, double>> setBonuses;
+  std::map<std::string, int> setPoints;
   int64_t frames = 0;  // every frame stepped, the services' start included
   double wallSeconds = 0.0;
   double speedup = 0.0;  // game time over wall time

@@ -25,7 +25,7 @@
 #include "game/skills/SetBonus.h"
 #include "game/skills/SpellSkill.h"
 #include "game/skills/levelup/UpgradeManager.h"
-#include "game/skills/standins/SetBonusManager.h"
+#include "game/skills/SetBonusManager.h"
 
 void EndscreenBaseGame::Initialize(std::shared_ptr<WTG_HeroData> hero, std::shared_ptr<WTG_LevelData> level,
                                    engine::Ref<engine::GameObject> pause, engine::Ref<engine::GameObject> upgrades) {

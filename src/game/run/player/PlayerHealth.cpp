@@ -20,6 +20,7 @@
 #include "game/run/audio/InGameAudioManager.h"
 #include "game/run/standins/InGameCameraManager.h"
 #include "game/skills/NeutralManager.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/run/popups/RespawnScreen.h"
 #include "game/run/standins/SpellSystemQueries.h"
 #include "game/shell/settings/InGameSettings.h"

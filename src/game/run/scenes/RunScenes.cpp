@@ -42,6 +42,8 @@
 #include "game/run/endscreen/QuestChecker.h"
 #include "game/run/popups/IncommingCanvas.h"
 #include "game/run/popups/RespawnScreen.h"
+#include "game/run/popups/SetBonusScreen.h"
+#include "game/skills/SetBonusManager.h"
 #include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/screens/RunScreens.h"
 #include "game/run/standins/ResearchStandIns.h"
@@ -120,6 +122,8 @@ void BuildGame(Scene&) {
   Manager<ParticleSpawnManager>("ParticleSpawnManager").particlePrefab = &Prefabs::Get(EffectTemplates::kParticle);
   Manager<UpgradeManager>("UpgradeManager");
   BiologistSpawner::Create();
+  Manager<SetBonusManager>("SetBonusManager");
+  SetBonusScreen& card = Manager<SetBonusScreen>("SetBonusScreen");
   RespawnScreen& respawn = Manager<RespawnScreen>("RespawnScreen");
   IncommingCanvas& banner = Manager<IncommingCanvas>("IncommingCanvas");
   InGameChestManager& chests = Manager<InGameChestManager>("InGameChestManager");
@@ -140,6 +144,7 @@ void BuildGame(Scene&) {
   engine::Transform& screens = RunScreens::BuildCanvas("Run Screens", 20);
   RunScreens::BuildBanner(screens, banner);
   RunScreens::BuildRespawn(screens, respawn);
+  RunScreens::BuildSetBonusCard(screens, card);
   RunScreens::BuildChests(RunScreens::BuildCanvas("Chest Screen", 40), chests);
   clock.progressAmount = hud.progressFill;
   clock.bossImages = hud.bossMarkers;

@@ -23,6 +23,7 @@
 #include "game/run/hud/RunHud.h"
 #include "game/run/popups/IncommingCanvas.h"
 #include "game/run/popups/RespawnScreen.h"
+#include "game/run/popups/SetBonusScreen.h"
 #include "game/shell/ui/RadialLayoutGroup.h"
 
 namespace RunScreens {
@@ -96,6 +97,44 @@ void BuildBanner(Transform& canvas, IncommingCanvas& banner) {
   Label("Text", strip.transform(), {}, {1200.0f, 120.0f}, 72, "BOSS INCOMING");
   strip.gameObject().SetActive(false);
   banner.boss = &strip.gameObject();
+}
+
+void BuildSetBonusCard(Transform& canvas, SetBonusScreen& screen) {
+  constexpr Vector2 kCard{330.0f, 440.0f};
+  GameObject& all = FullScreen("Set Bonus Card", canvas);
+  // Coloured stripes behind the card, sliding in from the right.
+  RectTransform& stripes = RunHud::Rect("Stripes", all.transform(), kMid, kMid, {SetBonusScreen::kStripesStartX, 60.0f},
+                                        {kReferenceWidth, 260.0f});
+  Image& band = stripes.gameObject().AddComponent<Image>();
+  band.raycastTarget = false;
+  RunHud::Block("Edge Top", stripes.transform(), {0.5f, 1.0f}, kMid, {}, {kReferenceWidth, 10.0f}, Color(0.1f, 0.08f, 0.12f, 1.0f));
+  RunHud::Block("Edge Bottom", stripes.transform(), {0.5f, 0.0f}, kMid, {}, {kReferenceWidth, 10.0f},
+                Color(0.1f, 0.08f, 0.12f, 1.0f));
+  RectTransform& scaler = RunHud::Rect("Scaler", all.transform(), kMid, kMid, {0.0f, 60.0f}, kCard);
+  RectTransform& card = RunHud::Rect("Card", scaler.transform(), kMid, kMid, {}, kCard);
+  auto& group = card.gameObject().AddComponent<CanvasGroup>();
+  Image& flash = RunHud::Block("White", card.transform(), kMid, kMid, {}, kCard + Vector2{24.0f, 24.0f}, Color::white());
+  flash.ShowPicture("UI/Card", true);
+  Image& art = RunHud::Block("Art", card.transform(), kMid, kMid, {}, kCard, Color::white());
+  // The emblems of the bonus's first two types, in the card's medallion.
+  Image& first = RunHud::Block("Emblem", art.transform(), kMid, kMid, {0.0f, 70.0f}, {120.0f, 120.0f}, Color::white());
+  Image& second = RunHud::Block("Second Emblem", art.transform(), kMid, kMid, {62.0f, 18.0f}, {72.0f, 72.0f}, Color::white());  Text& title = Label("Title", card.transform(), {0.0f, -150.0f}, {300.0f, 70.0f}, 38, "");
+  title.color = Color(0.16f, 0.10f, 0.06f, 1.0f);
+  Text& quote = Label("Quote", all.transform(), {0.0f, -250.0f}, {1100.0f, 90.0f}, 34, "");
+  quote.fontStyle = FontStyle::Italic;
+  all.SetActive(false);
+  screen.all = &all;
+  screen.images = &group;
+  screen.quote = &quote;
+  screen.title = &title;
+  screen.rt = &card;
+  screen.stripesRt = &stripes;
+  screen.rtScaler = &scaler;
+  screen.setBonusImage = &art;
+  screen.emblems = {&first, &second};
+  screen.setBonusWhiteImage = &flash;
+  screen.stripes = &band;
+  screen.startY = 0.0f;
 }
 
 void BuildRespawn(Transform& canvas, RespawnScreen& screen) {

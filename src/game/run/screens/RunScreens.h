@@ -7,6 +7,7 @@ class EndscreenBaseGame;
 class IncommingCanvas;
 class InGameChestManager;
 class RespawnScreen;
+class SetBonusScreen;
 
 // The in-run overlays, built on a screen canvas of their own above the HUD (1920 x 1080
 // interface units). Each starts hidden.
@@ -20,6 +21,7 @@ engine::Transform& BuildCanvas(const char* name, int sortingOrder);
 
 void BuildBanner(engine::Transform& canvas, IncommingCanvas& banner);
 void BuildRespawn(engine::Transform& canvas, RespawnScreen& screen);
+void BuildSetBonusCard(engine::Transform& canvas, SetBonusScreen& screen);
 // The base-game end screen's view on the controller's object, and its widgets under `canvas`.
 void BuildEndScreen(engine::Transform& canvas, EndscreenBaseGame& controller);
 void BuildChests(engine::Transform& canvas, InGameChestManager& chests);

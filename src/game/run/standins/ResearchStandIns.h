@@ -16,6 +16,8 @@ class InGameMageTowerManager {
  public:
   static inline std::shared_ptr<MageTowerInGameData> data;
   static void SetData(std::shared_ptr<MageTowerInGameData> record) { data = std::move(record); }
+  // Set points keep counting until three set bonuses are active instead of one.
+  static bool MultipleSetBonuses() { return data && data->doubleSetBonus; }
   // A won level offers the arena.
   static bool Colosseum() { return data && data->colosseum; }
   // The experience factor of the bounty hero's won run; 0 without the research.

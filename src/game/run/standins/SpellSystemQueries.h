@@ -2,18 +2,12 @@
 #include "engine/math/Vector3.h"
 #include "game/skills/standins/TalentStandIns.h"
 
-// Stand-ins for the talent and set-bonus operations that the player's
+// Stand-ins for the talent operations that the player's
 // health asks, until those talents exist. Each answers as a run
-// without those talents and set bonuses would.
+// without those talents would.
 
 // The holy shield of the hero Bosse: takes a hit in the player's place.
 class HolyShield {
  public:
   static bool CanBlock() { return false; }
-};
-
-// The holy set bonuses: the masochist bonus blocks heals.
-class SetBonusHoly {
- public:
-  static bool MasochistSetBonus() { return false; }
 };

@@ -23,7 +23,7 @@
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/SkillData.h"
-#include "game/skills/standins/SetBonusFire.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 
 EMBER_REGISTER_COMPONENT(FireTalent, "FireTalent")
 

@@ -25,7 +25,7 @@
 #include "game/run/startup/RunReset.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusFire.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 
 EMBER_REGISTER_COMPONENT(FrostTalent, "FrostTalent")
 EMBER_RUN_RESET([] {

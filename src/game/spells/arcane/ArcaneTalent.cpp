@@ -19,7 +19,7 @@
 #include "game/run/startup/RunReset.h"
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusArcane.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 
 EMBER_REGISTER_COMPONENT(ArcaneTalent, "ArcaneTalent")
 EMBER_RUN_RESET(ArcaneTalent::ResetStatics)

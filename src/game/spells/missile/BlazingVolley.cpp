@@ -3,7 +3,7 @@
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusStorm.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 
 void BlazingVolley::Init(float dmg, float spd, float size, int piercing, int burn, OnRemove remove, bool hasFinal) {
   isDestroyed = false;

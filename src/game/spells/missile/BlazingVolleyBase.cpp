@@ -5,7 +5,8 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
+#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/BlazingVolley.h"
 #include "game/spells/missile/UpgradeStep.h"
 

@@ -3,7 +3,7 @@
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusStorm.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 
 void Discharge::Init(float dmg, float spd, float size, int bounceCount, FinalFunction split, OnRemove remove,
                      bool final) {

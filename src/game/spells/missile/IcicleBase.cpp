@@ -7,7 +7,7 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/SetBonusFrost.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/spells/missile/Icicle.h"
 #include "game/spells/missile/UpgradeStep.h"
 

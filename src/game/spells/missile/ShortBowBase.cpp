@@ -5,7 +5,8 @@
 #include "engine/core/ClassRegistry.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/NeutralManager.h"
-#include "game/skills/standins/FamilyFlags.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
+#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/ShortBow.h"
 
 EMBER_REGISTER_COMPONENT(ShortBowBase, "ShortBowBase")

@@ -8,7 +8,7 @@
 #include "engine/scene/Prefab.h"
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/SetBonusArcane.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/spells/orbital/BlackHole.h"
 
 EMBER_REGISTER_COMPONENT(BlackHoleBase, "BlackHoleBase")

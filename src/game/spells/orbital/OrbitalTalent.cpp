@@ -27,7 +27,7 @@
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusOrbital.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 
 EMBER_REGISTER_COMPONENT(OrbitalTalent, "OrbitalTalent")
 EMBER_RUN_RESET(OrbitalTalent::ResetStatics)

@@ -13,7 +13,7 @@
 #include "game/run/layers/RunLayers.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusStorm.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/spells/orbital/Blizzard.h"
 #include "game/spells/orbital/OrbitalTalent.h"
 #include "game/spells/orbital/RingOfFireBase.h"

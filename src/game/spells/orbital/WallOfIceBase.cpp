@@ -9,7 +9,7 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/SetBonusOrbital.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/orbital/WallOfIce.h"
 
 EMBER_REGISTER_COMPONENT(WallOfIceBase, "WallOfIceBase")

@@ -11,7 +11,7 @@
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusStorm.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 
 void BlastWave::Init(float dmg, float size, bool withDebuff, bool withScorch) {
   debuff = withDebuff;

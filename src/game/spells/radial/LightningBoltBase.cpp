@@ -7,7 +7,7 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/SetBonusRadial.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/UpgradeStep.h"
 #include "game/spells/radial/LightningBolt.h"

@@ -12,8 +12,8 @@
 #include "game/run/clock/TimeManager.h"
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusRadial.h"
-#include "game/skills/standins/SetBonusStorm.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/spells/radial/MeteorBase.h"
 #include "game/spells/radial/MeteorCrater.h"
 

@@ -8,7 +8,7 @@
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/SetBonusRadial.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/arcane/ArcaneTalent.h"
 #include "game/spells/missile/UpgradeStep.h"

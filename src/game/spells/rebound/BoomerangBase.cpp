@@ -7,7 +7,7 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/SetBonusRebound.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/rebound/Boomerang.h"
 #include "game/spells/rebound/ReboundMotion.h"
 #include "game/spells/rebound/ReboundTalent.h"

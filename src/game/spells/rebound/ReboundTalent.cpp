@@ -11,7 +11,7 @@
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/startup/RunReset.h"
-#include "game/skills/standins/SetBonusRebound.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/rebound/ReboundTemplates.h"
 
 EMBER_REGISTER_COMPONENT(ReboundTalent, "ReboundTalent")

@@ -14,7 +14,7 @@
 #include "game/run/layers/RunLayers.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusStorm.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/spells/rebound/ReboundMotion.h"
 
 void SearingArc::Init(float dmg, float spd, float radius, float sz, float stun, int burn, float angle, bool isFinal) {

@@ -6,7 +6,7 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/SetBonusRebound.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/rebound/ReboundTalent.h"
 #include "game/spells/rebound/Snowflake.h"
 

@@ -10,7 +10,7 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/SetBonusSummon.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/missile/UpgradeStep.h"
 #include "game/spells/summon/Knight.h"
 #include "game/spells/summon/SummonUnits.h"

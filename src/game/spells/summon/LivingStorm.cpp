@@ -7,7 +7,7 @@
 #include "game/run/clock/TimeManager.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusStorm.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/summon/SummonUnits.h"
 

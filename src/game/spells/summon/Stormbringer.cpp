@@ -13,7 +13,7 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/startup/RunReset.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/SetBonusStorm.h"
+#include "game/skills/setbonus/SetBonusElements.h"
 #include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/summon/SummonUnits.h"
 

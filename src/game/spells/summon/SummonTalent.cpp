@@ -16,7 +16,7 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/Summon.h"
 #include "game/skills/standins/BobArcherBase.h"
-#include "game/skills/standins/SetBonusSummon.h"
+#include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/summon/Coalesce.h"
 #include "game/spells/summon/Ionazation.h"
 #include "game/spells/summon/LivingStorm.h"
