@@ -225,13 +225,22 @@ namespace engine {
 template <typename T>
 Archive& Archive::Member(std::string_view name, T& value, const Rule& rule) {
   switch (mode_) {
-    case Mode::Read:
-      if (const Json* v = Lookup(name)) {
+    case Mode::Read: {
+      const Json* v = Lookup(name);
+      if (v) {
         EnterMember(name);
         ReadValue(*v, value, rule);
         Leave();
       }
+      // A save that lacks a name or index (or holds null there) is as unusable as a wrong
+      // one: the value it is left with must still be one the content knows, or its entry goes.
+      if (policy_ == Policy::Repair && (rule.index || rule.known) && (!v || v->is_null())) {
+        EnterMember(name);
+        ReadValue(WriteValue(value), value, rule);
+        Leave();
+      }
       break;
+    }
     case Mode::Write: {
       EnterMember(name);
       Json written = WriteValue(value);

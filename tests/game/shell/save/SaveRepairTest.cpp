@@ -81,6 +81,9 @@ const MendCase kMends[] = {
     {"newItem.json", "/allItems/2/StaticId", R"("ring_mystery")",
      [](Base::SaveFile& s) { s.itemSaveFile.allItems.pop_back(); },
      R"(allItems[2].StaticId: 'ring_mystery' is not a known ring type; read "ring_mystery", entry allItems[2] dropped)"},
+    {"newItem.json", "/allItems/2/StaticId", "null",
+     [](Base::SaveFile& s) { s.itemSaveFile.allItems.pop_back(); },
+     R"(allItems[2].StaticId: '' is not a known ring type; read null, entry allItems[2] dropped)"},
     {"newItem.json", "/chests", "[1, 2]", [](Base::SaveFile& s) { s.itemSaveFile.chests = {1, 2, 0}; },
      "chests: must hold 3 entries or none, holds 2; read [1,2], kept [1,2,0]"},
     // archive part: a status outside its two values, a negative count
@@ -159,7 +162,8 @@ TEST_F(Save_Repair, EachDamagedMemberAloneIsMendedAndTheFileKeptAsideOnce) {
     auto record = SaveFileCollector::LoadLocal();
     ASSERT_TRUE(record);
     EXPECT_TRUE(*record == expected) << engine::RecordText(*record, false);
-    EXPECT_TRUE(log().Contains("save: " + std::string(c.file) + ": " + c.warning, engine::LogType::Warning));
+    EXPECT_TRUE(log().Contains("save: " + std::string(c.file) + ": " + c.warning, engine::LogType::Warning))
+        << (log().entries().empty() ? std::string("no log") : log().entries().front().message);
     EXPECT_EQ(log().Count(engine::LogType::Error), 0) << "a mend is no fault of the running game";
     ASSERT_EQ(Aside(c.file).size(), 1u);
     EXPECT_EQ(ReadFile(Aside(c.file)[0]), damaged) << "the original bytes";
