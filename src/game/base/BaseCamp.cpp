@@ -11,14 +11,15 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/TextRenderer.h"
 #include "game/base/BaseTimeManager.h"
+#include "game/base/building/AllBuildingDataManager.h"
 #include "game/base/building/ConstructionData.h"
+#include "game/base/building/GlobalBuildingData.h"
 #include "game/base/grid/BaseField.h"
 #include "game/base/grid/FieldLayout.h"
 #include "game/base/grid/GridManager.h"
 #include "game/base/popups/PopUpTextManager.h"
 #include "game/base/resources/ResourceCost.h"
 #include "game/base/resources/ResourceManager.h"
-#include "game/base/standins/BuildingRegistry.h"
 
 namespace Base::BaseCamp {
 

@@ -1,12 +1,11 @@
 #include "game/base/UIManager.h"
 
-#include "game/world/WorldProgressData.h"
-
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/audio/BaseAudioManager.h"
+#include "game/shell/save/SaveFile.h"
 #include "game/shell/settings/Settings.h"
 #include "game/shell/ui/ShellLayout.h"
 
@@ -49,8 +48,25 @@ void UIManager::ShowConnectionIssues() {
 }
 
 WorldProgressData& UIManager::ProgressData() {
-  static WorldProgressData progress;
-  return progress;
+  static WorldProgressData fresh;
+  UIManager* ui = inst.get();
+  return ui ? ui->progressData : fresh;
+}
+
+::PrestiegeData& UIManager::PrestiegeData() {
+  static ::PrestiegeData fresh;
+  UIManager* ui = inst.get();
+  return ui ? ui->prestiegeData : fresh;
+}
+
+void UIManager::LoadData(const SaveFile& file) {
+  progressData = file.characterSaveFile.progressData;
+  prestiegeData = file.archiveSaveFile.prestiegeData.value_or(::PrestiegeData{});
+}
+
+void UIManager::SaveData(SaveFile& file) {
+  file.characterSaveFile.progressData = progressData;
+  file.archiveSaveFile.prestiegeData = prestiegeData;
 }
 
 }  // namespace Base

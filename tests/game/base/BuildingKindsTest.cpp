@@ -20,7 +20,7 @@
 #include "game/base/kinds/T_Castle.h"
 #include "game/base/kinds/T_Jewelcrafter.h"
 #include "game/base/resources/ResourceManager.h"
-#include "game/base/standins/BuildingRegistry.h"
+#include "game/base/building/AllBuildingDataManager.h"
 #include "game/base/standins/QuestManager.h"
 #include "game/shell/save/DataPersistanceManager.h"
 #include "game/shell/save/SaveFile.h"

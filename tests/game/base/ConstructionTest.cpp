@@ -23,7 +23,8 @@
 #include "game/base/resources/ResourceCost.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/standins/BuildingPages.h"
-#include "game/base/standins/BuildingRegistry.h"
+#include "game/base/building/AllBuildingDataManager.h"
+#include "game/base/building/GlobalBuildingData.h"
 #include "game/shell/save/DataPersistanceManager.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "game/base/grid/GridInfo.h"
 #include "game/base/grid/GridInfoLayout.h"
 #include "game/base/grid/GridManager.h"
-#include "game/base/standins/BuildingRegistry.h"
+
 #include "game/shell/save/DataPersistanceManager.h"
 #include "game/shell/save/SaveFileCollector.h"
 #include "game/shell/ui/ShellLayout.h"

@@ -4,11 +4,12 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/serial/Archive.h"
+#include "game/base/building/AllBuildingDataManager.h"
 #include "game/base/building/BuildingTemplate.h"
+#include "game/base/building/GlobalBuildingData.h"
 #include "game/base/building/T_BuildingCostManager.h"
 #include "game/base/resources/ResourceCost.h"
 #include "game/base/resources/ResourceManager.h"
-#include "game/base/standins/BuildingRegistry.h"
 #include "game/base/standins/ResearchStandIns.h"
 
 // The kind's own member "type" is its shop folder.

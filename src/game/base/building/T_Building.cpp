@@ -7,13 +7,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/base/building/B_StaticData.h"
+#include "game/base/building/GlobalBuildingData.h"
 #include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/building/T_BuildingCostManager.h"
 #include "game/base/grid/BaseGrid.h"
 #include "game/base/grid/GridManager.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/standins/BuildingPages.h"
-#include "game/base/standins/BuildingRegistry.h"
 #include "game/base/standins/DragAndDrop.h"
 
 namespace Base {

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "game/base/building/GlobalBuildingData.h"
 #include "game/base/building/T_Building.h"
 #include "game/base/kinds/KindUpgrade.h"
 #include "game/base/kinds/T_Castle.h"
-#include "game/base/standins/BuildingRegistry.h"
 #include "game/base/standins/QuestManager.h"
 #include "game/shell/ui/UIExtentions.h"
 

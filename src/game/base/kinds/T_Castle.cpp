@@ -3,14 +3,14 @@
 
 #include <cmath>
 
+#include "engine/assets/Resources.h"
 #include "game/base/UIManager.h"
+#include "game/base/building/AllBuildingDataManager.h"
 #include "game/base/building/T_Building.h"
 #include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/building/T_BuildingCostManager.h"
-#include "engine/assets/Resources.h"
 #include "game/base/grid/GridManager.h"
 #include "game/base/kinds/CastleUnlocks.h"
-#include "game/base/standins/BuildingRegistry.h"
 #include "game/base/kinds/KindUpgrade.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/standins/QuestManager.h"

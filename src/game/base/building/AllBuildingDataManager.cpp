@@ -1,4 +1,4 @@
-#include "game/base/standins/BuildingRegistry.h"
+#include "game/base/building/AllBuildingDataManager.h"
 
 #include <algorithm>
 
@@ -7,7 +7,6 @@
 #include "game/base/building/B_StaticData.h"
 #include "game/base/building/T_Building.h"
 #include "game/base/grid/GridManager.h"
-#include "game/base/kinds/T_BuildingOther.h"
 #include "game/shell/debug/DEBUGGER.h"
 #include "game/shell/save/SaveFile.h"
 
@@ -72,45 +71,13 @@ void AllBuildingDataManager::SaveData(SaveFile& file) {
 
 void AllBuildingDataManager::UpdateLoadedData(const SaveFile& file) {
   const float away = file.SecondsSinceLastOnline();
-  // A copy: a catch-up may complete constructions, whose handlers may change the list.
+  // The live buildings rather than the re-read records: a record beyond the field or on an
+  // empty tile has nothing to catch up. A copy, as a catch-up may complete constructions whose
+  // handlers change the list.
   const std::vector<engine::Ref<T_Building>> live = allBuildings;
   for (const auto& b : live) {
     if (b) GridManager::UpdateBuildingsOnInactive(b->saveData, away);
   }
-}
-
-void GlobalBuildingData::UpdateLevelData(int level, const B_StaticData& kind) {
-  GlobalBuildingData* g = inst.get();
-  if (!g) return;
-  auto [it, added] = g->buildingMaxLevel.try_emplace(&kind, level);
-  if (!added) it->second = std::max(it->second, level);
-}
-
-int GlobalBuildingData::GetLevel(const B_StaticData& kind) {
-  const GlobalBuildingData* g = inst.get();
-  if (!g) return 0;
-  auto it = g->buildingMaxLevel.find(&kind);
-  return it == g->buildingMaxLevel.end() ? 0 : it->second;
-}
-
-void GlobalBuildingData::AddRemoveBuildingData(T_Storage& building, bool remove) {
-  GlobalBuildingData* g = inst.get();
-  if (!g) return;
-  if (remove) {
-    std::erase_if(g->storage, [&](const auto& s) { return !s || s.get() == &building; });
-  } else {
-    g->storage.emplace_back(&building);
-  }
-}
-
-float GlobalBuildingData::GetStorageAmount() {
-  const GlobalBuildingData* g = inst.get();
-  if (!g) return 0;
-  float total = 0;
-  for (const auto& s : g->storage) {
-    if (s) total += s->GetAmount(0);
-  }
-  return total;
 }
 
 }  // namespace Base

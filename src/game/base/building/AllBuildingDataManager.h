@@ -15,12 +15,10 @@ namespace Base {
 class B_SaveData;
 class B_StaticData;
 class T_Building;
-class T_Storage;
 
-// Stand-in for the building registry until issue #45 ("Buildings work and are placed") builds it
-// and deletes this: it knows every kind by name, keeps
-// the live buildings, puts the stored ones on their tiles and stores them again (every
-// building before every producer), and keeps the unlocked kinds with their "seen" marks.
+// The building registry: it knows every kind by name, keeps the live buildings, puts the stored
+// ones on their tiles and stores them again (every building before every producer), and keeps
+// the unlocked kinds with their "seen" marks.
 class AllBuildingDataManager final : public Published<AllBuildingDataManager>, public IDataPersistance, public IOnInactive {
  public:
   static constexpr const char* kFolder = "Base/BuildingData";
@@ -52,21 +50,6 @@ class AllBuildingDataManager final : public Published<AllBuildingDataManager>, p
   void UpdateLoadedData(const SaveFile& file) override;
 
   void Awake() override;
-};
-
-// Stand-in for the base-wide building facts until issue #45 builds the registry: the highest level
-// each kind has completed since the scene loaded, and the enabled storages.
-class GlobalBuildingData final : public Published<GlobalBuildingData> {
- public:
-  std::map<const B_StaticData*, int> buildingMaxLevel;
-  std::vector<engine::Ref<T_Storage>> storage;  // the enabled storages
-
-  static void UpdateLevelData(int level, const B_StaticData& kind);
-  // 0 when the kind has none.
-  static int GetLevel(const B_StaticData& kind);
-  static void AddRemoveBuildingData(T_Storage& building, bool remove);
-  // Every listed storage's amount at its level.
-  static float GetStorageAmount();
 };
 
 }  // namespace Base
