@@ -51,8 +51,7 @@ TEST_F(Run_PlayerHealth, AHitTheShieldTakesWholeStillFlashesShakesAndProtects) {
   EXPECT_FLOAT_EQ(health->shield, 10.0f);
   EXPECT_EQ(DamageTextSpawner::ActiveCount(), texts) << "no number for a hit the shield took";
   EXPECT_EQ(vignette->color(), health->vignetteColors[1]);
-  EXPECT_EQ(InGameCameraManager::inst->shakes, 1);
-  EXPECT_EQ(InGameCameraManager::inst->lastShake, 0.3f);
+  EXPECT_TRUE(InGameCameraManager::inst->Punching());
   EXPECT_EQ(fakes.haptics->pulses, (std::vector<platform::HapticStrength>{platform::HapticStrength::Heavy}));
   EXPECT_TRUE(Sounding(SFX::OnPlayerHit));
   EXPECT_NEAR(health->shieldBar->size().x, 10.0f / 100.0f * PlayerHealth::kBarWidth, 1e-5f);
@@ -83,7 +82,7 @@ TEST_F(Run_PlayerHealth, HitsOnceTheRunIsOverChangeNothing) {
   EXPECT_FALSE(PlayerManager::TakeDamageStatic(500.0f));
   EXPECT_FLOAT_EQ(health->health, 100.0f);
   EXPECT_FALSE(Sounding(SFX::OnPlayerHit));
-  EXPECT_EQ(InGameCameraManager::inst->shakes, 0);
+  EXPECT_FALSE(InGameCameraManager::inst->Punching());
   EXPECT_FALSE(health->invis);
 }
 

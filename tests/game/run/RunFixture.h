@@ -33,7 +33,7 @@
 #include "game/run/endscreen/EndscreenBaseGame.h"
 #include "engine/audio/AudioSource.h"
 #include "game/run/audio/InGameAudioManager.h"
-#include "game/run/standins/InGameCameraManager.h"
+#include "game/run/camera/InGameCameraManager.h"
 #include "game/run/popups/IncommingCanvas.h"
 #include "game/run/popups/RespawnScreen.h"
 #include "game/skills/levelup/UpgradeManager.h"

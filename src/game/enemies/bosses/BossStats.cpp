@@ -12,7 +12,7 @@
 #include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/run/popups/IncommingCanvas.h"
-#include "game/run/standins/InterestArrow.h"
+#include "game/run/camera/InterestArrow.h"
 #include "game/run/endscreen/QuestChecker.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"

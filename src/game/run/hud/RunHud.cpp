@@ -52,6 +52,13 @@ Image& Block(const char* name, Transform& parent, Vector2 anchor, Vector2 pivot,
   return image;
 }
 
+RectTransform& BuildArrow(Transform& canvas) {
+  Image& arrow = Block("Interest Arrow", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {56.0f, 56.0f}, Color::white());
+  arrow.ShowPicture("UI/Arrow", true);
+  arrow.gameObject().SetActive(false);
+  return RectTransform::Of(arrow.gameObject());
+}
+
 Parts Build() {
   Parts parts;
   GameObject& root = GameObject::Create("HUD");

@@ -43,6 +43,9 @@ Parts Build();
 // `anchor`, and one filled with a plain colour block.
 engine::RectTransform& Rect(const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 pivot,
                             engine::Vector2 at, engine::Vector2 size);
+// The pointer at the screen's edge towards what lies out of view; starts hidden.
+engine::RectTransform& BuildArrow(engine::Transform& canvas);
+
 engine::Image& Block(const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 pivot,
                      engine::Vector2 at, engine::Vector2 size, engine::Color color);
 

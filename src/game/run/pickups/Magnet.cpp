@@ -8,7 +8,7 @@
 #include "game/run/pickups/PickupRules.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/audio/InGameAudioManager.h"
-#include "game/run/standins/InterestArrow.h"
+#include "game/run/camera/InterestArrow.h"
 
 float Magnet::InstantShare(size_t orbs) {
   if (orbs <= 100) return 0.0f;

@@ -5,7 +5,7 @@
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/player/PlayerManager.h"
 #include "game/run/audio/InGameAudioManager.h"
-#include "game/run/standins/InterestArrow.h"
+#include "game/run/camera/InterestArrow.h"
 
 void WallChicken::Awake() {
   InterestArrow::AddToList(transform(), false);

@@ -18,7 +18,7 @@
 #include "game/run/effects/DamageTextSpawner.h"
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/run/audio/InGameAudioManager.h"
-#include "game/run/standins/InGameCameraManager.h"
+#include "game/run/camera/InGameCameraManager.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/setbonus/SetBonusElements.h"
 #include "game/run/popups/RespawnScreen.h"

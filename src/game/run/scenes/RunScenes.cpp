@@ -31,11 +31,12 @@
 #include "game/run/registry/SpellDestroyer.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "game/run/bosses/BossSpawner.h"
+#include "game/run/camera/InGameCameraManager.h"
+#include "game/run/camera/InterestArrow.h"
 #include "game/run/chunks/ChunkManager.h"
 #include "game/run/colosseum/ColosseumScene.h"
 #include "game/run/standins/EndlessGameModeManager.h"
 #include "game/run/endscreen/EndscreenBaseGame.h"
-#include "game/run/standins/InGameCameraManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/endscreen/InGameArchiveManager.h"
@@ -79,9 +80,13 @@ T& Manager(const char* name) {
 }
 
 Camera& BuildCamera() {
+  // The camera hangs under an object that follows the player, and leaves it only to fly.
+  GameObject& follow = GameObject::Create("Camera Parent");
+  follow.AddComponent<CameraFollow>();
   GameObject& go = GameObject::Create("Main Camera");
+  go.transform().SetParent(&follow.transform(), false);
   go.SetTag(std::string(RunLayers::MainCameraTag));
-  go.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  go.transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
   Camera& cam = go.AddComponent<Camera>();
   cam.SetOrthographicSize(kCameraSize);
   cam.SetBackgroundColor(Color(0.20f, 0.30f, 0.18f, 1.0f));
@@ -141,6 +146,9 @@ void BuildGame(Scene&) {
 
   RunHud::Parts hud = RunHud::Build();
   BossHealthbar::Build(*hud.canvas, hud.clock.get());
+  InterestArrow& arrow = Manager<InterestArrow>("InterestArrow");
+  arrow.cam = &cam;
+  arrow.arrow = &RunHud::BuildArrow(*hud.canvas);
   engine::Transform& screens = RunScreens::BuildCanvas("Run Screens", 20);
   RunScreens::BuildBanner(screens, banner);
   RunScreens::BuildRespawn(screens, respawn);

@@ -19,7 +19,7 @@
 #include "game/skills/SpellSkill.h"
 #include "game/skills/levelup/FinalUpgradeManager.h"
 #include "game/run/popups/IncommingCanvas.h"
-#include "game/run/standins/InterestArrow.h"
+#include "game/run/camera/InterestArrow.h"
 
 namespace {
 
@@ -254,12 +254,15 @@ TEST_F(Enemies_BossArrival, RaisesItsBorderExceptInTheArenaAndOnTheSingleArenaLe
 
 TEST_F(Enemies_BossArrival, AnnouncesItselfAndHoldsTheClock) {
   ASSERT_TRUE(IncommingCanvas::inst);
+  auto& arrow = engine::GameObject::Create("Interest Arrow").AddComponent<InterestArrow>();
+  engine::Transform& magnet = engine::GameObject::Create("Magnet").transform();
+  InterestArrow::AddToList(magnet, false);
   const int banners = IncommingCanvas::inst->shows;
   clock->gameTime = 120.0f;
   BossStats& boss = Spawn(Kind(), 0);
   EXPECT_EQ(IncommingCanvas::inst->shows, banners + 1);
-  ASSERT_FALSE(InterestArrow::targets.empty());
-  EXPECT_EQ(InterestArrow::targets.front().get(), &boss.transform()) << "the arrow points at the boss first";
+  ASSERT_EQ(arrow.targets.size(), 2u);
+  EXPECT_EQ(arrow.targets.front().get(), &boss.transform()) << "the arrow points at the boss first, before the magnet";
   StepSeconds(40);  // 50 in-game seconds
   EXPECT_FLOAT_EQ(clock->gameTime, 120.0f);
   StepSeconds(10);
