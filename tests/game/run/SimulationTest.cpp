@@ -72,6 +72,30 @@ TEST_F(Run_Simulation, ARunAfterOthersInTheSameProcessPlaysAsItWouldAlone) {
   EXPECT_EQ(RunSimulation::Run(bob).ToJson(false), alone.ToJson(false));
 }
 
+TEST_F(Run_Simulation, ARunWithFireAndFrostPicksLeavesNothingToTheNextHero) {
+  RunSimulation::Options bertha;
+  bertha.hero = "Bertha";
+  bertha.seed = 2;
+  bertha.seconds = 150;
+  const RunSimulation::Summary alone = RunSimulation::Run(bertha);
+  ASSERT_TRUE(alone.error.empty()) << alone.error;
+
+  // Real picks and Escanor's burn switches: the burn and chill hooks, lists and modifiers
+  // of a whole run.
+  RunSimulation::Options escanor;
+  escanor.hero = "Escanor";
+  escanor.seed = 1;
+  escanor.skills = {"Blazing Volley", "Icicle", "Blaze", "Cauterize", "Frigid Winds", "Shatter"};
+  const RunSimulation::Summary fireAndFrost = RunSimulation::Run(escanor);
+  ASSERT_TRUE(fireAndFrost.error.empty()) << fireAndFrost.error;
+  for (const char* talent : {"Cauterize", "Frigid Winds"}) {
+    EXPECT_NE(std::find(fireAndFrost.skills.begin(), fireAndFrost.skills.end(), talent), fireAndFrost.skills.end())
+        << talent;
+  }
+
+  EXPECT_EQ(RunSimulation::Run(bertha).ToJson(false), alone.ToJson(false));
+}
+
 TEST_F(Run_Simulation, AnUnknownHeroIsReportedNotPlayed) {
   RunSimulation::Options options;
   options.hero = "Nobody";

@@ -9,6 +9,7 @@
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/SpellHitData.h"
+#include "game/skills/setbonus/SetBonusBase.h"
 #include "game/skills/talents/FrostTalent.h"
 
 #include "../enemies/StatusFixture.h"
@@ -52,16 +53,21 @@ TEST_F(Skills_FrostTalent, FreezeHooksRunInPickOrderAndFrigidWindsHitsTheFrozenE
   frost.OnPick("cold-blooded");  // threshold 35, and 15 % more damage
   EXPECT_EQ(FrostTalent::ChillToFreeze(), 35);
   EXPECT_NEAR(PlayerStaticData::ModManager()->GetMod(Kind::Damage), 1.15f, 1e-4f);
+  // Santa's hook comes after the picks made before it: the gusts hit before the frozen
+  // enemy takes half as much again.
+  SB_Santa().OnPick();
 
   EnemyStats& e = Enemy({3, 0, 0}, 1e6f);
   EnemyStats& near = Enemy({5, 0, 0}, 1e6f);
   EnemyStats& far = Enemy({6, 0, 0}, 1e6f);
   const float max = e.GetMaxHealth();
   const float full = e.health;
+  const float taken = e.GetDamageTaken();
   S(e).ApplyChill(35);
   ASSERT_TRUE(S(e).IsFrozen());
   EXPECT_EQ(order, (std::vector<std::string>{"after frigid winds", "after hypothermia"}));
-  EXPECT_NEAR(full - e.health, 10.0f * e.GetDamageTaken() + 0.2f * max, 1e-2f);
+  EXPECT_NEAR(full - e.health, 10.0f * taken + 0.2f * max, 1e-2f);
+  EXPECT_NEAR(e.GetDamageTaken(), 1.5f * taken, 1e-4f) << "santa, last";
   EXPECT_NEAR(full - near.health, 10.0f * near.GetDamageTaken(), 1e-2f);
   EXPECT_EQ(far.health, full);
 }
