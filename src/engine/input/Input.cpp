@@ -198,6 +198,17 @@ Touch Input::GetTouch(int index) {
   return t;
 }
 
+float Input::pinchDelta() {
+  if (touchCount() != 2) return 0.0f;
+  const Touch a = GetTouch(0);
+  const Touch b = GetTouch(1);
+  for (const Touch& t : {a, b}) {
+    if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) return 0.0f;
+  }
+  const float before = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).magnitude();
+  return (a.position - b.position).magnitude() - before;
+}
+
 void Input::Driver::KeyDown(KeyCode key) { Press(Key(key), true); }
 void Input::Driver::KeyUp(KeyCode key) { Press(Key(key), false); }
 

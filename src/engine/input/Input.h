@@ -48,6 +48,10 @@ class Input {
   static int touchCount();
   // Throws std::out_of_range for an index outside [0, touchCount()).
   static Touch GetTouch(int index);
+  // With exactly two touches: how far their distance grew since the last frame, in pixels
+  // (negative as they close). 0 with any other count, and in the frame a finger lands or
+  // lifts: it has no distance of the frame before to compare with.
+  static float pinchDelta();
 
   // Backends. Positions are screen pixels from the bottom-left corner.
   struct Driver {

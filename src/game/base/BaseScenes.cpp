@@ -13,6 +13,7 @@
 #include "game/base/BaseCamp.h"
 #include "game/base/UIManager.h"
 #include "game/base/grid/GridInfoLayout.h"
+#include "game/base/input/WorldCameraController.h"
 #include "game/base/resources/ResourceHeaderLayout.h"
 #include "game/base/tutorial/BaseTutorialManager.h"
 #include "game/heroes/HeroDataManager.h"
@@ -39,6 +40,12 @@ constexpr const char* kMixer = "Main";
 constexpr const char* kTutorialZone = "WorldData/Zones/Zone 01";
 constexpr float kCameraSize = 6.0f;    // world units above and below the middle of the view
 constexpr float kCameraRaise = 0.35f;  // the field sits a little below the middle
+// The camp's ground reaches a little beyond the field; a drag may pull the view two units
+// further before it glides back.
+constexpr engine::Vector2 kLowerBound{-11.0f, -7.5f};
+constexpr engine::Vector2 kUpperBound{11.0f, 8.0f};
+constexpr float kElastic = 2.0f;
+constexpr float kCameraGlide = 8.0f;  // of the remaining way, per second
 constexpr float kMusicCutoff = 900.0f;  // Hz, the muffled music of the hero page and the archive
 
 // Sound assets of the base camp.
@@ -71,6 +78,11 @@ void BuildCamera() {
   auto& camera = go.AddComponent<engine::Camera>();
   camera.SetBackgroundColor(engine::Color(0.16f, 0.21f, 0.13f, 1.0f));
   camera.SetOrthographicSize(kCameraSize);
+  auto& controller = go.AddComponent<WorldCameraController>();
+  controller.baseSpeed = controller.speed = kCameraGlide;
+  controller.SetBounds({kLowerBound, kUpperBound},
+                       {kLowerBound - engine::Vector2{kElastic, kElastic}, kUpperBound + engine::Vector2{kElastic, kElastic}},
+                       true);
 }
 
 void BuildAudio() {

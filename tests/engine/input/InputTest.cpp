@@ -113,6 +113,32 @@ TEST_F(Engine_Input, TouchPhasesAdvanceOncePerFrame) {
   EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
 }
 
+TEST_F(Engine_Input, APinchIsTheChangeInDistanceOfExactlyTwoFingers) {
+  D::TouchDown(1, {100, 100});
+  D::TouchDown(2, {200, 100});
+  EXPECT_EQ(Input::pinchDelta(), 0.0f) << "no distance before they landed";
+  Step();
+  D::TouchMove(2, {230, 100});
+  D::TouchMove(1, {90, 100});
+  EXPECT_FLOAT_EQ(Input::pinchDelta(), 40.0f);
+  Step();
+  EXPECT_EQ(Input::pinchDelta(), 0.0f) << "held still";
+  D::TouchMove(1, {130, 100});  // both fingers move the same way: a pan, no pinch
+  D::TouchMove(2, {270, 100});
+  EXPECT_FLOAT_EQ(Input::pinchDelta(), 0.0f);
+  Step();
+  D::TouchMove(1, {170, 100});
+  EXPECT_FLOAT_EQ(Input::pinchDelta(), -40.0f);
+  D::TouchDown(3, {10, 10});
+  EXPECT_EQ(Input::pinchDelta(), 0.0f) << "three fingers";
+  Step();
+  D::TouchUp(3, {10, 10});
+  D::TouchUp(2, {270, 100});
+  EXPECT_EQ(Input::pinchDelta(), 0.0f);
+  Step();
+  EXPECT_EQ(Input::pinchDelta(), 0.0f) << "one finger";
+}
+
 TEST_F(Engine_Input, TheMouseIsTouchZeroWhileNoFingerIsDown) {
   D::MouseMove({50, 60});
   EXPECT_EQ(Input::touchCount(), 0);

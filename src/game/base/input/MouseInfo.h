@@ -1,4 +1,5 @@
 #pragma once
+#include "game/base/tutorial/BaseTutorialManager.h"
 
 // What the interface of the base camp and the world map needs to know of the current touch:
 // whether it is a pan (then no tap counts), and whether panning is allowed at all.
@@ -7,6 +8,8 @@ class MouseInfo {
   static inline bool isDragging = false;
   static inline bool canDragg = true;
 
+  // Panning is allowed and the base guide is not leading the player.
+  static bool CanDrag() { return canDragg && !BaseTutorialManager::InTutorial(); }
   static void SetIsDragging(bool dragging) { isDragging = dragging; }
   static void Reset() {
     isDragging = false;
