@@ -17,6 +17,8 @@
 #include "game/base/resources/ResourceHeaderLayout.h"
 #include "game/base/tutorial/BaseTutorialManager.h"
 #include "game/heroes/HeroDataManager.h"
+#include "game/heroes/combine/RingCombineManager.h"
+#include "game/heroes/inventory/InventoryManager.h"
 #include "game/heroes/standins/BoostStoreStandIn.h"
 #include "game/heroes/ui/BoostHeaderLayout.h"
 #include "game/run/scenes/SceneLoader.h"
@@ -119,6 +121,7 @@ void BuildBase(engine::Scene&) {
   GameObject::Create("DataPersistanceManager").AddComponent<Base::DataPersistanceManager>();
   GameObject::Create("HeroDataManager").AddComponent<Base::HeroDataManager>();
   GameObject::Create("BoostManager").AddComponent<BoostStoreStandIn>();
+  GameObject::Create("InventoryManager").AddComponent<InventoryManager>();
   BuildAudio();
 
   auto& tutorial = GameObject::Create("BaseTutorialManager").AddComponent<BaseTutorialManager>();
@@ -132,6 +135,7 @@ void BuildBase(engine::Scene&) {
   BoostHeaderLayout::Build(canvas);
   Base::UIManager::Build(canvas, settings);
   Base::GridInfoLayout::Build(canvas);
+  RingCombineManager::Build(canvas);
 }
 
 }  // namespace

@@ -11,9 +11,12 @@ void ItemData::Visit(engine::Archive& a) {
       .Member("bordersOutline", bordersOutline)
       .Member("noBorder", noBorder)
       .Member("noBorderOutline", noBorderOutline)
-      .Required("colors", colors);
+      .Required("colors", colors)
+      .Member("effectColors", effectColors);
   // Views index all three by the ring's tier.
   a.Check(colors.size() == Item::kTierCount, "colors", "must hold one colour per tier (4)");
+  a.Check(effectColors.empty() || effectColors.size() == Item::kTierCount, "effectColors",
+          "must hold one colour per tier (4)");
   a.Check(borders.empty() || borders.size() == Item::kTierCount, "borders", "must hold one sprite per tier (4)");
   a.Check(bordersOutline.empty() || bordersOutline.size() == Item::kTierCount, "bordersOutline",
           "must hold one sprite per tier (4)");

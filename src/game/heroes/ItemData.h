@@ -14,6 +14,8 @@ class ItemData : public engine::Asset {
   std::string noBorder;
   std::string noBorderOutline;
   std::vector<engine::Color> colors;
+  // The glow behind a ring in the combiner's slots, per tier; the name colours when none.
+  std::vector<engine::Color> effectColors;
 
   void Visit(engine::Archive& a) override;
 };

@@ -5,6 +5,7 @@
 #include "game/base/building/T_Building.h"
 #include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/kinds/T_Castle.h"
+#include "game/heroes/combine/RingCombineManager.h"
 
 namespace Base {
 
@@ -17,9 +18,8 @@ void T_BuildingEnterOnly::Awake() {
 // The enter-only page comes with the building pages.
 void T_BuildingEnterOnly::OnClick() {}
 
-// Ring combining comes with the ring inventory.
 void T_Jewelcrafter::SetEnterAction() {
-  enterAction = [] {};
+  enterAction = [] { RingCombineManager::Show(); };
 }
 
 void T_Jewelcrafter::Awake() {
