@@ -52,7 +52,7 @@
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/scenes/RunScenes.h"
 #include "game/run/spawner/SpawnManager.h"
-#include "game/run/standins/DPSManager.h"
+#include "game/run/meter/DPSManager.h"
 #include "game/run/startup/OnGameLoadIn.h"
 
 #include "support/AllocationCount.h"
@@ -409,7 +409,7 @@ void BM_RunFrame(benchmark::State& state) {
   fig.alive = GlobalEntitiesManager::GetAllEnemiesAmount();
   fig.inRange = GlobalEntitiesManager::GetEnemiesInRangeAmount();
   fig.rawBodies = raw.bodies;
-  fig.hits = DPSManager::updates;
+  fig.hits = DPSManager::HitCount();
   g_figures[n] = fig;
   state.counters["frame_ms"] = fig.frameMs;
   state.counters["physics_ms"] = fig.physicsMs;

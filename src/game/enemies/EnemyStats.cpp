@@ -17,7 +17,7 @@
 #include "game/run/clock/TimeManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
-#include "game/run/standins/DPSManager.h"
+#include "game/run/meter/DPSManager.h"
 #include "game/run/effects/DamageTextSpawner.h"
 #include "game/run/audio/InGameAudioManager.h"
 #include "game/run/effects/ParticleSpawnManager.h"

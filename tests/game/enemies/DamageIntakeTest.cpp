@@ -14,7 +14,7 @@
 #include "game/run/effects/DamageText.h"
 #include "game/run/effects/DamageTextSpawner.h"
 #include "game/run/mods/Mod.h"
-#include "game/run/standins/DPSManager.h"
+#include "game/run/meter/DPSManager.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellHitData.h"
@@ -28,7 +28,6 @@ class Enemies_Damage : public run_testing::EnemyRunTest {
  protected:
   void SetUp() override {
     EnemyRunTest::SetUp();
-    DPSManager::Reset();
   }
   // The numbers and texts shown since the last frame.
   static std::vector<DamageText*> FreshTexts() {
@@ -71,7 +70,7 @@ TEST_F(Enemies_Damage, HitsPassTheFactorsAndCritsShowTheirSize) {
     AddMod(e, Stat::CritDamageTaken, c.critDamageTaken);
     Step(1);
     const float before = e.health;
-    DPSManager::Reset();
+    const float metered = DPSManager::TotalDamage();
     SpellHitData hit(4.0f, e.gameObject(), &skill, false, true);
     hit.critType = c.crit;
     EXPECT_FALSE(e.TakeDamage(hit));
@@ -79,7 +78,7 @@ TEST_F(Enemies_Damage, HitsPassTheFactorsAndCritsShowTheirSize) {
     const auto texts = FreshTexts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_FLOAT_EQ(texts[0]->transform().localScale().x, c.textSize);
-    EXPECT_FLOAT_EQ(DPSManager::total, before - e.health);
+    EXPECT_FLOAT_EQ(DPSManager::TotalDamage() - metered, before - e.health);
     e.InstantDeath(&skill, "gone", engine::Color::white());
     Step(1);
   }
@@ -115,10 +114,10 @@ TEST_F(Enemies_Damage, InstantDeathCountsWhatWasLeftButABossOnlyLosesAShare) {
   EnemyStats& e = SpawnNear("Grunt", {3.0f, 0.0f});
   e.TakePercentageDamage(0.25f, &skill);
   const float left = e.health;
-  DPSManager::Reset();
+  const float metered = DPSManager::TotalDamage();
   Step(1);
   EXPECT_TRUE(e.InstantDeath(&skill, "SNAP", engine::Color(0.38f, 0.83f, 1.0f, 1.0f)));
-  EXPECT_FLOAT_EQ(DPSManager::total, left);
+  EXPECT_FLOAT_EQ(DPSManager::TotalDamage() - metered, left);
   const auto texts = FreshTexts();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_FLOAT_EQ(texts[0]->transform().localScale().x, 1.5f);

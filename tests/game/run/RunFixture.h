@@ -34,6 +34,9 @@
 #include "engine/audio/AudioSource.h"
 #include "game/run/audio/InGameAudioManager.h"
 #include "game/run/camera/InGameCameraManager.h"
+#include "game/run/meter/DPSDataText.h"
+#include "game/run/meter/DPSManager.h"
+#include "game/skills/SkillData.h"
 #include "game/run/popups/IncommingCanvas.h"
 #include "game/run/popups/RespawnScreen.h"
 #include "game/skills/levelup/UpgradeManager.h"
@@ -42,6 +45,15 @@
 #include "support/EngineTest.h"
 
 namespace run_testing {
+
+// All damage the run's meter recorded for the skill of that name.
+inline float MeterDamage(const std::string& skillName) {
+  float sum = 0.0f;
+  for (const auto& [skill, row] : DPSManager::DPSData()) {
+    if (skill && row && skill->name() == skillName) sum += row->totalAmount;
+  }
+  return sum;
+}
 
 // Every run test: a reset engine, fake services, the run's layers and templates, the
 // settings and run statics of a fresh process (game speed 1.25) and a 1920 x 1080 screen.
@@ -112,6 +124,7 @@ class PlayerTest : public RunTest {
     managers.AddComponent<InGameAudioManager>();
     managers.AddComponent<DamageTextSpawner>().textPrefab = &engine::Prefabs::Get(EffectTemplates::kDamageText);
     managers.AddComponent<UpgradeManager>();
+    managers.AddComponent<DPSManager>();
     respawn = &managers.AddComponent<RespawnScreen>();
     respawn->all = &engine::GameObject::Create("Death panel");
     respawn->adRespawnContinue = &engine::GameObject::Create("Respawn continue");

@@ -25,7 +25,6 @@
 #include "game/enemies/statuses/FrozenStatus.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/endscreen/InGameArchiveManager.h"
-#include "game/run/standins/DPSManager.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/standins/BlessedSoul.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
@@ -284,7 +283,6 @@ TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWa
       {"archive", [] { InGameArchiveManager::archiveData["Old Spell"] = 1; },
        [] { return !InGameArchiveManager::ArchiveData().contains("Old Spell"); }},
       {"research", [] { InGameMageTowerManager::TotalRerolls = 3; }, [] { return InGameMageTowerManager::TotalRerolls == 0; }},
-      {"damage meter", [] { DPSManager::perSkill["Old Spell"] = 5.0f; }, [] { return !DPSManager::perSkill.contains("Old Spell"); }},
       {"magnets", [] { GlobalEntitiesManager::CantSpawnMagnets = true; }, [] { return !GlobalEntitiesManager::CantSpawnMagnets; }},
       {"ragnarok chain", [] { RadialTalent::SetRagnarok(); }, [] { return !RadialTalent::Ragnarok(); }},
       {"blessed soul", [] { BlessedSoul::onCultist = [](engine::GameObject&, float) {}; }, [] { return !BlessedSoul::onCultist; }},

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "game/run/autoplay/RunSimulation.h"
-#include "game/run/standins/DPSManager.h"
+#include "game/run/meter/DPSManager.h"
 #include "game/skills/FinalUpgradeSkill.h"
 #include "game/skills/levelup/FinalUpgradeManager.h"
 #include "game/skills/levelup/UpgradeManager.h"
@@ -103,9 +103,9 @@ TEST_F(Spells_Arrow, AnArrowHitsItsPiercingAtLeastOnceDoubledByTheAstronomer) {
     caster->projectiles = 1;
     ASSERT_TRUE(caster->SpawnArrow());
     Arrow* arrow = Live().back();
-    DPSManager::Reset();
+    const int before = DPSManager::HitCount();
     for (EnemyStats* e : line) arrow->OnTriggerEnter2D(e->GetComponent<engine::Collider2D>());
-    EXPECT_EQ(DPSManager::updates, c.hits) << c.piercing << c.astronomer;
+    EXPECT_EQ(DPSManager::HitCount() - before, c.hits) << c.piercing << c.astronomer;
     EXPECT_TRUE(arrow->isDestroyed);
     EXPECT_FALSE(arrow->gameObject().activeSelf());
   }

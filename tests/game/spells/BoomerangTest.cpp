@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/run/standins/DPSManager.h"
+#include "game/run/meter/DPSManager.h"
 #include "game/skills/SpellStatsData.h"
 #include "game/spells/ReboundFixture.h"
 #include "game/spells/rebound/Boomerang.h"
@@ -114,11 +114,11 @@ TEST_F(Spells_Boomerang, AnEnemyWhereItTurnsIsHitOnTheWayOutAndAgainRightAfterTh
   engine::Ref<Boomerang> b = Live<Boomerang>()[0];
   // The in-game time of each hit, and whether the boomerang had turned.
   std::vector<std::pair<double, bool>> hits;
-  DPSManager::Reset();
+  const int before = DPSManager::HitCount();
   for (int frame = 0; frame < 90 && b; ++frame) {
     const bool back = b->returning;
     Step(1);
-    if (DPSManager::updates > static_cast<int>(hits.size())) hits.emplace_back(frame * kFrame, back);
+    if (DPSManager::HitCount() - before > static_cast<int>(hits.size())) hits.emplace_back(frame * kFrame, back);
   }
   ASSERT_EQ(hits.size(), 2u) << "no more on the way back: it left the enemy behind";
   EXPECT_FALSE(hits[0].second) << "the first on the way out";

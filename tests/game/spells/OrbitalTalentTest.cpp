@@ -7,7 +7,6 @@
 #include "game/enemies/statuses/SlowStatus.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/mods/Mod.h"
-#include "game/run/standins/DPSManager.h"
 #include "game/skills/TalentFacade.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/OrbitalFixture.h"
@@ -159,7 +158,7 @@ TEST_F(Spells_OrbitalTalent, AFrostCloudDealsTwoEveryHalfSecondWhateverTheSpell)
   EXPECT_FLOAT_EQ(inside.health, 1000.0f - 4.0f);
   StepSeconds(1.0);
   EXPECT_FLOAT_EQ(inside.health, 1000.0f - 8.0f);
-  EXPECT_FLOAT_EQ(DPSManager::perSkill["Frozen Planets Hit"], 8.0f);
+  EXPECT_FLOAT_EQ(run_testing::MeterDamage("Frozen Planets Hit"), 8.0f);
 
   cloud->SetActive(false);
   StepSeconds(1.0);

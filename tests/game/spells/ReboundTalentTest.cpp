@@ -4,7 +4,6 @@
 #include "engine/random/Random.h"
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerMovement.h"
-#include "game/run/standins/DPSManager.h"
 #include "game/skills/SpellHitData.h"
 #include "game/spells/ReboundFixture.h"
 #include "game/spells/missile/ArrowBase.h"
@@ -141,14 +140,14 @@ TEST_F(Spells_ReboundTalent, ABoomeBangFollowsEveryReboundCastAndHomesUntilItMee
   // Its hits carry its own skill, by the name the damage meter shows.
   EnemyStats& near = Post({3, 3, 0});
   Step(1);
-  DPSManager::Reset();
+  const float metered = run_testing::MeterDamage("BoomeBang");
   for (BoomeBang* b : Live<BoomeBang>()) engine::DestroyImmediate(&b->gameObject());
   caster.inHand = caster.GetAmount();
   caster.Shoot();
   BoomeBang& next = *Live<BoomeBang>().at(0);
   Step(1);  // armed when it starts
   next.OnTriggerEnter2D(Col(near));
-  EXPECT_GT(DPSManager::perSkill["BoomeBang"], 0.0f);
+  EXPECT_GT(run_testing::MeterDamage("BoomeBang"), metered);
   EXPECT_EQ(e.health, 1e4f);
 }
 

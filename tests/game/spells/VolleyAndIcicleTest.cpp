@@ -6,7 +6,6 @@
 #include "game/enemies/statuses/EnemyStatusManager.h"
 #include "game/enemies/statuses/FireStatus.h"
 #include "game/run/player/PlayerMovement.h"
-#include "game/run/standins/DPSManager.h"
 #include "game/skills/setbonus/SetBonusElements.h"
 #include "game/spells/missile/BlazingVolley.h"
 #include "game/spells/missile/BlazingVolleyBase.h"
@@ -137,7 +136,6 @@ TEST_F(Spells_Icicle, ShattersFrozenEnemiesAndChillsTheRestPassingThroughAll) {
   EnemyStats& warm = Enemy({20, 2, 0});
   Status(frozen).BecomeFrozen(false);
   ASSERT_TRUE(Status(frozen).IsFrozen());
-  DPSManager::Reset();
   icicle->OnTriggerEnter2D(Body(frozen));
   icicle->OnTriggerEnter2D(Body(warm));
   const float hit = icicle->damage;

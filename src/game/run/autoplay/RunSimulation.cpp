@@ -26,7 +26,10 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/spawner/SpawnManager.h"
-#include "game/run/standins/DPSManager.h"
+#include "engine/time/Time.h"
+#include "game/run/meter/DPSDataText.h"
+#include "game/run/meter/DPSManager.h"
+#include "game/skills/SkillData.h"
 #include "game/run/startup/RunReset.h"
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/shell/loading/ApplicationStatus.h"
@@ -328,7 +331,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"bossesKilled\":" + std::to_string(bossesKilled) + ",\"bosses\":" + BossesJson(bosses) +
                      (arena ? ",\"arena\":" + ArenaJson(*arena) : std::string()) +
                      ",\"health\":" + Fixed(health, 2) +
-                     ",\"damage\":" + DamageJson(damage) +
+                     ",\"damage\":" + DamageJson(damage) + ",\"dps\":" + DamageJson(dps) +
                      ",\"damageTaken\":" + Fixed(damageTaken, 2) +
                      ",\"deaths\":" + std::to_string(deaths) + ",\"respawns\":" + std::to_string(respawns) +
                      ",\"skills\":" + SkillsJson(skills) +
@@ -406,7 +409,13 @@ Summary Run(const Options& options) {
   summary.gameTime = TimeManager::GetGameTime();
   summary.level = PlayerStaticData::Level();
   summary.kills = PlayerStaticData::Kills();
-  for (const auto& [skill, amount] : DPSManager::perSkill) summary.damage[skill.empty() ? "(none)" : skill] = amount;
+  for (const auto& [skill, row] : DPSManager::DPSData()) {
+    if (!row) continue;
+    const std::string name = skill && !skill->name().empty() ? skill->name() : "(none)";
+    summary.damage[name] += row->totalAmount;
+    const double active = engine::Time::time() - row->time;
+    summary.dps[name] = active > 0.0 ? summary.damage[name] / active : 0.0;
+  }
   summary.skills = TakenSkills();
   FollowSetBonuses(summary);
   for (const auto& [type, n] : SetBonusManager::Values()) summary.setPoints[std::string(engine::EnumName(type))] = n;

@@ -138,6 +138,7 @@ struct Summary {
   std::optional<ArenaEntry> arena;
   double health = 0.0;
   std::map<std::string, double> damage;  // dealt per skill, by the skill's name
+  std::map<std::string, double> dps;     // per skill: its damage over the time since it first hit
   double damageTaken = 0.0;  // health the hero lost (shields' share not counted)
   int deaths = 0;            // times its health reached 0
   int respawns = 0;          // times it came back from 0

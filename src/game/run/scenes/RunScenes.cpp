@@ -33,6 +33,7 @@
 #include "game/run/bosses/BossSpawner.h"
 #include "game/run/camera/InGameCameraManager.h"
 #include "game/run/camera/InterestArrow.h"
+#include "game/run/meter/DPSManager.h"
 #include "game/run/chunks/ChunkManager.h"
 #include "game/run/colosseum/ColosseumScene.h"
 #include "game/run/standins/EndlessGameModeManager.h"
@@ -125,6 +126,7 @@ void BuildGame(Scene&) {
   Manager<InGameMusicManager>("InGameMusicManager");
   Manager<DamageTextSpawner>("DamageTextSpawner").textPrefab = &Prefabs::Get(EffectTemplates::kDamageText);
   Manager<ParticleSpawnManager>("ParticleSpawnManager").particlePrefab = &Prefabs::Get(EffectTemplates::kParticle);
+  Manager<DPSManager>("DPSManager");
   Manager<UpgradeManager>("UpgradeManager");
   BiologistSpawner::Create();
   Manager<SetBonusManager>("SetBonusManager");
