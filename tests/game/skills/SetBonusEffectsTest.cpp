@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,12 @@
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
+#include "game/skills/setbonus/Cavalry.h"
 #include "game/skills/setbonus/SetBonusBase.h"
 #include "game/skills/setbonus/SetBonusElements.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/missile/Arrow.h"
+#include "game/spells/summon/SummonTalent.h"
 #include "SpellFixture.h"
 
 namespace {
@@ -41,6 +44,13 @@ class Skills_SetBonusEffects : public spell_testing::SpellTest {
     go.transform().SetPosition(at);
     go.AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
     return go;
+  }
+  std::vector<Cavalry*> Riders() const {
+    std::vector<Cavalry*> out;
+    for (engine::GameObject* go : player->scene()->GetRootGameObjects()) {
+      for (Cavalry* c : go->GetComponentsInChildren<Cavalry>()) out.push_back(c);
+    }
+    return out;
   }
   std::vector<Arrow*> RangerArrows() const {
     std::vector<Arrow*> out;
@@ -260,6 +270,41 @@ TEST_F(Skills_SetBonusEffects, OverloadBlastsEveryOtherBodyWithHealthAndTheGener
   SetBonusSummon::GeneralUpdate(1.0f, 2.0f);
   ASSERT_EQ(starts.size(), 1u) << "the first in the first frame";
   EXPECT_NEAR(starts[0].y, 40.0f, 17.01f);
+}
+
+TEST_F(Skills_SetBonusEffects, ARiderChargesThirtyUnitsHittingWhatItMeetsAndEndsWithTheSummonDeathStep) {
+  SB_General().OnPick();
+  SB_Overload().OnPick();
+  SetBonusSummon::GeneralUpdate(1.0f, 0.01f);  // one rider, the next 100 s away
+  ASSERT_EQ(Riders().size(), 1u);
+  engine::Ref<Cavalry> rider(Riders()[0]);
+  const engine::Vector3 start = rider->transform().position();
+  const float dir = start.x > 0.0f ? 1.0f : -1.0f;
+  EXPECT_FLOAT_EQ(start.x, 15.0f * dir);
+  EXPECT_FLOAT_EQ(rider->damage, 10.0f);
+  EXPECT_FLOAT_EQ(rider->speed, -Cavalry::kSpeed * dir) << "toward the player's side";
+  EXPECT_GT(rider->transform().localScale().x * dir, 0.0f) << "the picture faces its way";
+  ASSERT_EQ(SummonTalent::allSummons.size(), 1u) << "through the spawn hook";
+
+  // In its path, a little ahead.
+  EnemyStats& met = Enemy({start.x - 3.0f * dir, start.y, 0});
+  engine::Vector3 last = start;
+  EnemyStats* beside = nullptr;
+  for (int frame = 0; frame < 400 && rider; ++frame) {
+    last = rider->transform().position();
+    // Beside its last stretch, out of its reach: only the end's blast finds this one.
+    if (!beside && rider->ridden > Cavalry::kRide - 1.0f) {
+      beside = &Enemy({last.x - 0.5f * dir, last.y + 1.5f, 0});
+    }
+    Step(1);
+  }
+  ASSERT_FALSE(rider) << "it ends itself";
+  EXPECT_NEAR(std::fabs(last.x - start.x), Cavalry::kRide, 0.5f);
+  EXPECT_FLOAT_EQ(last.y, start.y) << "straight across";
+  EXPECT_LT(met.health, 1000.0f) << "it hits what it runs into";
+  ASSERT_TRUE(beside);
+  EXPECT_LT(beside->health, 1000.0f) << "the overload blast of its death step";
+  EXPECT_TRUE(SummonTalent::allSummons.empty()) << "gone from the living units";
 }
 
 }  // namespace

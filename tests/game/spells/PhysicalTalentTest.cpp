@@ -9,6 +9,7 @@
 #include "game/shell/settings/InGameSettings.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/TalentSkill.h"
+#include "game/skills/setbonus/Cavalry.h"
 #include "game/spells/missile/Arrow.h"
 #include "game/spells/orbital/Hammer.h"
 #include "game/spells/physical/PhysicalTalent.h"
@@ -98,6 +99,7 @@ TEST_F(Spells_PhysicalTalent, ImprovedArmamentsMarksOncePerKindAndTwoKindsAddUp)
   Spell* trebuchet = &holder.AddComponent<Trebuchet>();
   Spell* knight = &holder.AddComponent<Knight>();
   Spell* boomerang = &holder.AddComponent<Boomerang>();
+  Spell* cavalry = &holder.AddComponent<Cavalry>();
   Spell* other = &MakeSpell(&physical);
   struct Case {
     const char* what;
@@ -107,7 +109,8 @@ TEST_F(Spells_PhysicalTalent, ImprovedArmamentsMarksOncePerKindAndTwoKindsAddUp)
   const Case cases[] = {
       {"arrow", {arrow}, 1.5f},           {"hammer", {hammer}, 1.5f},
       {"trebuchet", {trebuchet}, 1.5f},   {"knight", {knight}, 1.5f},
-      {"boomerang", {boomerang}, 1.5f},   {"the same kind twice", {arrow, arrow}, 1.5f},
+      {"boomerang", {boomerang}, 1.5f},   {"the general's rider", {cavalry}, 1.5f},
+      {"the same kind twice", {arrow, arrow}, 1.5f},
       {"two kinds", {arrow, hammer}, 2.0f}, {"another spell", {other}, 1.0f},
       {"no spell object", {nullptr}, 1.0f},
   };
@@ -125,7 +128,7 @@ TEST_F(Spells_PhysicalTalent, ImprovedArmamentsMarksOncePerKindAndTwoKindsAddUp)
     }
     EXPECT_FLOAT_EQ(e.modManager->GetMod(Kind::CritDamageTaken), c.critDamageTaken) << c.what;
   }
-  for (Spell* s : {arrow, hammer, trebuchet, knight, boomerang}) s->skillData = nullptr;
+  for (Spell* s : {arrow, hammer, trebuchet, knight, boomerang, cavalry}) s->skillData = nullptr;
 }
 
 TEST_F(Spells_PhysicalTalent, BruteForceHoldsUntilOneSecondAfterTheLastCrit) {

@@ -46,6 +46,7 @@
 #include "game/run/popups/RespawnScreen.h"
 #include "game/run/popups/SetBonusScreen.h"
 #include "game/skills/SetBonusManager.h"
+#include "game/skills/setbonus/Cavalry.h"
 #include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/screens/RunScreens.h"
 #include "game/run/standins/ResearchStandIns.h"
@@ -221,6 +222,7 @@ void Register() {
   RadialTemplates::Register();
   SummonTemplates::Register();
   ReboundTemplates::Register();
+  Cavalry::Register();  // the general set bonus's rider
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);

@@ -23,11 +23,13 @@
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
+#include "game/skills/setbonus/Cavalry.h"
 #include "game/skills/setbonus/SetBonusBase.h"
 #include "game/spells/missile/Arrow.h"
 #include "game/spells/missile/MissileTemplates.h"
 #include "game/spells/radial/BiologistSpawner.h"
 #include "game/spells/rebound/BoomerangBase.h"
+#include "game/spells/summon/SummonTalent.h"
 
 EMBER_RUN_RESET(SetBonusMissile::ResetStatics)
 EMBER_RUN_RESET(SetBonusOrbital::ResetStatics)
@@ -308,5 +310,18 @@ void SetBonusSummon::GeneralUpdate(float damage, float spawnRate) {
   // Relative to the player: a charge from the world's origin would miss a player who has moved.
   const engine::Vector3 p = PlayerStaticData::Middle();
   const engine::Vector3 at{p.x + 15.0f * static_cast<float>(dir), p.y + y, 0.0f};
-  if (spawnRider) spawnRider(damage * 10.0f, PlayerSize(), dir, at);
+  if (spawnRider) {
+    spawnRider(damage * 10.0f, PlayerSize(), dir, at);
+    return;
+  }
+  const engine::Prefab* prefab = engine::Prefabs::Find(Cavalry::kPrefab);
+  if (!prefab) return;
+  engine::GameObject& go = engine::Instantiate(*prefab, at, 0.0f, PlayerStaticData::Pools());
+  auto* rider = go.GetComponent<Cavalry>();
+  if (!rider) return;
+  float size = 1.0f, moveSpeed = 1.0f, attackSpeed = 1.0f;
+  engine::Color color = engine::Color::white();
+  SummonTalent::OnSpawn(*rider, size, moveSpeed, attackSpeed, color);
+  if (rider->sr) rider->sr->SetColor(color);
+  rider->Init(damage * 10.0f, PlayerSize() * size, dir);
 }

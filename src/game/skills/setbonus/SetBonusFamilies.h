@@ -112,8 +112,7 @@ class SetBonusSummon {
   static inline bool general = false;
   static inline float generalTimer = 0.0f;
   static inline const SkillData* overloadId = nullptr;
-  // The cavalry rider of the general bonus; it lives with the summon family. Until the rider
-  // exists the bonus reports each charge (damage, size, direction, start) here.
+  // When set, each charge (damage, size, direction, start) is handed here in place of a rider.
   static inline std::function<void(float damage, float size, int dir, engine::Vector3 at)> spawnRider;
 
   static void SetSetBonus(SetBonusBase* bonus);

@@ -17,6 +17,7 @@
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
+#include "game/skills/setbonus/Cavalry.h"
 #include "game/spells/missile/Arrow.h"
 #include "game/spells/orbital/Hammer.h"
 #include "game/spells/radial/Trebuchet.h"
@@ -52,6 +53,7 @@ void PhysicalTalent::SetData() {
   IABoomerang = Armament("Boomerange");
   IATrebuchet = Armament("Trebuchet");
   IAKnight = Armament("Knight");
+  IACavalry = Armament("Cavalry");
   HeroTalentCalls::PhysicalTalent.SetBruteForce.Set([] { SetBruteForce(); });
   HeroTalentCalls::PhysicalTalent.SetBerserker.Set([] { SetBerserker(); });
 }
@@ -114,6 +116,8 @@ void PhysicalTalent::ImprovedArmaments(SpellHitData& hit) {
     mod = IAKnight;
   } else if (dynamic_cast<Boomerang*>(spell)) {
     mod = IABoomerang;
+  } else if (dynamic_cast<Cavalry*>(spell)) {
+    mod = IACavalry;
   }
   // One shared modifier per kind: the enemy holds each once, so a kind counts once.
   if (mod) stats->modManager->SetMod(mod, Kind::CritDamageTaken);

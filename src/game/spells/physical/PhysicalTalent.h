@@ -31,7 +31,7 @@ class PhysicalTalent final : public TalentBase {
   bool berserker = false;
   std::shared_ptr<Mod> bruteForceMod;
   engine::Coroutine bruteForceCounter{};
-  std::shared_ptr<Mod> IAArrow, IAHammer, IABoomerang, IATrebuchet, IAKnight;
+  std::shared_ptr<Mod> IAArrow, IAHammer, IABoomerang, IATrebuchet, IAKnight, IACavalry;
 
   void SetData() override;
   void OnPick(const std::string& name) override;
