@@ -122,6 +122,7 @@ void EnemyStats::OnSetActive(DeathCallback deathCallback) {
   SetMaxHealthMod();
   health = GetMaxHealth();
   onDead = std::move(deathCallback);
+  ++activations;
 }
 
 void EnemyStats::Update() {

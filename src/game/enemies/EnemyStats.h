@@ -59,6 +59,7 @@ class EnemyStats : public engine::Component, public IEnemyHealth {
   // Raised by every kill, never by a removal.
   engine::Event<> OnDeadTrigger;
   DeathCallback onDead;  // set at each activation
+  int activations = 0;  // raised at each activation: tells one pool life from the next
   float whiteTimer = 0.0f;
 
   const EnemyStatsData* Data() const { return data; }

@@ -27,6 +27,10 @@ TEST_F(Skills_ElementTalentContent, EveryTalentAssetNamesAKeyItsComponentKnows) 
   const Element elements[] = {
       {"Skills/Talents/Fire", "FireTalent", {"blaze", "cauterize", "flashfire", "watch the world burn", "living bomb"}},
       {"Skills/Talents/Frost", "FrostTalent", {"frigid winds", "cold-blooded", "hypothermia", "permafrost", "shatter"}},
+      {"Skills/Talents/Arcane", "ArcaneTalent", {"amplify", "temporal warp", "siphon power", "glass canon", "overcharge"}},
+      {"Skills/Talents/Physical",
+       "PhysicalTalent",
+       {"sharpen", "living on the edge", "mithril plating", "suppresive fire", "improved armaments"}},
   };
   for (const Element& el : elements) {
     std::set<std::string> seen;

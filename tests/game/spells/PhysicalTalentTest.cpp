@@ -1,11 +1,15 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/random/Random.h"
 #include "game/enemies/EnemyModManager.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
+#include "game/run/clock/TimeScaleManager.h"
 #include "game/run/mods/PlayerModManager.h"
+#include "game/run/player/PlayerStaticData.h"
 #include "game/shell/settings/InGameSettings.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/TalentSkill.h"
@@ -13,6 +17,7 @@
 #include "game/spells/missile/Arrow.h"
 #include "game/spells/orbital/Hammer.h"
 #include "game/spells/physical/PhysicalTalent.h"
+#include "game/spells/physical/SuppresiveFire.h"
 #include "game/spells/radial/Trebuchet.h"
 #include "game/spells/rebound/Boomerang.h"
 #include "game/spells/summon/Knight.h"
@@ -45,6 +50,18 @@ class Spells_PhysicalTalent : public spell_testing::SpellTest {
     float total = 0.0f;
     for (const auto& h : hooks) total += h(hit);
     return total;
+  }
+
+  static void Crit(SpellHitData& hit) {
+    for (auto& action : NeutralManager::OnCrit) action(hit);
+  }
+  int Flying() const { return talent->suppresiveFirePool ? talent->suppresiveFirePool->CountActive() : 0; }
+  // Crits until one arrow falls; the arrow.
+  SuppresiveFire* CallArrow(SpellHitData& hit) {
+    for (int i = 0; i < 200 && Flying() == 0; ++i) Crit(hit);
+    if (Flying() != 1) return nullptr;
+    for (auto* a : PlayerStaticData::Pools()->GetComponentsInChildren<SuppresiveFire>()) return a;
+    return nullptr;
   }
 
   const SkillData physical = SkillData::Make({SpellType::Physical, SpellType::Missile});
@@ -147,6 +164,84 @@ TEST_F(Spells_PhysicalTalent, BruteForceHoldsUntilOneSecondAfterTheLastCrit) {
   EXPECT_FLOAT_EQ(Player(Kind::Damage), 1.2f) << "the second crit extended it";
   StepSeconds(0.4);
   EXPECT_FLOAT_EQ(Player(Kind::Damage), 1.0f);
+}
+
+TEST_F(Spells_PhysicalTalent, SuppresiveFireCallsAnArrowOnAFifthOfCritsButNeverForItsOwnHits) {
+  Pick("Suppresive Fire");
+  ASSERT_TRUE(talent->suppresiveFirePool && talent->suppersiveFireData);
+  EnemyStats& e = Enemy({3, 0, 0});
+  SpellHitData hit(1.0f, e.gameObject(), &physical, false, false);
+  for (int i = 0; i < 50; ++i) Crit(hit);
+  EXPECT_EQ(Flying(), 0) << "no enemy in range yet";
+  Step(5);  // in view
+  engine::Random::InitState(7);
+  constexpr int kCrits = 2000;
+  for (int i = 0; i < kCrits; ++i) Crit(hit);
+  EXPECT_NEAR(Flying() / double(kCrits), PhysicalTalent::kSuppresiveFireChance, 0.03);
+  const int before = Flying();
+  SpellHitData own(1.0f, e.gameObject(), talent->suppersiveFireData, false, false);
+  for (int i = 0; i < 200; ++i) Crit(own);
+  EXPECT_EQ(Flying(), before) << "arrows never call arrows";
+}
+
+TEST_F(Spells_PhysicalTalent, AFallingArrowDropsFromAboveOntoItsTargetInOneAndAHalfInGameSecondsPausedWithTheRun) {
+  Pick("Suppresive Fire");
+  EnemyStats& e = Enemy({3, 0, 0});
+  Step(5);
+  SpellHitData hit(2.0f, e.gameObject(), &physical, false, false);
+  hit.damageMod = 1.5f;
+  SuppresiveFire* arrow = CallArrow(hit);
+  ASSERT_TRUE(arrow);
+  const engine::Vector3 from = arrow->transform().position(), at = e.transform().position();
+  EXPECT_FLOAT_EQ(from.y, at.y + SuppresiveFire::kHeight);
+  const float dx = from.x - at.x;
+  EXPECT_FLOAT_EQ(dx, std::round(dx));
+  EXPECT_GE(dx, -20.0f);
+  EXPECT_LE(dx, 19.0f);
+  const float full = e.health;
+  // The level-up screen holds the run: the arrow hangs where it is.
+  TimeScaleManager::SetTimeScale(0.0f, "level-up");
+  StepSeconds(3.0);
+  EXPECT_EQ(Flying(), 1);
+  EXPECT_FLOAT_EQ(e.health, full);
+  TimeScaleManager::SetTimeScale(1.0f, "level-up");
+  StepSeconds(1.35);
+  EXPECT_FLOAT_EQ(e.health, full) << "still falling";
+  StepSeconds(0.3);
+  EXPECT_NEAR(full - e.health, 3.0f * 2.0f * 1.5f * e.GetDamageTaken(), 1e-3f) << "three times the calling hit";
+  EXPECT_EQ(Flying(), 0) << "back in its pool";
+  EXPECT_FALSE(arrow->gameObject().activeSelf());
+}
+
+TEST_F(Spells_PhysicalTalent, AFallingArrowMissesATargetThatDiedOrCameBackAndLiesASecond) {
+  Pick("Suppresive Fire");
+  struct Case {
+    const char* what;
+    bool comesBack;
+  };
+  for (const Case c : {Case{"died", false}, Case{"died and was taken again", true}}) {
+    EnemyStats& e = Enemy({3, 0, 0}, 5.0f);
+    Step(5);
+    SpellHitData call(1.0f, e.gameObject(), &physical, false, false);
+    SuppresiveFire* arrow = CallArrow(call);
+    ASSERT_TRUE(arrow) << c.what;
+    StepSeconds(0.5);
+    SpellHitData kill(10.0f, e.gameObject(), &physical, false, false);
+    MakeSpell(&physical).DealDamage(&kill);
+    ASSERT_FALSE(e.gameObject().activeSelf()) << c.what;
+    if (c.comesBack) {
+      // Its pool takes it again at once, as a new enemy.
+      e.gameObject().SetActive(true);
+      e.OnSetActive([](const EnemyStatsData&, EnemyStats& x, bool) { x.gameObject().SetActive(false); });
+    }
+    const float full = e.health;
+    StepSeconds(1.2);
+    EXPECT_EQ(Flying(), 1) << c.what << ": it lies on the ground";
+    EXPECT_FLOAT_EQ(e.health, full) << c.what;
+    StepSeconds(1.0);
+    EXPECT_EQ(Flying(), 0) << c.what << ": then goes back";
+    e.gameObject().SetActive(false);
+  }
 }
 
 }  // namespace

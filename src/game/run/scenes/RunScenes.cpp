@@ -47,6 +47,7 @@
 #include "game/run/popups/SetBonusScreen.h"
 #include "game/skills/SetBonusManager.h"
 #include "game/skills/setbonus/Cavalry.h"
+#include "game/spells/physical/SuppresiveFire.h"
 #include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/screens/RunScreens.h"
 #include "game/run/standins/ResearchStandIns.h"
@@ -223,6 +224,7 @@ void Register() {
   SummonTemplates::Register();
   ReboundTemplates::Register();
   Cavalry::Register();  // the general set bonus's rider
+  SuppresiveFire::Register();  // the physical talent's falling arrow
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);

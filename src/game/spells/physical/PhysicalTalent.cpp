@@ -4,15 +4,22 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/Prefab.h"
 #include "game/enemies/EnemyModManager.h"
 #include "game/enemies/EnemyStats.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/clock/TimeManager.h"
+#include "game/run/helpers/ExtentionMethods.h"
 #include "game/run/mods/Mod.h"
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerHealth.h"
 #include "game/run/player/PlayerStaticData.h"
+#include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellEventHandler.h"
@@ -39,6 +46,16 @@ std::shared_ptr<Mod> Armament(const char* kind) {
                    Mod::ModType::InGame);
 }
 
+const SkillData* ArrowSkill() {
+  try {
+    if (const auto* data = engine::Resources::Load<SkillData>(SuppresiveFire::kSkillData)) return data;
+    engine::Debug::LogError("physical talent: no skill data '" + std::string(SuppresiveFire::kSkillData) + "'");
+  } catch (const engine::AssetError& e) {
+    engine::Debug::LogError(std::string("physical talent: ") + e.what());
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void PhysicalTalent::SetData() {
@@ -54,6 +71,8 @@ void PhysicalTalent::SetData() {
   IATrebuchet = Armament("Trebuchet");
   IAKnight = Armament("Knight");
   IACavalry = Armament("Cavalry");
+  suppresiveFirePrefab = engine::Prefabs::Find(SuppresiveFire::kPrefab);
+  suppersiveFireData = ArrowSkill();
   HeroTalentCalls::PhysicalTalent.SetBruteForce.Set([] { SetBruteForce(); });
   HeroTalentCalls::PhysicalTalent.SetBerserker.Set([] { SetBerserker(); });
 }
@@ -78,6 +97,8 @@ void PhysicalTalent::OnPick(const std::string& picked) {
     });
   } else if (name == "mithril plating") {
     Register(mithrilPlating, Kind::Armour);
+  } else if (name == "suppresive fire") {
+    ActivateSupressiveFire();
   } else if (name == "improved armaments") {
     SpellEventHandler::AddOnHitAfterData(SpellType::Physical, [self](SpellHitData& hit) {
       if (self) self->ImprovedArmaments(hit);
@@ -121,6 +142,45 @@ void PhysicalTalent::ImprovedArmaments(SpellHitData& hit) {
   }
   // One shared modifier per kind: the enemy holds each once, so a kind counts once.
   if (mod) stats->modManager->SetMod(mod, Kind::CritDamageTaken);
+}
+
+void PhysicalTalent::ActivateSupressiveFire() {
+  if (suppresiveFirePool) return;  // one pool, one handler
+  engine::Ref<PhysicalTalent> self(this);
+  NeutralManager::OnCrit.emplace_back([self](SpellHitData& hit) {
+    if (self) self->SpawnSuppresiveFire(hit);
+  });
+  engine::Transform* pools = PlayerStaticData::Pools();
+  engine::GameObject& holder = engine::GameObject::Create("SuppresiveFire", pools ? pools : &transform());
+  suppresiveFirePool = std::make_unique<TemplatePool<SuppresiveFire>>(
+      "suppresive fire", kSuppresiveFireCapacity, kSuppresiveFireMax,
+      [](SuppresiveFire& a) { a.gameObject().SetActive(true); },
+      [](SuppresiveFire& a) { a.gameObject().SetActive(false); });
+  suppresiveFirePool->prefab = suppresiveFirePrefab;
+  suppresiveFirePool->holder = &holder.transform();
+}
+
+void PhysicalTalent::SpawnSuppresiveFire(SpellHitData& hit) {
+  if (!ExtentionMethods::PercentCheck(kSuppresiveFireChance)) return;
+  // Arrows never call arrows.
+  if (hit.skillData == suppersiveFireData) return;
+  engine::Ref<engine::GameObject> enemy;
+  if (!GlobalEntitiesManager::GetRandomEnemyInRange(enemy) || !enemy || !suppresiveFirePool) return;
+  SuppresiveFire* arrow = suppresiveFirePool->Take();
+  if (!arrow) return;
+  arrow->skillData = suppersiveFireData;
+  engine::Ref<PhysicalTalent> self(this);
+  arrow->Init(*enemy, kSuppresiveFireDamage * hit.damage * hit.damageMod, [self](SuppresiveFire& a) {
+    if (self) {
+      self->RemoveSuppresiveFire(a);
+    } else {
+      engine::Destroy(a.gameObject());
+    }
+  });
+}
+
+void PhysicalTalent::RemoveSuppresiveFire(SuppresiveFire& arrow) {
+  if (suppresiveFirePool) suppresiveFirePool->Return(arrow);
 }
 
 void PhysicalTalent::SetBruteForce() {
