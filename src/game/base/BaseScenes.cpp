@@ -17,6 +17,7 @@
 #include "game/base/resources/ResourceHeaderLayout.h"
 #include "game/base/tutorial/BaseTutorialManager.h"
 #include "game/heroes/HeroDataManager.h"
+#include "game/heroes/chests/ChestPageManager.h"
 #include "game/heroes/combine/RingCombineManager.h"
 #include "game/heroes/inventory/InventoryManager.h"
 #include "game/heroes/standins/BoostStoreStandIn.h"
@@ -133,9 +134,10 @@ void BuildBase(engine::Scene&) {
   engine::Transform& canvas = ShellLayout::BuildCanvas("Base Canvas", 0);
   Base::ResourceHeaderLayout::Build(canvas, *camp.wallet);
   BoostHeaderLayout::Build(canvas);
-  Base::UIManager::Build(canvas, settings);
+  Base::UIManager& screen = Base::UIManager::Build(canvas, settings);
   Base::GridInfoLayout::Build(canvas);
   RingCombineManager::Build(canvas);
+  ChestPageManager::Build(canvas, screen.transform());
 }
 
 }  // namespace

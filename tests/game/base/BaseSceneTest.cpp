@@ -12,6 +12,7 @@
 #include "game/base/building/AllBuildingDataManager.h"
 #include "game/base/tutorial/BaseTutorialManager.h"
 #include "game/heroes/HeroDataManager.h"
+#include "game/heroes/chests/ChestPageManager.h"
 #include "game/heroes/inventory/InventoryManager.h"
 #include "game/heroes/standins/BoostStoreStandIn.h"
 #include "game/run/scenes/SceneLoader.h"
@@ -46,9 +47,9 @@ TEST_F(Base_Scene, ItsParticipantsLoadInTheirOrder) {
   const auto& participants = Base::DataPersistanceManager::instance->participants();
   std::vector<int> indexes;
   for (const auto& p : participants) indexes.push_back(p->LoadIndex());
-  EXPECT_EQ(indexes, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 2, 2, 5}))
+  EXPECT_EQ(indexes, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 5}))
       << "the wallet, the time stamp, the settings page, the hero registry, the boosts' holder, the base screen "
-         "(the progress) and the ring inventory; the field and the buildings; the tutorial holder";
+         "(the progress), the ring inventory and the chest page; the field and the buildings; the tutorial holder";
   auto at = [&](size_t i) { return i < participants.size() ? participants[i].get() : nullptr; };
   auto holds = [&](size_t from, size_t to, auto* typed) {
     for (size_t i = from; i < to; ++i) {
@@ -56,7 +57,7 @@ TEST_F(Base_Scene, ItsParticipantsLoadInTheirOrder) {
     }
     return false;
   };
-  const size_t first = 7;  // bucket 1
+  const size_t first = 8;  // bucket 1
   EXPECT_TRUE(holds(0, first, static_cast<Base::ResourceManager*>(nullptr)));
   EXPECT_TRUE(holds(0, first, static_cast<Base::BaseTimeManager*>(nullptr)));
   EXPECT_TRUE(holds(0, first, static_cast<Settings*>(nullptr)));
@@ -64,6 +65,7 @@ TEST_F(Base_Scene, ItsParticipantsLoadInTheirOrder) {
   EXPECT_TRUE(holds(0, first, static_cast<BoostStoreStandIn*>(nullptr)));
   EXPECT_TRUE(holds(0, first, static_cast<Base::UIManager*>(nullptr)));
   EXPECT_TRUE(holds(0, first, static_cast<InventoryManager*>(nullptr)));
+  EXPECT_TRUE(holds(0, first, static_cast<ChestPageManager*>(nullptr)));
   EXPECT_TRUE(holds(first, first + 2, static_cast<Base::GridManager*>(nullptr)));
   EXPECT_TRUE(holds(first, first + 2, static_cast<Base::AllBuildingDataManager*>(nullptr)));
   EXPECT_TRUE(dynamic_cast<BaseTutorialManager*>(at(first + 2)));

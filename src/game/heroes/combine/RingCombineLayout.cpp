@@ -12,6 +12,7 @@
 #include "game/heroes/combine/CombineInventory.h"
 #include "game/heroes/combine/RingCombineManager.h"
 #include "game/heroes/inventory/HeroPageInventoryFilter.h"
+#include "game/heroes/ui/Bound.h"
 #include "game/heroes/ui/InventorySlot.h"
 #include "game/heroes/ui/RingList.h"
 #include "game/shell/audio/BaseAudioManager.h"
@@ -26,6 +27,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Image;
 using engine::Vector2;
+using HeroesUi::Bound;
 
 constexpr float kSlot = 190.0f;
 constexpr float kInputY = 120.0f;
@@ -33,14 +35,6 @@ constexpr float kResultY = -150.0f;
 constexpr float kSlotGap = 330.0f;
 const Color kWell(0.08f, 0.07f, 0.07f, 1.0f);
 const Color kHint(0.62f, 0.58f, 0.52f, 1.0f);
-
-template <typename Fn>
-std::function<void()> On(RingCombineManager& m, Fn fn) {
-  engine::Ref<RingCombineManager> self(&m);
-  return [self, fn] {
-    if (RingCombineManager* r = self.get()) fn(*r);
-  };
-}
 
 // A slot: its glow behind, the frame, the dark well with a hint, the icon.
 void BuildSlot(RingCombineManager& m, engine::Transform& parent, int slot, Vector2 at, const char* hint) {
@@ -56,13 +50,14 @@ void BuildSlot(RingCombineManager& m, engine::Transform& parent, int slot, Vecto
   engine::Text& mark = Label("Hint", well.transform(), kMiddle, {}, {kSlot - 24.0f, kSlot - 24.0f}, 84, hint);
   mark.color = kHint;
   mark.raycastTarget = false;
+  m.hints[s] = &mark.gameObject();
   Image& icon = Block("Icon", frame.transform(), kMiddle, {}, {kSlot - 36.0f, kSlot - 36.0f}, Color::white());
   icon.preserveAspect = true;
   icon.raycastTarget = false;
   m.icons[s] = &icon;
   if (slot < RingCombineManager::kInputs) {
     frame.gameObject().AddComponent<engine::Button>().onClick.AddListener(
-        On(m, [slot](RingCombineManager& r) { r.ClickIcon(slot); }));
+        Bound(m, [slot](RingCombineManager& r) { r.ClickIcon(slot); }));
   }
 }
 
@@ -106,7 +101,7 @@ void BuildPopup(RingCombineManager& m, engine::Transform& root) {
                         {800.0f, 44.0f}, 34, "");
   }
   PushButton("OK", panel.transform(), kMiddle, {0.0f, -255.0f}, {240.0f, 80.0f}, kGreen, "OK",
-             On(m, [](RingCombineManager& r) { r.HideAcquriedItem(); }));
+             Bound(m, [](RingCombineManager& r) { r.HideAcquriedItem(); }));
   engine::RectTransform& iconRoot = Rect("Icon Group", shade.transform(), kMiddle, {0.0f, 90.0f}, {220.0f, 220.0f});
   m.iconGroup = &iconRoot.gameObject().AddComponent<engine::CanvasGroup>();
   Image& frame = Block("Border", iconRoot.transform(), kMiddle, {}, {220.0f, 220.0f}, Color::white());
@@ -143,10 +138,10 @@ RingCombineManager& RingCombineManager::Build(engine::Transform& canvas) {
   m.rewardText = &Label("Result", panel.transform(), kMiddle, {0.0f, kResultY - 130.0f}, {900.0f, 56.0f}, 40, "");
   m.rewardText->fontStyle = engine::FontStyle::Bold;
   engine::Button& combine = PushButton("Combine", panel.transform(), kMiddle, {0.0f, -370.0f}, {340.0f, 92.0f}, kGreen,
-                                       "Combine", On(m, [](RingCombineManager& r) { r.ClickButton(); }));
+                                       "Combine", Bound(m, [](RingCombineManager& r) { r.ClickButton(); }));
   m.combineButton = &combine.gameObject();
   PushButton("Close", panel.transform(), kMiddle, {520.0f, 370.0f}, {200.0f, 80.0f}, kStone, "Close",
-             On(m, [](RingCombineManager& r) {
+             Bound(m, [](RingCombineManager& r) {
                BaseAudioManager::PlayCloseSound();
                r.Close();
              }));

@@ -69,6 +69,7 @@ void RingCombineManager::Close() {
 void RingCombineManager::ClearSlot(int slot) {
   const size_t s = static_cast<size_t>(slot);
   if (engine::Image* i = icons[s].get()) i->gameObject().SetActive(false);
+  if (engine::GameObject* h = hints[s].get()) h->SetActive(true);
   Frame(slot, -1);
   if (engine::GameObject* e = effects[s].get()) e->SetActive(false);
 }
@@ -90,6 +91,15 @@ void RingCombineManager::Frame(int slot, int tier) {
   b->color = framed ? engine::Color::white() : TierColor(tier);
 }
 
+void RingCombineManager::ShowIcon(int slot, const std::string& sprite) {
+  const size_t s = static_cast<size_t>(slot);
+  if (engine::Image* i = icons[s].get()) {
+    i->sprite = sprite;
+    i->gameObject().SetActive(true);
+  }
+  if (engine::GameObject* h = hints[s].get()) h->SetActive(false);
+}
+
 void RingCombineManager::ClickIcon(int index) {
   if (index < 0 || index >= kInputs) return;
   if (CombineInventory* picker = inventory.get()) picker->Show(index);
@@ -99,10 +109,7 @@ void RingCombineManager::SelectRing(const Item& ring, int index) {
   if (index < 0 || index >= kInputs) return;
   const size_t s = static_cast<size_t>(index);
   PlaySound(1);
-  if (engine::Image* i = icons[s].get()) {
-    i->sprite = ring.GetSprite(0);
-    i->gameObject().SetActive(true);
-  }
+  ShowIcon(index, ring.GetSprite(0));
   Frame(index, ring.tier);
   itemsInSlots[index] = ring;
   if (engine::GameObject* e = effects[s].get()) {
@@ -128,10 +135,7 @@ void RingCombineManager::SetCombinedItem() {
   const int next = r0.tier + 1;
   const bool same = itemsInSlots.at(1).StaticId == r0.StaticId && itemsInSlots.at(2).StaticId == r0.StaticId;
   const ::StaticItem* type = r0.StaticItem();
-  if (engine::Image* i = icons[kInputs].get()) {
-    i->gameObject().SetActive(true);
-    i->sprite = same ? r0.GetSprite(1) : randomRingSprite;
-  }
+  ShowIcon(kInputs, same ? r0.GetSprite(1) : randomRingSprite);
   if (engine::Text* t = rewardText.get()) {
     t->text = same && type ? type->name() : std::string(kUnknownResult);
     t->color = TierColor(next);

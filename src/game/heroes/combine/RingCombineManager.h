@@ -32,6 +32,7 @@ class RingCombineManager final : public Published<RingCombineManager> {
   engine::Ref<engine::GameObject> all, combineButton;
   std::array<engine::Ref<engine::Image>, kSlots> borders, icons;
   std::array<engine::Ref<engine::GameObject>, kSlots> effects;
+  std::array<engine::Ref<engine::GameObject>, kSlots> hints;  // the mark of an empty slot
   std::array<engine::Color, Item::kTierCount> effectColors{};
   engine::Ref<engine::Text> rewardText;
   std::string randomRingSprite = "Rings/ring_random";
@@ -71,4 +72,5 @@ class RingCombineManager final : public Published<RingCombineManager> {
  private:
   void ClearSlot(int slot);
   void Frame(int slot, int tier);
+  void ShowIcon(int slot, const std::string& sprite);
 };

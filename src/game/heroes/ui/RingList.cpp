@@ -13,13 +13,14 @@ namespace RingList {
 
 namespace {
 constexpr float kStep = InventorySlot::kDefaultHeight + kRowGap;
-}
+const engine::Vector2 kTop{0.5f, 1.0f};
+}  // namespace
 
 engine::Transform& Build(engine::Transform& parent, engine::Vector2 at, engine::Vector2 size) {
   engine::RectTransform& view = engine::RectTransform::Create("Ring List", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
   view.gameObject().AddComponent<engine::RectMask2D>();
-  engine::RectTransform& rows = engine::RectTransform::Create("Rows", view.transform(), {0.5f, 1.0f}, {0.5f, 1.0f},
-                                                              {0.0f, -0.5f * size.y}, size);
+  // Hung from the view's top edge: growing it adds room below.
+  engine::RectTransform& rows = engine::RectTransform::Create("Rows", view.transform(), kTop, kTop, {}, size);
   engine::ScrollRect& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
   scroll.content = &rows;
   scroll.horizontal = false;
@@ -30,17 +31,13 @@ engine::Transform& Build(engine::Transform& parent, engine::Vector2 at, engine::
 InventorySlot& AddRow(engine::Transform& rows, int index) {
   engine::RectTransform& list = engine::RectTransform::Of(rows.gameObject());
   const engine::RectTransform& view = engine::RectTransform::Of(rows.parent()->gameObject());
-  const float need = kStep * static_cast<float>(index + 1);
-  const float height = std::max(view.rect().height, need);
-  if (list.sizeDelta().y != height) {
-    // Grows downwards: the top edge stays where it is.
-    const float top = list.anchoredPosition().y + 0.5f * list.sizeDelta().y;
-    list.SetSizeDelta({list.sizeDelta().x, height});
-    list.SetAnchoredPosition({list.anchoredPosition().x, top - 0.5f * height});
-  }
+  const float height = std::max(view.rect().height, kStep * static_cast<float>(index + 1));
+  if (list.sizeDelta().y != height) list.SetSizeDelta({list.sizeDelta().x, height});
   InventorySlot& row = InventorySlot::Create(rows, {list.rect().width, InventorySlot::kDefaultHeight});
-  engine::RectTransform::Of(row.gameObject())
-      .SetAnchoredPosition({0.0f, 0.5f * list.rect().height - kStep * (static_cast<float>(index) + 0.5f)});
+  // Placed from the top edge, so rows stay put as the list grows.
+  engine::RectTransform& rt = engine::RectTransform::Of(row.gameObject());
+  rt.SetAnchors(kTop, kTop);
+  rt.SetAnchoredPosition({0.0f, -kStep * (static_cast<float>(index) + 0.5f)});
   return row;
 }
 
@@ -48,7 +45,7 @@ void Rewind(engine::Transform& rows) {
   engine::RectTransform& list = engine::RectTransform::Of(rows.gameObject());
   const engine::RectTransform& view = engine::RectTransform::Of(rows.parent()->gameObject());
   list.SetSizeDelta({list.sizeDelta().x, view.rect().height});
-  list.SetAnchoredPosition({list.anchoredPosition().x, -0.5f * view.rect().height});
+  list.SetAnchoredPosition({list.anchoredPosition().x, 0.0f});
 }
 
 }  // namespace RingList
