@@ -56,6 +56,8 @@
 #include "game/spells/summon/KnightBase.h"
 #include "game/spells/summon/LivingStorm.h"
 #include "game/spells/summon/LivingStormBase.h"
+#include "game/spells/summon/Portal.h"
+#include "game/spells/summon/PortalBase.h"
 #include "game/spells/summon/StormbringerBase.h"
 #include "game/spells/summon/SummonTemplates.h"
 #include "platform/fakes/FakeServices.h"
@@ -340,6 +342,32 @@ TEST_F(Art_RunShots, SummonsAndTheirLightningAreDrawnFromPictures) {
   const auto* ring = dynamic_cast<const Ionazation*>(knights->summons.front()->ionazation.get());
   ASSERT_TRUE(ring) << "Matilda's ion ring";
   EXPECT_FALSE(ring->bolts.empty());
+}
+
+// Portals open near the hero as gates, and their demons come out and fire rings of bolts.
+TEST_F(Art_RunShots, PortalsAndTheirDemonsAreDrawnFromPictures) {
+  Start("WorldData/Zones/Zone 01", 12);
+  ASSERT_TRUE(PlayUntil([] { return PlayerStaticData::Player() && !UpgradeManager::IsActive(); }, 1200)) << "under way";
+  engine::GameObject& hero = PlayerStaticData::Player()->gameObject();
+  if (!hero.GetComponent<PortalBase>()) engine::Resources::Load<SpellSkill>("Skills/Spells/Portal")->PickSkill(true);
+  const auto* portals = hero.GetComponent<PortalBase>();
+  ASSERT_TRUE(portals);
+  const auto demonAndGate = [&] {
+    bool demon = false, gate = false;
+    for (const engine::Ref<Summon>& unit : portals->summons) {
+      const auto* p = dynamic_cast<const Portal*>(unit.get());
+      if (!p) continue;
+      demon |= p->transformed && p->attackTimer < p->attackSpeed * 0.8f;
+      gate |= !p->transformed;
+    }
+    return demon && gate;
+  };
+  ASSERT_TRUE(PlayUntil(demonAndGate, 3000)) << "a gate and a demon with its bolts out at once";
+  Shoot("portals");
+  for (const engine::Ref<Summon>& unit : portals->summons) {
+    const auto* p = dynamic_cast<const Portal*>(unit.get());
+    ExpectUnitPicture(p->transformed ? p->sr->gameObject() : *p->portalPortal, p->transformed ? "a demon" : "a gate");
+  }
 }
 
 }  // namespace

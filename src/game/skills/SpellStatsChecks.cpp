@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/assets/AssetError.h"
+#include "engine/math/Mathf.h"
 #include "engine/util/EnumNames.h"
 #include "game/skills/SpellStatsData.h"
 
@@ -67,6 +68,9 @@ const SpellStatsChecks* SpellStatsChecks::Find(std::string_view script) {
 void SpellStatsChecks::Check(const SpellStatsData& stats, const std::vector<int>& picks, std::string_view spell) const {
   if (projectiles && stats.projectiles < 1) {
     Fail(stats, "projectiles", "must be at least 1, is " + std::to_string(stats.projectiles));
+  }
+  if (roundedHealth && engine::Mathf::RoundToInt(stats.health) < 1) {
+    Fail(stats, "health", "must round to at least 1, is " + Num(stats.health));
   }
   if (stats.amount < minAmount) {
     Fail(stats, "amount", "must be at least " + std::to_string(minAmount) + ", is " + std::to_string(stats.amount));

@@ -22,6 +22,8 @@ struct SpellStatsChecks {
   std::vector<StatTypes> atLeastOne{};
   // A volley divides by its count: `projectiles` at least 1.
   bool projectiles = false;
+  // A count of blows kept rounded (halves to even): `health` must round to at least 1.
+  bool roundedHealth = false;
   // The least `amount` that does anything (0: no check).
   int minAmount = 0;
   // Bodies kept around the player at this radius: `range` at least 1.

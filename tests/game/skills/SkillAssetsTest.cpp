@@ -46,6 +46,7 @@ TEST_F(Skills_Assets, TheSpellContentLoadsCleanly) {
       {"Knight", SpellType::Physical, SpellType::Summon, "KnightBase", {2, 2, 2}},
       {"Living Storm", SpellType::Storm, SpellType::Summon, "LivingStormBase", {3, 3}},
       {"Frost Mage", SpellType::Frost, SpellType::Summon, "FrostMageBase", {2, 2, 2}},
+      {"Portal", SpellType::Arcane, SpellType::Summon, "PortalBase", {2, 2, 2}},
       {"Boomerang", SpellType::Physical, SpellType::Rebound, "BoomerangBase", {2, 2, 2}},
       {"Chakram", SpellType::Storm, SpellType::Rebound, "ChakramBase", {3, 3}},
       {"Searing Arc", SpellType::Fire, SpellType::Rebound, "SearingArcBase", {2, 2, 2}},
@@ -186,6 +187,19 @@ TEST_F(Skills_Assets, StatsThatWouldStopACastersClockAreLoadErrorsNamingFileAndM
       {"FrostMageBase", kThree, R"("cooldown": 3, "timeActive": 8, "upgradeData": [{}, {"timeActiveMod": -0.5}])",
        "Skills/Stats/S.json: upgradeData[1].timeActiveMod: with every line of 'Skills/Spells/S.json' at its top, "
        "the factor of timeActiveMod (a divisor) comes to 0"},
+      // A portal's gate and demon bars divide by their times, a volley by its count, and a
+      // gate must stand at least one blow once its health is rounded.
+      {"PortalBase", kThree, R"("cooldown": 3, "tickRate": 2, "timeActive": 8, "projectiles": 1, "health": 0.6)", ""},
+      {"PortalBase", kThree, R"("tickRate": 2, "timeActive": 8, "projectiles": 1, "health": 3)",
+       "Skills/Stats/S.json: cooldown: must be positive, is 0"},
+      {"PortalBase", kThree, R"("cooldown": 3, "timeActive": 8, "projectiles": 1, "health": 3)",
+       "Skills/Stats/S.json: tickRate: must be positive, is 0"},
+      {"PortalBase", kThree, R"("cooldown": 3, "tickRate": 2, "projectiles": 1, "health": 3)",
+       "Skills/Stats/S.json: timeActive: must be positive, is 0"},
+      {"PortalBase", kThree, R"("cooldown": 3, "tickRate": 2, "timeActive": 8, "health": 3)",
+       "Skills/Stats/S.json: projectiles: must be at least 1, is 0"},
+      {"PortalBase", kThree, R"("cooldown": 3, "tickRate": 2, "timeActive": 8, "projectiles": 1, "health": 0.5)",
+       "Skills/Stats/S.json: health: must round to at least 1, is 0.5"},
       // The rebound family: what comes back needs a speed; divisors and counts stay above 0.
       {"BoomerangBase", kThree, R"("travelSpeed": 0, "amount": 1)", "Skills/Stats/S.json: travelSpeed: must be positive, is 0"},
       {"BoomerangBase", kThree, R"("travelSpeed": 9, "amount": 0)", "Skills/Stats/S.json: amount: must be at least 1, is 0"},

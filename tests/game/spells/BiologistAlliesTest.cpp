@@ -4,10 +4,12 @@
 #include "game/spells/radial/BiologistSpawner.h"
 #include "game/spells/radial/HoarfrostBase.h"
 #include "game/spells/radial/LightningBoltBase.h"
+#include "game/spells/radial/ShockwaveBase.h"
 #include "game/spells/radial/TrebuchetBase.h"
 #include "game/spells/summon/FrostMage.h"
 #include "game/spells/summon/Knight.h"
 #include "game/spells/summon/LivingStorm.h"
+#include "game/spells/summon/Portal.h"
 #include "game/spells/summon/SummonTalent.h"
 #include "RadialFixture.h"
 
@@ -81,6 +83,43 @@ TEST_F(Spells_Biologist, TheTrebuchetsKnightStandsByTheHeroAndFourStrikesBreedFo
   const std::vector<LivingStorm*> storms = Live<LivingStorm>();
   ASSERT_EQ(storms.size(), 4u) << "one storm a strike";
   for (const LivingStorm* s : storms) EXPECT_TRUE(s->skillData) << "its hits carry the storm's skill";
+}
+
+// The seeded generator makes the share exact for a run; the bounds hold for any fair draw of 200.
+TEST_F(Spells_Biologist, AShockwaveOpensAPortalAboutThreeTimesInTen) {
+  SetBonusRadial::biologist = true;
+  player->transform().SetPosition({2, 1, 0});
+  auto* caster = Start<ShockwaveBase>("Shockwave");
+  ASSERT_TRUE(caster);
+  Standing({2, 9, 0}, 1e9f);
+  Settle();
+  constexpr int kWaves = 200;
+  size_t before = 0;
+  int opened = 0;
+  for (int i = 0; i < kWaves; ++i) {
+    caster->Spawn(false);
+    const std::vector<Portal*> portals = Live<Portal>();
+    if (portals.size() > before) ++opened;
+    before = portals.size();
+  }
+  EXPECT_GE(opened, 42);
+  EXPECT_LE(opened, 78);
+  const std::vector<Portal*> portals = Live<Portal>();
+  ASSERT_FALSE(portals.empty());
+  const Portal& p = *portals.front();
+  EXPECT_FLOAT_EQ(p.duration, 6.0f);
+  EXPECT_FLOAT_EQ(p.timeToSpawn, 5.0f);
+  EXPECT_EQ(p.bounces, 5);
+  EXPECT_EQ(p.projectiles, 8);
+  EXPECT_FLOAT_EQ(p.damage, 10.0f);
+  EXPECT_FLOAT_EQ(p.attackSpeed, 0.5f);
+  EXPECT_EQ(p.maxHealth, 2);
+  EXPECT_FLOAT_EQ(p.speed, 15.0f);
+  EXPECT_FALSE(p.final);
+  EXPECT_FALSE(p.onDeath);
+  EXPECT_TRUE(p.attackSound) << "the spawner's portal sound";
+  EXPECT_NEAR(Apart(p.transform().position(), player->transform().position()), 1.0f, 1e-3f)
+      << "one unit from the caster";
 }
 
 TEST_F(Spells_Biologist, NoSpawnerOrNoObjectBreedsNothing) {

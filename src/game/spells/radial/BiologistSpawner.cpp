@@ -4,6 +4,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "engine/random/Random.h"
 #include "game/run/audio/InGameAudioManager.h"
 #include "game/run/helpers/NewMath.h"
 #include "game/run/player/PlayerStaticData.h"
@@ -11,10 +12,12 @@
 #include "game/skills/SkillData.h"
 #include "game/spells/radial/Hoarfrost.h"
 #include "game/spells/radial/LightningBolt.h"
+#include "game/spells/radial/Shockwave.h"
 #include "game/spells/radial/Trebuchet.h"
 #include "game/spells/summon/FrostMage.h"
 #include "game/spells/summon/Knight.h"
 #include "game/spells/summon/LivingStorm.h"
+#include "game/spells/summon/Portal.h"
 #include "game/spells/summon/SummonTalent.h"
 #include "game/spells/summon/SummonTemplates.h"
 
@@ -30,9 +33,14 @@ constexpr float kStormHealth = 5.0f, kStormDamage = 7.5f, kStormInterval = 1.0f,
                 kStormSpeed = 6.0f;
 constexpr float kKnightHealth = 150.0f, kKnightDamage = 15.0f, kKnightSpeed = 4.5f, kKnightRate = 0.75f,
                 kKnightRange = 2.0f, kKnightSize = 1.0f;
+constexpr float kPortalChance = 0.3f;
+constexpr float kPortalLife = 6.0f, kPortalGate = 5.0f, kPortalDamage = 10.0f, kPortalInterval = 0.5f,
+                kPortalSize = 1.0f, kPortalSpeed = 15.0f;
+constexpr int kPortalBounces = 5, kPortalBolts = 8, kPortalHealth = 2;
 // A living storm's pool gives it its skill; an ally has no pool.
 constexpr const char* kStormSkill = "Skills/Data/Living Storm";
 constexpr const char* kFrostSound = "Spells/FrostMagePulse";
+constexpr const char* kPortalSound = "Spells/PortalBolt";
 
 engine::Vector3 Near(engine::Vector3 pos) {
   const engine::Vector2 off = NewMath::RandomDirectionNormalized(1.0f);
@@ -50,6 +58,7 @@ BiologistSpawner& BiologistSpawner::Create() {
   set(spawner.frostmage, SummonTemplates::kFrostMage);
   set(spawner.livingStorm, SummonTemplates::kLivingStorm);
   set(spawner.knight, SummonTemplates::kKnight);
+  set(spawner.portal, SummonTemplates::kPortal);
   auto sound = [&go](const char* clip, float volume) {
     auto& source = go.AddComponent<engine::AudioSource>();
     source.SetClip(clip);
@@ -58,6 +67,7 @@ BiologistSpawner& BiologistSpawner::Create() {
     return engine::Ref<engine::AudioSource>(&source);
   };
   spawner.frostSound = sound(kFrostSound, 0.25f);
+  spawner.portalAttackSound = sound(kPortalSound, 0.25f);
   return spawner;
 }
 
@@ -117,7 +127,17 @@ void BiologistSpawner::SpawnSummon(Radial* radial, engine::Vector3 pos) {
                  white);
       Register(*unit);
     }
+  } else if (dynamic_cast<Shockwave*>(radial)) {
+    if (engine::Random::value() > kPortalChance) return;
+    if (auto* gate = Make<Portal>(portal, Near(pos))) {
+      gate->SetData(kPortalLife, kPortalGate, kPortalBounces, kPortalBolts, kPortalDamage, kPortalInterval, kPortalSize,
+                    kPortalHealth, nullptr, false, kPortalSpeed,
+                    [self] {
+                      if (self) self->PortalAttackSound();
+                    },
+                    white);
+      Register(*gate);
+    }
   }
-  // The Meteor's, the Smite's and the Shockwave's allies (fire mage, bishop, portal) come with
-  // their summon spells.
+  // The Meteor's and the Smite's allies (fire mage, bishop) come with their summon spells.
 }

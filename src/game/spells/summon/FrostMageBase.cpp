@@ -5,7 +5,6 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "game/run/clock/TimeManager.h"
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
 #include "game/spells/missile/UpgradeStep.h"
@@ -53,13 +52,7 @@ float FrostMageBase::GetCooldown() {
 float FrostMageBase::GetDuration() { return timeAlive * SummonTalent::GetHealthAndDuration() * durationMod; }
 
 void FrostMageBase::Update() {
-  std::erase_if(summons, [](const engine::Ref<Summon>& s) { return !s; });
-  if (static_cast<int>(summons.size()) >= newAmount) return;
-  timer -= TimeManager::IN_GAME_DELTA_TIME();
-  if (timer > 0.0f) return;
-  newAmount = GetAmount();
-  timer = GetCooldown();
-  Spawn();
+  if (SummonPlacement::Due(*this)) Spawn();
 }
 
 void FrostMageBase::Spawn() {

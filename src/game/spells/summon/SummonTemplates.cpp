@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/AssetError.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
@@ -15,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
+#include "game/run/audio/InGameAudioManager.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/skills/SkillData.h"
 #include "game/spells/summon/Coalesce.h"
@@ -23,6 +25,7 @@
 #include "game/spells/summon/Knight.h"
 #include "game/spells/summon/LightningAnimator.h"
 #include "game/spells/summon/LivingStorm.h"
+#include "game/spells/summon/Portal.h"
 #include "game/spells/summon/Stormbringer.h"
 #include "game/spells/summon/SummonUnits.h"
 
@@ -49,6 +52,13 @@ constexpr float kFrostPulseRadius = 3.0f;
 constexpr float kFrostPulseScale = 6.0f;  // the pulse picture spans the area
 constexpr int kFrostRingBolts = 3;
 constexpr float kFrostRingRadius = 0.8f;
+constexpr float kGateRadius = 3.0f;   // enemies this near are drawn to the gate
+constexpr float kPortalScale = 1.6f;  // gate and demon pictures, in units
+constexpr float kBurstScale = 20.0f;  // the burst picture spans its radius of 10
+constexpr float kDemonBoltRadius = 0.25f;
+constexpr float kDemonBoltScale = 0.65f;  // the bolt picture, in units
+constexpr int kPortalRingBolts = 3;
+constexpr float kPortalRingRadius = 0.9f;
 
 const std::vector<std::string>& LightningFrames() {
   static const std::vector<std::string> frames{"Spells/Lightning_0", "Spells/Lightning_1", "Spells/Lightning_2",
@@ -228,6 +238,77 @@ void BuildFrostNova(GameObject& go) {
   nova.ps = &ps;
 }
 
+void BuildPortal(GameObject& go) {
+  go.SetLayer(RunLayers::Friendly);
+  // Kinematic: it stands still, and its gate must meet enemies of every kind of body.
+  Body(go, RigidbodyType2D::Kinematic);
+  auto& portal = go.AddComponent<Portal>();
+  // The demon's look comes first: the unit's first child.
+  SpriteRenderer& sr = Look(go, "Spells/DemonShadow", "Spells/Demon");
+  sr.transform().SetLocalScale({kPortalScale, kPortalScale, 1.0f});
+  portal.sr = &sr;
+  portal.animator = sr.gameObject().GetComponent<Animator>();
+  portal.finalAnimator = "Spells/DemonFinal";
+  auto& gate = GameObject::Create("Gate", &go.transform());
+  gate.transform().SetLocalScale({kPortalScale, kPortalScale, 1.0f});
+  auto& gateSr = gate.AddComponent<SpriteRenderer>();
+  gateSr.SetSprite("Spells/Portal_0");
+  gateSr.SetSortingLayerName("units");
+  gateSr.SetSortingOrder(-1);
+  gate.AddComponent<Animator>().SetController("Spells/PortalGate");
+  portal.portalPortal = &gate;
+  portal.col = &Circle(go, kGateRadius, true);
+  portal.durationBar = &Bar(go, "Spells/SummonTimeBar", &portal.barParent);
+  auto& burst = GameObject::Create("Burst", &go.transform());
+  burst.transform().SetLocalScale({kBurstScale, kBurstScale, 1.0f});
+  auto& burstSr = burst.AddComponent<SpriteRenderer>();
+  burstSr.SetSprite("Spells/DemonBurst");
+  burstSr.SetSortingLayerName("över units");
+  burst.SetActive(false);
+  portal.finalExplosion = &burst;
+  auto& audio = go.AddComponent<AudioSource>();
+  audio.SetClip("Spells/PortalHum");
+  audio.SetVolume(0.25f);
+  audio.SetPlayOnAwake(false);
+  audio.SetOutputAudioMixerGroup(InGameAudioManager::SpellGroup());
+  portal.audioSource = &audio;
+  portal.spawnAudio = "Spells/DemonRise";
+  portal.demonBolt = Prefabs::Get(kDemonBolt);
+  portal.ionazationAmount = kPortalRingBolts;
+  portal.ionazationRadius = kPortalRingRadius;
+  portal.skillData = Skill("Skills/Data/Portal");
+}
+
+void BuildDemonBolt(GameObject& go) {
+  go.SetLayer(RunLayers::Spell);
+  Body(go, RigidbodyType2D::Kinematic);
+  Circle(go, kDemonBoltRadius, true);
+  auto& bolt = go.AddComponent<DemonBolt>();
+  auto& holder = GameObject::Create("Sprite", &go.transform());
+  holder.transform().SetLocalScale({kDemonBoltScale, kDemonBoltScale, 1.0f});
+  auto& sr = holder.AddComponent<SpriteRenderer>();
+  sr.SetSprite("Spells/DemonBolt");
+  sr.SetSortingLayerName("över units");
+  bolt.sprite = &holder.transform();
+  bolt.sr = &sr;
+  auto& ps = go.AddComponent<ParticleSystem>();
+  ps.main.startLifetime = {0.25f, 0.4f};
+  ps.main.startSpeed = {0.0f, 0.2f};
+  ps.main.startSize = {0.25f, 0.4f};
+  ps.main.startColor = Gradient(Color(0.85f, 0.35f, 1.0f, 1.0f), Color(1.0f, 0.3f, 0.55f, 1.0f));
+  ps.main.simulationSpace = ParticleSimulationSpace::World;
+  ps.main.maxParticles = 40;
+  ps.emission.rateOverTime = 40.0f;
+  ps.shape.shape = ParticleShape::Circle;
+  ps.shape.radius = 0.05f;
+  ps.looks.sprite = "Spells/DemonBolt";
+  ps.looks.endSize = 0.3f;
+  ps.looks.colorOverLifetime = Gradient(Color::white().WithAlpha(0.7f), Color::white().WithAlpha(0.0f));
+  ps.SetSortingLayerName("units");
+  bolt.ps = &ps;
+  bolt.skillData = Skill("Skills/Data/Portal");
+}
+
 void BuildChargedUp(GameObject& go) {
   auto& ps = go.AddComponent<ParticleSystem>();
   ps.main.startLifetime = {0.3f, 0.6f};
@@ -283,6 +364,8 @@ void Register() {
   Prefabs::Register({std::string(kStormbringer), BuildStormbringer});
   Prefabs::Register({std::string(kFrostNova), BuildFrostNova});
   Prefabs::Register({std::string(kFrostMage), BuildFrostMage});
+  Prefabs::Register({std::string(kDemonBolt), BuildDemonBolt});
+  Prefabs::Register({std::string(kPortal), BuildPortal});
   Prefabs::Register({std::string(kChargedUp), BuildChargedUp});
   Prefabs::Register({std::string(kIonBolt), BuildIonBolt});
   Prefabs::Register({std::string(kIonRing), BuildIonRing});

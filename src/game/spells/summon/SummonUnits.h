@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/run/clock/TimeManager.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -44,6 +46,21 @@ Unit& Make(Caster& caster, engine::Vector3 at, engine::Ref<engine::Transform>& h
   if (!unit->skillData) unit->skillData = caster.skillData;
   caster.summons.emplace_back(unit);
   return *unit;
+}
+
+// One frame of a capped caster's cycle: while fewer units live than the count it read last,
+// its cooldown runs; true when it ran out, the count read again and the cooldown restarted, and
+// a unit is due.
+template <typename Caster>
+bool Due(Caster& caster) {
+  // A unit taken away without dying (its scene going) must not hold its place for ever.
+  std::erase_if(caster.summons, [](const auto& s) { return !s; });
+  if (static_cast<int>(caster.summons.size()) >= caster.newAmount) return false;
+  caster.timer -= TimeManager::IN_GAME_DELTA_TIME();
+  if (caster.timer > 0.0f) return false;
+  caster.newAmount = caster.GetAmount();
+  caster.timer = caster.GetCooldown();
+  return true;
 }
 
 }  // namespace SummonPlacement
