@@ -8,7 +8,7 @@ rm -rf "$dir"
 mkdir -p "$dir"
 "$sim" --seed "$seed" --data-dir "$dir/sim-data" > "$dir/sim.json" &
 simpid=$!
-"$game" --headless --scene Game --seed "$seed" --frames 40000 --data-dir "$dir/game-data" > "$dir/game.txt" 2> "$dir/game-err.txt"
+"$game" --headless --scene Game --seed "$seed" --frames 60000 --data-dir "$dir/game-data" > "$dir/game.txt" 2> "$dir/game-err.txt"
 wait "$simpid"
 sim_end=$(grep -o '"end":"[a-z]*"' "$dir/sim.json" | cut -d'"' -f4 || true)
 sim_frames=$(grep -o '"frames":[0-9]*' "$dir/sim.json" | cut -d: -f2)

@@ -84,7 +84,7 @@ TEST_F(Run_Simulation, ARunWithFireAndFrostPicksLeavesNothingToTheNextHero) {
   // of a whole run.
   RunSimulation::Options escanor;
   escanor.hero = "Escanor";
-  escanor.seed = 1;
+  escanor.seed = 4;  // a seed whose offers bring both talents below
   escanor.skills = {"Blazing Volley", "Icicle", "Blaze", "Cauterize", "Frigid Winds", "Shatter"};
   const RunSimulation::Summary fireAndFrost = RunSimulation::Run(escanor);
   ASSERT_TRUE(fireAndFrost.error.empty()) << fireAndFrost.error;
