@@ -48,7 +48,7 @@ TEST_F(App_BaseVisit, AnEmptyFolderStartsANewBaseAndTheSameClockPrintsTheSameLin
             R"({"name":"Brasse","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]},)"
             R"({"name":"Escanor","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]},)"
             R"({"name":"Matilda","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]}],)"
-            R"("boosts":[]}})"
+            R"("boosts":[],"inventory":[0,0,0,0],"chests":[0,0,0]}})"
             "\n")
       << first.out;
   const Outcome second = Visit("b", "--seconds 5 --now 2024-05-02T08:00:00Z");

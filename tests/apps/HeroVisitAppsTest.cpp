@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Launch.h"
@@ -49,6 +50,31 @@ TEST_F(App_HeroVisit, ThirtySixHoursAwaySpendTheActiveBoostAndHalfTheNext) {
             R"("rings":["Heroic Ring of Embers","Minor Ring of the Oak"]})")
       << o.out;
   EXPECT_EQ(o.out.find(R"("name":"Lysander")"), std::string::npos) << "no record of the mythic hero";
+}
+
+}  // namespace
+
+namespace {
+
+// The visit's autoplay opens the chests waiting on the chest page and combines three of a
+// kind; the save keeps what came of it.
+TEST_F(App_HeroVisit, TheAutoplayOpensWaitingChestsAndCombinesThreeOfAKind) {
+  {
+    std::ofstream items(dir / "save" / "newItem.json");
+    items << R"({"allItems": [)"
+             R"({"StaticId": "ring_gale", "tier": 1, "amountDistributions": [0.6, 0.4]},)"
+             R"({"StaticId": "ring_gale", "tier": 1, "amountDistributions": [0.7, 0.3]},)"
+             R"({"StaticId": "ring_gale", "tier": 1, "amountDistributions": [0.8, 0.2]}],)"
+             R"( "chests": [0, 0, 1]})";
+  }
+  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --seed 3 --seconds 20 --data-dir '" +
+                                                   (dir / "save").string() + "'");
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find(R"("chests":[0,0,0]})"), std::string::npos) << "the epic chest was opened: " << o.out;
+  const std::string inventory = Member(o.out, R"("inventory":)", ']');
+  // Five heroic rings from the chest (three of a kind among them would be combined too) and
+  // one heroic gale ring from the three superior ones.
+  EXPECT_TRUE(inventory == R"("inventory":[0,0,6,0])" || inventory == R"("inventory":[0,0,3,1])") << o.out;
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ BaseSummary BaseSummary::FromSave(const Base::SaveFile& record) {
       s.boosts.push_back({std::string(engine::EnumName(kind)), b.powerIndex, b.amount, b.timeLeft / 3600.0});
     }
   }
+  for (const auto& ring : record.itemSaveFile.allItems) {
+    if (ring && ring->tier >= 0 && ring->tier < static_cast<int>(s.inventory.size())) ++s.inventory[static_cast<size_t>(ring->tier)];
+  }
+  const std::vector<int>& chests = record.itemSaveFile.chests;
+  for (size_t k = 0; k < s.chests.size() && k < chests.size(); ++k) s.chests[k] = chests[k];
   return s;
 }
 
@@ -69,6 +74,12 @@ std::string BaseSummary::ToJson() const {
             return "{\"kind\":\"" + Escaped(b.kind) + "\",\"tier\":" + std::to_string(b.tier) +
                    ",\"amount\":" + Short(b.amount) + ",\"hoursLeft\":" + Short(b.hoursLeft) + "}";
           });
+  auto counts = [](const auto& list) {
+    std::string out = "[";
+    for (size_t i = 0; i < list.size(); ++i) out += (i ? "," : "") + std::to_string(list[i]);
+    return out + "]";
+  };
+  json += ",\"inventory\":" + counts(inventory) + ",\"chests\":" + counts(chests);
   return json + "}";
 }
 

@@ -42,6 +42,8 @@ struct BaseSummary {
   int saveVersion = 0;
   std::vector<Hero> heroes;    // in record order
   std::vector<Boost> boosts;   // by kind, each queue front first
+  std::array<int, 4> inventory{};  // unworn rings per tier, Minor to Legendary
+  std::array<int, 3> chests{};     // unopened chests per kind, minor to epic
 
   static BaseSummary FromSave(const Base::SaveFile& record);
   std::string ToJson() const;

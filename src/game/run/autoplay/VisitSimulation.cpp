@@ -7,6 +7,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/run/autoplay/BasePlayer.h"
 #include "game/run/autoplay/RunSimulation.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "game/shell/loading/ApplicationStatus.h"
@@ -153,11 +154,13 @@ Summary Visit(const Options& o) {
   // settings page's switch would.
   bool consentGiven = !o.analyticsConsent || (o.startup && startup.newPlayer);
   const double end = engine::Time::timeAsDouble() + o.seconds;
+  BasePlayer basePlayer;
   const int64_t budget = o.maxFrames >= 0 ? o.maxFrames : frames + static_cast<int64_t>(std::ceil(o.seconds / o.frameDelta)) * 2 + 600;
   for (; frames < budget && engine::Time::timeAsDouble() < end; ++frames) {
     engine::Engine::Tick(o.frameDelta);
     clock.Sync();
     const Base::DataPersistanceManager* orchestrator = Base::DataPersistanceManager::instance.get();
+    if (orchestrator && orchestrator->hasInitialized()) basePlayer.Step();
     if (!consentGiven && orchestrator && orchestrator->hasInitialized()) {
       PrivacyManager::SetAnalyticsConsent(*o.analyticsConsent);
       consentGiven = true;

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace RunSimulation {
+
+// What the autoplay does in the base camp, one step a frame once the save is loaded: it opens
+// every chest waiting on the chest page (each one on its own, its reveal left to run), leaves
+// the list of rings gained, then combines three rings of one type and one tier below
+// Legendary, the first three such in inventory order, for as long as there are three.
+class BasePlayer {
+ public:
+  // True while it did something this frame or waits for a screen it started.
+  bool Step();
+};
+
+}  // namespace RunSimulation
