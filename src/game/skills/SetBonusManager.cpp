@@ -8,6 +8,7 @@
 #include "game/run/endscreen/InGameArchiveManager.h"
 #include "game/run/endscreen/QuestChecker.h"
 #include "game/run/popups/SetBonusScreen.h"
+#include "game/run/pause/SetBonusInfoScreen.h"
 #include "game/run/standins/ResearchStandIns.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"
 #include "game/skills/BaseSkill.h"
@@ -35,6 +36,7 @@ std::string Key(const std::string& name) {
 void SetBonusManager::Awake() {
   Published::Awake();
   allSetBonuses = engine::Resources::LoadAll<SetBonus>(SetBonus::kFolder);
+  SetBonusInfoScreen::Initialize(allSetBonuses);
 }
 
 int SetBonusManager::AllowedSetBonuses() {

@@ -34,6 +34,9 @@
 #include "game/run/camera/InGameCameraManager.h"
 #include "game/run/camera/InterestArrow.h"
 #include "game/run/meter/DPSManager.h"
+#include "game/run/pause/PauseMenu.h"
+#include "game/run/screens/PauseScreens.h"
+#include "game/run/spellinfo/SpellInfoScreen.h"
 #include "game/run/chunks/ChunkManager.h"
 #include "game/run/colosseum/ColosseumScene.h"
 #include "game/run/standins/EndlessGameModeManager.h"
@@ -128,7 +131,7 @@ void BuildGame(Scene&) {
   Manager<InGameMusicManager>("InGameMusicManager");
   Manager<DamageTextSpawner>("DamageTextSpawner").textPrefab = &Prefabs::Get(EffectTemplates::kDamageText);
   Manager<ParticleSpawnManager>("ParticleSpawnManager").particlePrefab = &Prefabs::Get(EffectTemplates::kParticle);
-  Manager<DPSManager>("DPSManager");
+  DPSManager& meter = Manager<DPSManager>("DPSManager");
   Manager<UpgradeManager>("UpgradeManager");
   BiologistSpawner::Create();
   Manager<SetBonusManager>("SetBonusManager");
@@ -158,6 +161,9 @@ void BuildGame(Scene&) {
   RunScreens::BuildRespawn(screens, respawn);
   RunScreens::BuildSetBonusCard(screens, card);
   RunScreens::BuildChests(RunScreens::BuildCanvas("Chest Screen", 40), chests);
+  // Above the HUD and the pop-ups, below the level-up screen; the card opens over both.
+  GameObject& pause = RunScreens::BuildPauseMenu(RunScreens::BuildCanvas("Pause Menu", 22), Manager<PauseMenu>("PauseMenu"), meter);
+  RunScreens::BuildSpellInfo(RunScreens::BuildCanvas("Spell Info", 50), Manager<SpellInfoScreen>("SpellInfoScreen"));
   clock.progressAmount = hud.progressFill;
   clock.bossImages = hud.bossMarkers;
   if (auto* experience = player.GetComponent<PlayerExperience>()) {
@@ -169,6 +175,7 @@ void BuildGame(Scene&) {
   OnGameLoadIn::MainCamera = &cam;
   start.templeBonus = &temple;
   start.baseGameModeData.bossIcons = hud.bossMarkers;
+  start.baseGameModeData.pauseMenu = &pause;
   start.endlessReferenceData.bossIcons = hud.bossMarkers;
 }
 

@@ -1,5 +1,7 @@
 #include "game/run/screens/RunScreens.h"
 
+#include "game/run/screens/ScreenParts.h"
+
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -32,52 +34,13 @@ namespace {
 
 using namespace engine;
 
-const Vector2 kMid{0.5f, 0.5f};
-const Color kShade(0.0f, 0.0f, 0.0f, 0.85f);
-const Color kPanel(0.16f, 0.12f, 0.10f, 0.96f);
-const Color kGold(0.95f, 0.78f, 0.30f, 1.0f);
-const Color kRed(0.80f, 0.16f, 0.14f, 1.0f);
-const Color kGreen(0.30f, 0.70f, 0.32f, 1.0f);
+using namespace Parts;
+
 const Color kXp(0.31f, 0.76f, 0.91f, 1.0f);
-const Color kInk(0.96f, 0.94f, 0.88f, 1.0f);
 // The chest step's backdrop hides the end screen it follows.
 const Color kChestBackdrop(0.086f, 0.067f, 0.11f, 1.0f);
 constexpr float kFactorStep = 30.0f;
 constexpr float kHeroPicture = 180.0f;
-
-Text& Label(const char* name, Transform& parent, Vector2 at, Vector2 size, int fontSize, const char* text) {
-  Text& t = RunHud::Rect(name, parent, kMid, kMid, at, size).gameObject().AddComponent<Text>();
-  t.fontSize = fontSize;
-  t.alignment = TextAnchor::MiddleCenter;
-  t.fontStyle = FontStyle::Bold;
-  t.color = kInk;
-  t.raycastTarget = false;
-  t.text = text;
-  return t;
-}
-
-// A full-screen object, optionally with a canvas group.
-GameObject& FullScreen(const char* name, Transform& parent) {
-  RectTransform& rt = RunHud::Rect(name, parent, kMid, kMid, {}, {kReferenceWidth, kReferenceHeight});
-  return rt.gameObject();
-}
-
-template <typename F>
-Image& ButtonBlock(const char* name, Transform& parent, Vector2 at, Vector2 size, Color color, const char* text, F onClick) {
-  Image& image = RunHud::Block(name, parent, kMid, kMid, at, size, color);
-  image.ShowPicture("UI/Button", true);
-  image.raycastTarget = true;
-  image.gameObject().AddComponent<Button>().onClick.AddListener(onClick);
-  Label("Label", image.transform(), {}, size, 32, text);
-  return image;
-}
-
-AudioSource& Sound(GameObject& on, const char* clip) {
-  AudioSource& s = on.AddComponent<AudioSource>();
-  s.SetClip(clip);
-  s.SetPlayOnAwake(false);
-  return s;
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Resources.h"
 #include "game/run/audio/InGameAudioManager.h"
+#include "game/shell/ui/TextShadows.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellSkill.h"
 #include "game/skills/SpellStatsData.h"
@@ -123,23 +124,7 @@ void UpgradeButton::SetTalentData(const TalentSkill& talent) {
   if (first && !first->particleColor.empty() && type) type->color = first->particleColor.front();
 }
 
-void UpgradeButton::LayShadows() {
-  const engine::Text* text = talentDescription.get();
-  const std::vector<engine::TextLayoutLine> none;
-  const auto& lines = text ? text->layout().lines : none;
-  for (size_t i = 0; i < shadows.size(); ++i) {
-    engine::GameObject* strip = shadows[i].get();
-    if (!strip) continue;
-    strip->SetActive(i < lines.size());
-    if (i >= lines.size()) continue;
-    // Strip and description share a parent: the strip's middle goes to the line's middle.
-    const engine::RectTransform& box = text->rectTransform();
-    const float top = box.anchoredPosition().y + box.rect().height * (1.0f - box.pivot().y);
-    engine::RectTransform& rt = engine::RectTransform::Of(*strip);
-    rt.SetAnchoredPosition({rt.anchoredPosition().x, top - lines[i].top - lines[i].height * 0.5f});
-    rt.SetSizeDelta({rt.sizeDelta().x, std::max(lines[i].height - 2.0f, 1.0f)});
-  }
-}
+void UpgradeButton::LayShadows() { TextShadows::Lay(talentDescription.get(), shadows); }
 
 void UpgradeButton::ShowUpgradeInfo(const SpellSkill& spell, int i) {
   if (i < 0 || i >= static_cast<int>(spell.upgrades.size())) {

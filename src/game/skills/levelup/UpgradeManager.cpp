@@ -11,7 +11,7 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/standins/ResearchStandIns.h"
-#include "game/run/standins/SpellInfoScreen.h"
+#include "game/run/spellinfo/SpellInfoScreen.h"
 #include "game/skills/FinalUpgradeSkill.h"
 #include "game/skills/SpellSkill.h"
 #include "game/skills/TalentSkill.h"

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "backend/headless/HeadlessBackend.h"
+#include "backend/sdl/SdlScreenshot.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/random/Random.h"
+#include "engine/render/Graphics.h"
+#include "game/heroes/talents/HeroTalentCalls.h"
+#include "game/run/autoplay/Autoplay.h"
+#include "game/run/autoplay/AutoplayController.h"
+#include "game/run/camera/InterestArrow.h"
+#include "game/run/clock/TimeScaleManager.h"
+#include "game/run/handoff/DefaultRun.h"
+#include "game/run/handoff/GameModeData.h"
+#include "game/run/pause/PauseMenu.h"
+#include "game/run/player/PlayerStaticData.h"
+#include "game/run/scenes/RunScenes.h"
+#include "game/run/spellinfo/SpellInfoScreen.h"
+#include "game/run/startup/RunReset.h"
+#include "game/shell/settings/InGameSettings.h"
+#include "game/skills/SpellSkill.h"
+#include "game/skills/TalentSkill.h"
+#include "game/skills/levelup/UpgradeManager.h"
+#include "game/skills/levelup/UpgradeManagerUI.h"
+#include "platform/fakes/FakeServices.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// The run's own screens photographed in a seeded run played by the autoplay; each picture
+// lands in <build>/art-shots/ for a person to look at, and must be drawn from pictures.
+class Art_RunScreens : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    fakes_ = platform::FakeServices::Install();
+    InGameSettings::Reset();
+    HeroTalentCalls::Reset();
+    RunScenes::Register();
+    backend::headless::Options o;
+    o.width = kWidth;
+    o.height = kHeight;
+    backend_ = std::make_unique<backend::headless::Backend>(o);
+    std::filesystem::create_directories(EMBER_SHOT_DIR);
+    engine::Random::InitState(5);
+    RunReset::Run();
+    DefaultRun::Options run;
+    std::string error;
+    auto record = DefaultRun::CreateRecord(run, error);
+    ASSERT_TRUE(record) << error;
+    DefaultRun::Start(record);
+    autoplay_ = &Autoplay::Attach().pilot.gameObject();
+  }
+  void TearDown() override {
+    engine::Engine::Reset();
+    backend_.reset();
+    EngineTest::TearDown();
+    HeroTalentCalls::Reset();
+    InGameSettings::Reset();
+    platform::Services::Uninstall();
+  }
+  bool PlayUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      engine::Engine::Tick(1.0 / 60.0);
+    }
+    return done();
+  }
+  void Frames(int n) { PlayUntil([] { return false; }, n); }
+  // A run some way in: a few spells, the level-up screen closed.
+  void PlayIn() {
+    ASSERT_TRUE(PlayUntil([] {
+      return PlayerStaticData::Level() >= 6 && UpgradeManagerUI::inst && !UpgradeManagerUI::inst->IsShown() &&
+             TimeScaleManager::Product() > 0.0f;
+    }, 20000)) << "a run at level 6";
+  }
+  void Shoot(const std::string& name) {
+    std::string error;
+    backend::sdl::FrameReport report;
+    ASSERT_TRUE(backend::sdl::RenderFrameToImage(engine::Graphics::BuildFrame(), shot_, &error, &report)) << error;
+    const std::string file = std::string(EMBER_SHOT_DIR) + "/" + name + ".png";
+    EXPECT_TRUE(backend::sdl::SavePng(shot_, file, &error)) << error;
+    for (const std::string& s : report.standIns) ADD_FAILURE() << name << ": '" << s << "' is drawn as its stand-in";
+  }
+
+  engine::GameObject* autoplay_ = nullptr;
+  platform::FakeServices fakes_;
+  std::unique_ptr<backend::headless::Backend> backend_;
+  backend::sdl::Image shot_;
+};
+
+TEST_F(Art_RunScreens, ThePauseMenusPagesAndTheSpellCards) {
+  PlayIn();
+  engine::DestroyImmediate(autoplay_);
+  PauseMenu::TogglePauseMenu();
+  Frames(30);
+  ASSERT_TRUE(PauseMenu::inst->IsOpen());
+  Shoot("pause-set-bonuses");
+  const char* pages[] = {"pause-set-bonuses", "pause-stats", "pause-damage", "pause-settings", "pause-loadout"};
+  for (int i = 1; i < PauseMenu::kTabs; ++i) {
+    PauseMenu::inst->ShowTab(i);
+    Frames(2);
+    Shoot(pages[i]);
+  }
+  const SpellSkill* spell = nullptr;
+  for (const BaseSkill* s : UpgradeManager::GetAllAcquiredSkills()) {
+    if (!spell) spell = dynamic_cast<const SpellSkill*>(s);
+  }
+  ASSERT_TRUE(spell);
+  SpellInfoScreen::Show(*spell);
+  Frames(30);
+  Shoot("spell-card");
+  SpellInfoScreen::inst->Close();
+  Frames(30);
+  const auto* talent = engine::Resources::Load<TalentSkill>(std::string(TalentSkill::kFolder) + "/Fire/Watch The World Burn");
+  ASSERT_TRUE(talent);
+  SpellInfoScreen::Show(*talent);
+  Frames(30);
+  Shoot("talent-card");
+}
+
+TEST_F(Art_RunScreens, TheArrowAtTheScreensEdge) {
+  PlayIn();
+  engine::Transform& far = engine::GameObject::Create("Far Off").transform();
+  const engine::Vector3 p = PlayerStaticData::Player()->position();
+  far.SetPosition({p.x + 40.0f, p.y + 12.0f, 0.0f});
+  InterestArrow::AddToList(far, true);
+  TimeScaleManager::SetTimeScale(0.0f, "screenshot");
+  Frames(2);
+  ASSERT_TRUE(InterestArrow::inst->arrow->gameObject().activeSelf());
+  Shoot("arrow");
+}
+
+}  // namespace
