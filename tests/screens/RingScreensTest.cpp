@@ -16,6 +16,7 @@
 #include "game/heroes/ItemData.h"
 #include "game/heroes/chests/ChestPageManager.h"
 #include "game/heroes/chests/ChestPageScreens.h"
+#include "game/heroes/combine/CombineInventory.h"
 #include "game/heroes/combine/RingCombineManager.h"
 #include "game/heroes/inventory/InventoryManager.h"
 #include "game/heroes/ui/InventorySlot.h"
@@ -155,7 +156,19 @@ TEST_F(Heroes_RingScreens, TheLootScreenListsEveryRingGainedInItsTiersColours) {
 TEST_F(Heroes_RingScreens, TheCombinerPreviewsMixedRingsAsUnknown) {
   const Item a("ring_oak", 2, {0.6f, 0.4f}), b("ring_sage", 2, {0.7f, 0.3f}), c("ring_gale", 2, {0.8f, 0.2f});
   InventoryManager::GainItems({a, b, c});
+  InventoryManager::GainItems({Item("ring_titan", 0, {0.5f, 0.5f}), Item("ring_ember", 3, {0.5f, 0.5f})});
   RingCombineManager::Show();
+  // The picker first: the rings as rows, the Legendary one left out.
+  combiner->ClickIcon(0);
+  Step(10);
+  const Image picker = Shoot();
+  Keep(picker, "combiner-picker.png");
+  ASSERT_EQ(combiner->inventory->allSlots.size(), 4u);
+  for (const auto& row : combiner->inventory->allSlots) {
+    SCOPED_TRACE(row->itemName->text);
+    EXPECT_TRUE(Near(FrameAt(picker, row->border->rectTransform()), Tier(row->currentItem->tier), 0.03f));
+  }
+  combiner->inventory->Close();
   combiner->SelectRing(a, 0);
   combiner->SelectRing(b, 1);
   combiner->SelectRing(c, 2);
@@ -178,6 +191,14 @@ TEST_F(Heroes_RingScreens, TheCombinerPreviewsMixedRingsAsUnknown) {
   }
   EXPECT_GT(inked, 10);
   EXPECT_TRUE(combiner->combineButton->activeSelf());
+
+  // The new ring's pop-up, once its entrance has played.
+  combiner->ClickButton();
+  Step(90);
+  const Image made = Shoot();
+  Keep(made, "combiner-result.png");
+  ASSERT_TRUE(combiner->acquiredItem->activeSelf());
+  EXPECT_TRUE(Near(FrameAt(made, combiner->border->rectTransform()), Tier(3), 0.03f)) << "a legendary frame";
 }
 
 }  // namespace

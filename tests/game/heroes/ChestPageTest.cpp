@@ -180,6 +180,8 @@ TEST_F(Heroes_ChestPage, TapsHurryTheRevealMoveOnAndWaitOutTheSlide) {
 }
 
 TEST_F(Heroes_ChestPage, WithoutChestsThePageStaysShut) {
+  EXPECT_FLOAT_EQ(page->rt->rect().width, 1200.0f) << "a wide screen's page keeps a phone's width";
+  EXPECT_FLOAT_EQ(page->rt->anchoredPosition().x, 0.0f) << "centred";
   page->Show();
   EXPECT_FALSE(page->all->activeSelf());
   EXPECT_TRUE(MouseInfo::canDragg);

@@ -65,7 +65,7 @@ void BuildSide(ChestPageManager& m, ChestPageOpeScreen& screen, engine::Transfor
     chest.preserveAspect = true;
     chest.raycastTarget = false;
     Label("Kind", back.transform(), kMiddle, {0.0f, -62.0f}, {200.0f, 36.0f}, 26, kKindNames[k]).color = kInk;
-    Image& badge = Block("Amount", back.transform(), kMiddle, {78.0f, 62.0f}, {64.0f, 50.0f}, kBadge);
+    Image& badge = Block("Amount", back.transform(), kMiddle, {78.0f, 62.0f}, {64.0f, 50.0f}, kBadge, "UI/Button");
     badge.raycastTarget = false;
     b.amount = &badge.gameObject();
     b.amountText = &Label("Count", badge.transform(), kMiddle, {}, {64.0f, 50.0f}, 30, "0");
@@ -153,7 +153,7 @@ void BuildButton(ChestPageManager& m, engine::Transform& screen) {
   icon.ShowPicture(m.chestIcons[0]);
   icon.raycastTarget = false;
   m.icon = &icon;
-  Image& badge = Block("Count", back.transform(), kMiddle, {70.0f, 72.0f}, {110.0f, 68.0f}, kBadge);
+  Image& badge = Block("Count", back.transform(), kMiddle, {70.0f, 72.0f}, {110.0f, 68.0f}, kBadge, "UI/Button");
   badge.raycastTarget = false;
   const float digitW = 30.0f, digitH = 44.0f;
   const Vector2 places[] = {{-24.0f, 0.0f}, {6.0f, 0.0f}, {34.0f, 0.0f}};

@@ -60,6 +60,13 @@ void ChestPageManager::SetIconNumber(int n) {
   auto show = [](engine::Image* img, bool on) {
     if (img) img->gameObject().SetActive(on);
   };
+  // One digit sits in the middle of the badge; two share it, the overflow mark after them.
+  auto place = [](engine::Image* img, float x) {
+    if (img) img->rectTransform().SetAnchoredPosition({x, img->rectTransform().anchoredPosition().y});
+  };
+  place(first, n < 10 ? 0.0f : n > 99 ? -26.0f : -15.0f);
+  place(second, n > 99 ? 4.0f : 15.0f);
+  place(over, 34.0f);
   if (n > 99) {
     show(second, true);
     show(over, true);

@@ -75,7 +75,7 @@ void BuildPicker(RingCombineManager& m, engine::Transform& root) {
     if (CombineInventory* p = self.get()) p->Close();
   });
   // Built last, so its lists open over the rows.
-  HeroPageInventoryFilter& filter = HeroPageInventoryFilter::Build(panel.transform(), {0.0f, 340.0f});
+  HeroPageInventoryFilter& filter = HeroPageInventoryFilter::Build(panel.transform(), {0.0f, 325.0f});
   picker.filter = &filter;
   picker.raritySortButton = filter.rarityButton.get();
   filter.onClick = [self](const std::array<ItemStatTypes, 2>& f) {

@@ -66,11 +66,16 @@ HeroPageInventoryFilter& HeroPageInventoryFilter::Build(engine::Transform& paren
                                    {kButtonW, kButtonH}, kStone, "None",
                                    call([i](HeroPageInventoryFilter& v) { v.ShowDropDown(i); }), 32);
     f.filters[static_cast<size_t>(i)] = &engine::RectTransform::Of(b.gameObject());
+    Label("Caption", root.transform(), kMiddle, {x, 0.5f * kButtonH + 20.0f}, {kButtonW, 30.0f}, 24,
+          i == 0 ? "First stat" : "Second stat")
+        .color = kInk;
     f.filterTitles[static_cast<size_t>(i)] = b.gameObject().GetComponentInChildren<engine::Text>();
   }
   engine::Button& rarity = PushButton("Rarity", root.transform(), kMiddle, {kButtonW + kGap, 0.0f}, {kButtonW, kButtonH},
                                       kGold, "All", call([](HeroPageInventoryFilter& v) { v.ShowRarityDropDown(); }), 32);
   f.rarityButton = &rarity;
+  Label("Caption", root.transform(), kMiddle, {kButtonW + kGap, 0.5f * kButtonH + 20.0f}, {kButtonW, 30.0f}, 24, "Tier")
+      .color = kInk;
   f.rarityTitle = rarity.gameObject().GetComponentInChildren<engine::Text>();
 
   // The stat list opens below a filter button, above everything of the page.
