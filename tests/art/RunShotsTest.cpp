@@ -40,6 +40,7 @@
 #include "game/run/endscreen/EndscreenUI.h"
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/handoff/GameModeData.h"
+#include "game/run/helpers/ExtentionMethods.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/scenes/RunScenes.h"
@@ -338,7 +339,12 @@ TEST_F(Art_RunShots, SummonsAndTheirLightningAreDrawnFromPictures) {
   Shoot("summons");
   const auto look = [](const engine::Ref<Summon>& unit) -> const engine::GameObject& { return unit->sr->gameObject(); };
   ExpectUnitPicture(look(knights->summons.front()), "a knight");
-  ExpectUnitPicture(look(bringers->summons.front()), "a stormbringer");
+  // One in view: where they stand depends on the run's draws.
+  const auto bringer = std::find_if(bringers->summons.begin(), bringers->summons.end(), [](const engine::Ref<Summon>& u) {
+    return u && ExtentionMethods::IsInView(u->transform().position());
+  });
+  ASSERT_NE(bringer, bringers->summons.end()) << "a stormbringer in view";
+  ExpectUnitPicture(look(*bringer), "a stormbringer");
   const auto* ring = dynamic_cast<const Ionazation*>(knights->summons.front()->ionazation.get());
   ASSERT_TRUE(ring) << "Matilda's ion ring";
   EXPECT_FALSE(ring->bolts.empty());

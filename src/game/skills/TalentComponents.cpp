@@ -7,6 +7,7 @@
 #include "game/spells/arcane/ArcaneTalent.h"
 #include "game/skills/talents/FireTalent.h"
 #include "game/skills/talents/FrostTalent.h"
+#include "game/skills/talents/StormTalent.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/spells/orbital/OrbitalTalent.h"
 #include "game/spells/physical/PhysicalTalent.h"
@@ -16,7 +17,6 @@
 
 // The talents still standing in; each built talent registers itself beside its code.
 EMBER_REGISTER_COMPONENT(HolyTalent, "HolyTalent")
-EMBER_REGISTER_COMPONENT(StormTalent, "StormTalent")
 
 void AddTalentComponents(engine::GameObject& go) {
   go.AddComponent<FireTalent>();

@@ -73,27 +73,27 @@ TEST_F(Run_Simulation, ARunAfterOthersInTheSameProcessPlaysAsItWouldAlone) {
 }
 
 TEST_F(Run_Simulation, ARunWithFireAndFrostPicksLeavesNothingToTheNextHero) {
-  RunSimulation::Options bertha;
-  bertha.hero = "Bertha";
-  bertha.seed = 2;
-  bertha.seconds = 150;
-  const RunSimulation::Summary alone = RunSimulation::Run(bertha);
+  RunSimulation::Options bob;
+  bob.seed = 2;
+  bob.seconds = 150;
+  const RunSimulation::Summary alone = RunSimulation::Run(bob);
   ASSERT_TRUE(alone.error.empty()) << alone.error;
 
   // Real picks and Escanor's burn switches: the burn and chill hooks, lists and modifiers
   // of a whole run.
   RunSimulation::Options escanor;
   escanor.hero = "Escanor";
-  escanor.seed = 4;  // a seed whose offers bring both talents below
+  escanor.seed = 4;  // a seed whose offers bring the talents below
   escanor.skills = {"Blazing Volley", "Icicle", "Blaze", "Cauterize", "Frigid Winds", "Shatter"};
   const RunSimulation::Summary fireAndFrost = RunSimulation::Run(escanor);
   ASSERT_TRUE(fireAndFrost.error.empty()) << fireAndFrost.error;
-  for (const char* talent : {"Cauterize", "Frigid Winds"}) {
-    EXPECT_NE(std::find(fireAndFrost.skills.begin(), fireAndFrost.skills.end(), talent), fireAndFrost.skills.end())
-        << talent;
+  for (const char* talent : {"Blaze", "Cauterize", "Frigid Winds"}) {
+    // When the offers change, a seed whose run takes fire and frost talents goes here.
+    ASSERT_NE(std::find(fireAndFrost.skills.begin(), fireAndFrost.skills.end(), talent), fireAndFrost.skills.end())
+        << talent << " not offered in this run";
   }
 
-  EXPECT_EQ(RunSimulation::Run(bertha).ToJson(false), alone.ToJson(false));
+  EXPECT_EQ(RunSimulation::Run(bob).ToJson(false), alone.ToJson(false));
 }
 
 TEST_F(Run_Simulation, AnUnknownHeroIsReportedNotPlayed) {

@@ -31,6 +31,7 @@ TEST_F(Skills_ElementTalentContent, EveryTalentAssetNamesAKeyItsComponentKnows) 
       {"Skills/Talents/Physical",
        "PhysicalTalent",
        {"sharpen", "living on the edge", "mithril plating", "suppresive fire", "improved armaments"}},
+      {"Skills/Talents/Storm", "StormTalent", {"moonsoon", "hurricane", "voltage", "supercharge", "heart failure"}},
   };
   for (const Element& el : elements) {
     std::set<std::string> seen;

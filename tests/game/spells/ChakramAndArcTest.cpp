@@ -7,6 +7,7 @@
 #include "game/run/player/PlayerMovement.h"
 #include "game/skills/SpellStatsData.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/skills/talents/StormTalent.h"
 #include "game/spells/ReboundFixture.h"
 #include "game/spells/rebound/Chakram.h"
 #include "game/spells/rebound/ReboundMotion.h"
@@ -118,9 +119,9 @@ TEST_F(Spells_Chakram, StormStrikesAndOverloadAndTheElectricianRaiseTheCount) {
   caster->amount = 2;
   NeutralManager::inst->extraAmount = 1;
   EXPECT_EQ(caster->GetAmount(), 3);
-  StormTalent::extraStrikes = 2;
+  StormTalent::inst->extraStrikes = 2;
   EXPECT_EQ(caster->GetAmount(), 5);
-  StormTalent::overload = true;
+  StormTalent::inst->overload = true;
   EXPECT_EQ(caster->GetAmount(), 10);
   SetBonusRebound::electrician = true;
   EXPECT_EQ(caster->GetAmount(), 20);

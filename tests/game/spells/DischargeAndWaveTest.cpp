@@ -5,6 +5,8 @@
 #include "game/enemies/statuses/BlessedStatus.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/skills/talents/StormTalent.h"
+#include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/spells/missile/Discharge.h"
 #include "game/spells/missile/DischargeBase.h"
 #include "game/spells/missile/WaveOfLight.h"
@@ -62,16 +64,22 @@ TEST_F(Spells_Discharge, ABoltBouncesToTheClosestEnemyNotYetHitAndEndsAtItsLastB
   EXPECT_TRUE(again->enemiesHit.empty()) << "with an empty list of enemies hit";
 }
 
-TEST_F(Spells_Discharge, OverloadDoublesTheVolleyWithTheExtraStrikes) {
-  StormTalent::overload = true;
-  StormTalent::extraStrikes = 2;
+TEST_F(Spells_Discharge, OverloadDoublesTheVolleyWithTheExtraStrikesAtHalfDamage) {
+  const float whole = caster->GetDamage();
+  StormTalent::inst->OnPick("Moonsoon");  // 4 extra strikes
+  engine::Grid2D<bool> matilda(7, 3);
+  matilda.Set(5, 0, true);  // overload
+  HeroTalentCalls::StormTalent.MildMatildaSetup(matilda);
   caster->projectiles = 3;
-  EXPECT_EQ(caster->GetProjectiles(), 10);
+  EXPECT_EQ(caster->GetProjectiles(), 14);
+  EXPECT_FLOAT_EQ(caster->GetDamage(), 0.5f * whole);
   Enemy({0, 6, 0});
   Step(1);
+  int launched = 0;  // each bolt's enable is one
+  SpellEventHandler::AddOnEnableData(SpellType::Storm, [&launched](const std::string&) { ++launched; });
   caster->StartCoroutine(caster->SpawnWave());
-  StepInGame(0.5);
-  EXPECT_EQ(caster->dischargePool->CountAll(), 10);
+  StepInGame(1.0);
+  EXPECT_EQ(launched, 14);
 }
 
 TEST_F(Spells_Discharge, AFinalBounceSplitsHalfOfTheTimeAndSplitBoltsNeverSplit) {

@@ -8,6 +8,7 @@
 #include "game/skills/setbonus/SetBonusBase.h"
 #include "game/skills/setbonus/SetBonusElements.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/skills/talents/StormTalent.h"
 #include "game/spells/radial/LightningBolt.h"
 #include "game/spells/radial/LightningBoltBase.h"
 #include "game/spells/radial/RadialTemplates.h"
@@ -89,7 +90,7 @@ TEST_F(Spells_LightningBolt, StrikesFallOnDistinctEnemiesSpreadOverAboutSixTenth
   const Case cases[] = {{4, false, 4}, {2, true, 4}, {3, false, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount);
-    StormTalent::overload = c.overload;
+    StormTalent::inst->overload = c.overload;
     caster->amount = c.amount;
     std::vector<EnemyStats*> row = Row(6);
     const std::vector<double> at = StrikeTimes(1.0);

@@ -6,6 +6,7 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/skills/talents/StormTalent.h"
 #include "game/spells/summon/LivingStorm.h"
 #include "game/spells/summon/LivingStormBase.h"
 #include "game/spells/summon/SummonTemplates.h"
@@ -61,7 +62,7 @@ TEST_F(Spells_LivingStorm, EveryWaveSendsHalfItsCountInPairs) {
   for (const Case& c : cases) {
     caster->amount = c.amount;
     NeutralManager::inst->extraAmount = c.extra;
-    StormTalent::overload = c.overload;
+    StormTalent::inst->overload = c.overload;
     EXPECT_EQ(Wave(), c.storms) << c.amount << " + " << c.extra << (c.overload ? " overloaded" : "");
   }
 }

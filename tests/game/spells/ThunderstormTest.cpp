@@ -3,6 +3,8 @@
 #include "engine/physics/Collider2D.h"
 #include "game/run/clock/TimeScaleManager.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/skills/talents/StormTalent.h"
+#include "game/skills/talents/StormStrike.h"
 #include "game/spells/OrbitalFixture.h"
 #include "game/spells/orbital/ThunderStormBase.h"
 #include "game/spells/orbital/Thunderstorm.h"
@@ -16,6 +18,11 @@ class Spells_Thunderstorm : public spell_testing::OrbitalTest<ThunderStormBase> 
   void SetUp() override {
     OrbitalTest::SetUp();
     Pick("Thunderstorm");
+  }
+  // The lightning looks showing now, oldest first.
+  static std::vector<StormStrike*> Strikes() {
+    if (!StormTalent::inst || !StormTalent::inst->strikeHolder) return {};
+    return StormTalent::inst->strikeHolder->gameObject().GetComponentsInChildren<StormStrike>(false);
   }
 };
 
@@ -47,14 +54,14 @@ TEST_F(Spells_Thunderstorm, ACloudStrikesItsChargeThenHidesAndIgnoresContactsWhi
   StepUntilCount(1);
   auto& cloud = At<Thunderstorm>(0);
   ASSERT_EQ(cloud.numberOfStrikes, 3);
-  const int before = StormTalent::strikesAsked;
   for (int i = 0; i < 3; ++i) {
     EnemyStats& e = Enemy({30.0f + 3.0f * static_cast<float>(i), 30, 0});
     cloud.OnTriggerEnter2D(e.GetComponent<engine::Collider2D>());
     EXPECT_FLOAT_EQ(e.health, 1000.0f - caster->GetDamage()) << i;
-    EXPECT_EQ(StormTalent::strikesAsked, before + i + 1);
-    EXPECT_EQ(StormTalent::lastStrike.position, e.transform().position()) << "at the enemy";
-    EXPECT_FALSE(StormTalent::lastStrike.isBig);
+    const std::vector<StormStrike*> strikes = Strikes();
+    ASSERT_EQ(strikes.size(), static_cast<size_t>(i + 1));
+    EXPECT_EQ(strikes.back()->transform().position(), e.transform().position()) << "at the enemy";
+    EXPECT_FLOAT_EQ(strikes.back()->speed, 1.0f) << "a small strike";
   }
   EXPECT_TRUE(cloud.recharging);
   EXPECT_FALSE(cloud.sprite->activeSelf());
@@ -73,7 +80,7 @@ TEST_F(Spells_Thunderstorm, OverloadDoublesBothRingsAndTheOuterTurnsTheOtherWayF
   StepUntilCount(2);
   for (int i = 0; i < 10; ++i) Step(1);
   ASSERT_EQ(caster->outerStorms.size(), 2u);
-  StormTalent::overload = true;
+  StormTalent::inst->overload = true;
   for (int i = 0; i < 10; ++i) Step(1);
   EXPECT_EQ(caster->orbitals.size(), 4u);
   EXPECT_EQ(caster->outerStorms.size(), 4u);

@@ -68,6 +68,7 @@
 #include "game/spells/radial/RadialTemplates.h"
 #include "game/spells/summon/SummonTemplates.h"
 #include "game/spells/rebound/ReboundTemplates.h"
+#include "game/skills/talents/TalentTemplates.h"
 
 namespace RunScenes {
 
@@ -232,6 +233,7 @@ void Register() {
   ReboundTemplates::Register();
   Cavalry::Register();  // the general set bonus's rider
   SuppresiveFire::Register();  // the physical talent's falling arrow
+  TalentTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);

@@ -8,4 +8,3 @@
 #include "game/run/startup/RunReset.h"
 
 EMBER_RUN_RESET(HolyTalent::ResetStatics)
-EMBER_RUN_RESET(StormTalent::ResetStatics)

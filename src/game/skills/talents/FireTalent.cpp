@@ -23,20 +23,14 @@
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/SkillData.h"
+#include "game/skills/talents/TalentHitData.h"
 #include "game/skills/setbonus/SetBonusElements.h"
 
 EMBER_REGISTER_COMPONENT(FireTalent, "FireTalent")
 
 namespace {
 
-const SkillData* LoadData(const char* path) {
-  try {
-    return engine::Resources::Load<SkillData>(path);
-  } catch (const engine::AssetError& e) {
-    engine::Debug::LogError(std::string("the fire talent's hits carry no skill: ") + e.what());
-    return nullptr;
-  }
-}
+const SkillData* LoadData(const char* path) { return TalentHitData::Load(path, "fire"); }
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/startup/RunReset.h"
 #include "game/skills/SkillData.h"
+#include "game/skills/talents/TalentHitData.h"
 #include "game/skills/SpellHitData.h"
 #include "game/skills/setbonus/SetBonusElements.h"
 
@@ -35,14 +36,7 @@ EMBER_RUN_RESET([] {
 
 namespace {
 
-const SkillData* LoadData(const char* path) {
-  try {
-    return engine::Resources::Load<SkillData>(path);
-  } catch (const engine::AssetError& e) {
-    engine::Debug::LogError(std::string("the frost talent's hits carry no skill: ") + e.what());
-    return nullptr;
-  }
-}
+const SkillData* LoadData(const char* path) { return TalentHitData::Load(path, "frost"); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/skills/talents/StormTalent.h"
 #include "game/spells/missile/Discharge.h"
 #include "game/spells/missile/UpgradeStep.h"
 

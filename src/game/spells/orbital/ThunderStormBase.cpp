@@ -13,6 +13,7 @@
 #include "game/skills/SpellStatsData.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/skills/talents/StormTalent.h"
 #include "game/spells/orbital/OrbitalTalent.h"
 #include "game/spells/orbital/Thunderstorm.h"
 

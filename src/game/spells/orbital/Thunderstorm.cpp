@@ -11,6 +11,7 @@
 #include "game/skills/SpellHitData.h"
 #include "game/skills/setbonus/SetBonusElements.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/skills/talents/StormTalent.h"
 #include "game/spells/orbital/ThunderStormBase.h"
 
 void Thunderstorm::Create() {

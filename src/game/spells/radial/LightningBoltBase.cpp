@@ -9,6 +9,7 @@
 #include "game/skills/SpellStatsData.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/skills/talents/StormTalent.h"
 #include "game/spells/missile/UpgradeStep.h"
 #include "game/spells/radial/LightningBolt.h"
 

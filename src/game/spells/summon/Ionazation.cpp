@@ -13,6 +13,7 @@
 #include "game/run/layers/RunLayers.h"
 #include "game/skills/SpellHitData.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/skills/talents/StormTalent.h"
 
 EMBER_REGISTER_COMPONENT(Ionazation, "Ionazation")
 EMBER_REGISTER_COMPONENT(IonazationBolt, "IonazationBolt")

@@ -15,6 +15,7 @@
 #include "game/skills/SpellHitData.h"
 #include "game/skills/setbonus/SetBonusElements.h"
 #include "game/skills/standins/TalentStandIns.h"
+#include "game/skills/talents/StormTalent.h"
 #include "game/spells/summon/SummonUnits.h"
 
 EMBER_REGISTER_COMPONENT(Stormbringer, "Stormbringer")
