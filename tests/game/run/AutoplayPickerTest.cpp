@@ -28,6 +28,7 @@ TEST_F(Run_AutoplayPicker, NamedSkillsComeFirstBetterKindThenEarlierNamedWithout
     std::vector<std::string> first;
     int card;
     bool heal;  // the card is taken only without it
+    bool icicleOwned = false;
   };
   const Case cases[] = {
       {{icicle, precision, volley}, {}, 0, true},                               // no names: the heal
@@ -35,8 +36,12 @@ TEST_F(Run_AutoplayPicker, NamedSkillsComeFirstBetterKindThenEarlierNamedWithout
       {{icicle, precision, volley}, {"Precision", "Blazing Volley"}, 2, false}, // a new spell before a talent
       {{icicle, precision, volley}, {"Blazing Volley", "Icicle"}, 2, false},    // then the earlier named
       {{icicle, precision, volley}, {"Homing Arrow"}, 0, true},                 // named but not offered
+      // More of an owned spell comes after a named skill not taken yet, but before the rest.
+      {{icicle, precision, volley}, {"Icicle", "Precision"}, 1, false, true},
+      {{icicle, precision, volley}, {"Icicle"}, 0, false, true},
   };
   for (const Case& c : cases) {
+    icicle->level = c.icicleOwned ? 1 : 0;
     UpgradeManager::NewSetChoices(c.offer, true, false);
     const engine::Random::State before = engine::Random::GetState();
     bool heal = false;
@@ -45,6 +50,7 @@ TEST_F(Run_AutoplayPicker, NamedSkillsComeFirstBetterKindThenEarlierNamedWithout
     const engine::Random::State after = engine::Random::GetState();
     EXPECT_EQ(before.state, after.state) << "no draw from the shared generator";
   }
+  icicle->level = 0;
 }
 
 TEST_F(Run_AutoplayPicker, TakesTheNamedCardThroughItsPickAndKnowsItsNames) {

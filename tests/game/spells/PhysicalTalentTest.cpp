@@ -27,6 +27,9 @@ namespace {
 
 using Kind = ModManager::ModType;
 
+// A rider of a kind of its own still counts as a rider.
+class Lancer : public Cavalry {};
+
 class Spells_PhysicalTalent : public spell_testing::SpellTest {
  protected:
   void SetUp() override {
@@ -117,6 +120,7 @@ TEST_F(Spells_PhysicalTalent, ImprovedArmamentsMarksOncePerKindAndTwoKindsAddUp)
   Spell* knight = &holder.AddComponent<Knight>();
   Spell* boomerang = &holder.AddComponent<Boomerang>();
   Spell* cavalry = &holder.AddComponent<Cavalry>();
+  Spell* lancer = &holder.AddComponent<Lancer>();
   Spell* other = &MakeSpell(&physical);
   struct Case {
     const char* what;
@@ -127,6 +131,7 @@ TEST_F(Spells_PhysicalTalent, ImprovedArmamentsMarksOncePerKindAndTwoKindsAddUp)
       {"arrow", {arrow}, 1.5f},           {"hammer", {hammer}, 1.5f},
       {"trebuchet", {trebuchet}, 1.5f},   {"knight", {knight}, 1.5f},
       {"boomerang", {boomerang}, 1.5f},   {"the general's rider", {cavalry}, 1.5f},
+      {"a subclass", {lancer}, 1.5f},     {"a subclass and its base: one kind", {lancer, cavalry}, 1.5f},
       {"the same kind twice", {arrow, arrow}, 1.5f},
       {"two kinds", {arrow, hammer}, 2.0f}, {"another spell", {other}, 1.0f},
       {"no spell object", {nullptr}, 1.0f},
@@ -145,7 +150,7 @@ TEST_F(Spells_PhysicalTalent, ImprovedArmamentsMarksOncePerKindAndTwoKindsAddUp)
     }
     EXPECT_FLOAT_EQ(e.modManager->GetMod(Kind::CritDamageTaken), c.critDamageTaken) << c.what;
   }
-  for (Spell* s : {arrow, hammer, trebuchet, knight, boomerang, cavalry}) s->skillData = nullptr;
+  for (Spell* s : {arrow, hammer, trebuchet, knight, boomerang, cavalry, lancer}) s->skillData = nullptr;
 }
 
 TEST_F(Spells_PhysicalTalent, BruteForceHoldsUntilOneSecondAfterTheLastCrit) {

@@ -35,6 +35,16 @@ bool Hurt() {
   return h && h->MaxHealth() > 0.0f && h->health < kHealBelow * h->MaxHealth();
 }
 
+// Among named cards a skill not yet taken comes first: a new spell, then a talent, and only
+// then more of an owned spell. An owned spell's card is back at nearly every level-up, while a
+// talent shows up now and then and leaves once taken: ranked below the upgrade, a named
+// talent would never be taken beside a named spell.
+int NamedWorth(const UpgradeButton& card) {
+  const auto* spell = dynamic_cast<const SpellSkill*>(card.currentSkill);
+  if (spell && spell->level != 0) return 1;
+  return Worth(card) + 1;
+}
+
 // The best card of a named skill on offer by kind, the earliest named among equals; or -1.
 int Named(const UpgradeManagerUI& ui, const std::vector<std::string>& first) {
   int best = -1, bestWorth = 0;
@@ -44,7 +54,7 @@ int Named(const UpgradeManagerUI& ui, const std::vector<std::string>& first) {
     if (!card || !card->gameObject().activeSelf() || !card->canInteract || card->isUpgrade || !card->currentSkill) continue;
     const auto it = std::find(first.begin(), first.end(), card->currentSkill->name());
     if (it == first.end()) continue;
-    const int worth = Worth(*card);
+    const int worth = NamedWorth(*card);
     if (worth > bestWorth || (worth == bestWorth && it < rank)) {
       best = i;
       bestWorth = worth;

@@ -13,7 +13,7 @@ class Rigidbody2D;
 // second of game time, hitting every enemy it runs into. After 30 units it ends itself, and
 // its end runs the summon talent's death step (so the overload blast may follow). Not pooled:
 // each charge is a copy of the template, destroyed at its end.
-class Cavalry final : public Summon {
+class Cavalry : public Summon {
  public:
   static constexpr std::string_view kPrefab = "Spells/Cavalry";
   static constexpr std::string_view kSkillData = "Skills/Data/Cavalry";

@@ -6,6 +6,8 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/statuses/ArcaneStackStatus.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
@@ -34,6 +36,29 @@ void Register(const std::shared_ptr<Mod>& mod, Kind kind) {
 
 void Unregister(const std::shared_ptr<Mod>& mod, Kind kind) {
   if (PlayerModManager* mm = PlayerStaticData::ModManager()) mm->RemoveMod(mod, kind);
+}
+
+// The burst's look on the hero: a violet aura at its feet and runes rising around it.
+void DressOvercharge(engine::GameObject& effect) {
+  const engine::Color violet{0.69f, 0.44f, 1.0f, 1.0f};
+  auto& aura = effect.AddComponent<engine::SpriteRenderer>();
+  aura.SetSprite("Spells/OverchargeAura");
+  aura.SetSortingLayerName("units");
+  aura.SetSortingOrder(-1);
+  auto& runes = engine::GameObject::Create("Runes", &effect.transform());
+  auto& ps = runes.AddComponent<engine::ParticleSystem>();
+  ps.main.startLifetime = {0.5f, 0.9f};
+  ps.main.startSpeed = {0.5f, 1.1f};
+  ps.main.startSize = {0.14f, 0.24f};
+  ps.main.startColor = engine::Gradient(violet);
+  ps.main.simulationSpace = engine::ParticleSimulationSpace::World;
+  ps.main.maxParticles = 48;
+  ps.emission.rateOverTime = 24.0f;
+  ps.shape.shape = engine::ParticleShape::Circle;
+  ps.shape.radius = 0.7f;
+  ps.looks.colorOverLifetime = engine::Gradient(engine::Color::white(), engine::Color::white().WithAlpha(0.0f));
+  ps.looks.sprite = "Effects/Particles/Rune";
+  ps.SetSortingLayerName("över units");
 }
 
 }  // namespace
@@ -130,6 +155,7 @@ engine::Routine ArcaneTalent::Overcharge() {
   engine::Transform* player = PlayerStaticData::Player();
   engine::GameObject& effect = engine::GameObject::Create("Overcharge", player);
   if (player) effect.transform().SetPosition(player->position());
+  DressOvercharge(effect);
   overchargeEffect = &effect;
   for (Kind k : {Kind::Damage, Kind::AttackSpeed, Kind::MoveSpeed}) Register(overchargeMod, k);
   co_await TimeManager::WaitForInGameSeconds(kOverchargeTime);

@@ -54,11 +54,16 @@ engine::Routine SuppresiveFire::Flight(float flightTime, engine::Ref<engine::Gam
   const engine::Vector3 p = transform().position();
   const engine::Vector2 start{p.x, p.y};
   engine::Vector2 target{enemy->transform().position().x, enemy->transform().position().y};
+  auto aim = [this, start](engine::Vector2 to) {
+    transform().SetRotation(std::atan2(start.y - to.y, start.x - to.x) * kDegrees + 90.0f);
+  };
+  // Tip down from the start, even when the target is gone before the first frame.
+  aim(target);
   while (t < flightTime) {
     if (StillThere(enemy)) {
       const engine::Vector3 at = enemy->transform().position();
       target = {at.x, at.y};
-      transform().SetRotation(std::atan2(start.y - target.y, start.x - target.x) * kDegrees + 90.0f);
+      aim(target);
     }
     const engine::Vector2 now = NewMath::Vector2Cubed(start, target, t / flightTime);
     transform().SetPosition({now.x, now.y, p.z});
