@@ -22,6 +22,15 @@
 #include "game/base/resources/ResourceHeaderIcon.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/resources/ResourceManagerUI.h"
+#include "game/base/shop/BuildingShop.h"
+#include "game/base/shop/BuildingShopButton.h"
+#include "game/base/shop/BuildingShopUI.h"
+#include "game/base/shop/DragAndDrop.h"
+#include "game/base/shop/DragAndDropObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/TextRenderer.h"
+#include "game/base/building/AllBuildingDataManager.h"
+#include "game/base/building/B_StaticData.h"
 #include "game/run/scenes/RunScenes.h"
 #include "game/shell/loading/ApplicationStatus.h"
 #include "game/shell/save/DataPersistanceManager.h"
@@ -187,6 +196,62 @@ TEST_F(Base_Screenshots, TheTileSheetShowsTheTerrainAndItsModifiers) {
   }
   EXPECT_TRUE(sheet.button->interactable());
   EXPECT_EQ(sheet.buttonText->text, "Unlock Tile");
+}
+
+// The production folder open over the field: both kinds the castle opened are new to the player.
+TEST_F(Base_Screenshots, AnOpenFolderMarksTheKindsThePlayerHasNotSeen) {
+  SaveTheCamp();
+  OpenTheBase();
+  ASSERT_TRUE(Base::BuildingShop::inst);
+  Base::BuildingShop& shop = *Base::BuildingShop::inst;
+  shop.OnClick(1);
+  StepSeconds(0.5);
+  const Image img = Shoot();
+  if (const char* keep = std::getenv("EMBER_KEEP_SHOTS")) backend::sdl::SavePng(img, std::string(keep) + "/shop-folder.png");
+  const auto& buttons = shop.UI->buttons[1];
+  ASSERT_EQ(buttons.size(), 2u);
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b->data->name());
+    ASSERT_TRUE(b->exclamationMark->activeSelf()) << "still marked while the folder is open";
+    const engine::Vector3 p = b->exclamationMark->transform().position();
+    int red = 0;
+    for (int x = static_cast<int>(p.x) - 15; x < static_cast<int>(p.x) + 15; ++x) {
+      for (int y = 1080 - static_cast<int>(p.y) - 15; y < 1080 - static_cast<int>(p.y) + 15; ++y) {
+        const Color c = img.At(x, y);
+        red += c.r > 0.7f && c.g < 0.35f && c.b < 0.35f;
+      }
+    }
+    EXPECT_GT(red, 200) << "the red mark on the kind";
+    EXPECT_TRUE(Base::AllBuildingDataManager::IsSeen(b->data->name())) << "seen once the folder opened";
+  }
+}
+
+// A lumber mill carried over woodland: the ghost sits on the tile and tells its build speed and
+// its wood output there.
+TEST_F(Base_Screenshots, TheGhostOverATileShowsWhatTheTileDoesToTheBuilding) {
+  SaveTheCamp();
+  OpenTheBase();
+  const auto* mill = Base::AllBuildingDataManager::Kind("Lumber Mill");
+  ASSERT_NE(mill, nullptr);
+  Base::DragAndDrop::StartDrag(*mill, mill->BaseCost());
+  // Tile 30 is woodland: wood +30 %, building -10 %.
+  const engine::Vector2 at{960.0f + (30 % 9 - 4) * kPixelsPerUnit, 540.0f + (4 - 30 / 9 - kRaise) * kPixelsPerUnit};
+  engine::Input::Driver::TouchDown(1, at);
+  Step(3);
+  const Image img = Shoot();
+  if (const char* keep = std::getenv("EMBER_KEEP_SHOTS")) backend::sdl::SavePng(img, std::string(keep) + "/shop-ghost.png");
+  Base::DragAndDrop& drag = *Base::DragAndDrop::inst;
+  ASSERT_TRUE(drag.activeDragObject);
+  Base::DragAndDropObject& ghost = *drag.activeDragObject;
+  EXPECT_EQ(ghost.resourceText->text, "+30%");
+  EXPECT_EQ(ghost.speedText->text, "-10%");
+  EXPECT_TRUE(ghost.modParent->activeSelf());
+  const engine::Vector3 tile = Base::GridManager::Tile(30)->transform().position();
+  EXPECT_EQ(ghost.transform().position().x, tile.x);
+  EXPECT_EQ(ghost.transform().position().y, tile.y);
+  engine::Input::Driver::TouchUp(1, at);
+  Step(2);
+  EXPECT_TRUE(Base::GridManager::Tile(30)->building) << "dropped on the tile";
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "game/base/popups/PopUpTextManager.h"
 #include "game/base/resources/ResourceCost.h"
 #include "game/base/resources/ResourceManager.h"
+#include "game/base/shop/BuildingShop.h"
+#include "game/base/shop/BuildingShopLayout.h"
+#include "game/base/shop/DragAndDrop.h"
 
 namespace Base::BaseCamp {
 
@@ -32,6 +35,9 @@ constexpr const char* kIcons[kResourceCount] = {"Base/Icons/Wood", "Base/Icons/C
 constexpr const char* kUseGems = "Base/UseGems";
 constexpr const char* kGainResource = "Base/GainResource";
 constexpr const char* kSell = "Base/Sell";
+constexpr const char* kDrag = "Base/Drag";
+constexpr const char* kPlace = "Base/Place";
+constexpr const char* kFailToPlace = "Base/FailToPlace";
 constexpr float kPopUpScale = 0.1f;  // world units per unit of a pop-up's rise
 
 template <typename T>
@@ -93,6 +99,19 @@ PopUpTextManager& BuildPopUps() {
   return manager;
 }
 
+BuildingShop& BuildShop() {
+  GameObject& go = GameObject::Create("BuildingShop");
+  auto& shop = go.AddComponent<BuildingShop>();
+  auto& drag = go.AddComponent<DragAndDrop>();
+  drag.shop = &shop;
+  drag.dragAndDropPrefab = &BuildingShopLayout::Ghost();
+  drag.audioSource = &Sound(go);
+  drag.dragClip = kDrag;
+  drag.placeClip = kPlace;
+  drag.failToPlaceClip = kFailToPlace;
+  return shop;
+}
+
 }  // namespace
 
 const char* ResourceIcon(int resource) { return resource >= 0 && resource < kResourceCount ? kIcons[resource] : ""; }
@@ -109,6 +128,7 @@ World BuildWorld() {
   world.grid->sellSource = &Sound(world.grid->gameObject());
   world.grid->sellClip = kSell;
   world.popUps = &BuildPopUps();
+  world.shop = &BuildShop();
   return world;
 }
 

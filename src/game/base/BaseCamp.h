@@ -7,6 +7,7 @@ class Transform;
 namespace Base {
 
 class AllBuildingDataManager;
+class BuildingShop;
 class GridManager;
 class PopUpTextManager;
 class ResourceManager;
@@ -21,6 +22,7 @@ struct World {
   GridManager* grid = nullptr;
   AllBuildingDataManager* registry = nullptr;
   PopUpTextManager* popUps = nullptr;
+  BuildingShop* shop = nullptr;  // with the building drag on its object
 };
 
 inline constexpr const char* kField = "Base/Field";

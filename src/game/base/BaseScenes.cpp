@@ -15,6 +15,8 @@
 #include "game/base/grid/GridInfoLayout.h"
 #include "game/base/input/WorldCameraController.h"
 #include "game/base/resources/ResourceHeaderLayout.h"
+#include "game/base/shop/BuildingShopLayout.h"
+#include "game/base/shop/DragAndDrop.h"
 #include "game/base/tutorial/BaseTutorialManager.h"
 #include "game/heroes/HeroDataManager.h"
 #include "game/heroes/chests/ChestPageManager.h"
@@ -73,7 +75,7 @@ AudioSource& Source(GameObject& on, const char* clip, const char* group, bool lo
   return s;
 }
 
-void BuildCamera() {
+WorldCameraController& BuildCamera() {
   GameObject& go = GameObject::Create("Main Camera");
   go.SetTag("MainCamera");
   // The whole field in view, with room above it for the header.
@@ -86,6 +88,7 @@ void BuildCamera() {
   controller.SetBounds({kLowerBound, kUpperBound},
                        {kLowerBound - engine::Vector2{kElastic, kElastic}, kUpperBound + engine::Vector2{kElastic, kElastic}},
                        true);
+  return controller;
 }
 
 void BuildAudio() {
@@ -118,7 +121,7 @@ void BuildAudio() {
 }
 
 void BuildBase(engine::Scene&) {
-  BuildCamera();
+  WorldCameraController& camera = BuildCamera();
   GameObject::Create("DataPersistanceManager").AddComponent<Base::DataPersistanceManager>();
   GameObject::Create("HeroDataManager").AddComponent<Base::HeroDataManager>();
   GameObject::Create("BoostManager").AddComponent<BoostStoreStandIn>();
@@ -138,6 +141,8 @@ void BuildBase(engine::Scene&) {
   Base::GridInfoLayout::Build(canvas);
   RingCombineManager::Build(canvas);
   ChestPageManager::Build(canvas, screen.transform());
+  Base::BuildingShopLayout::Build(canvas, *camp.shop);
+  if (auto* drag = Base::DragAndDrop::inst.get()) drag->cameraController = &camera;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/base/kinds/T_Castle.h"
 #include "game/base/kinds/T_Jewelcrafter.h"
 #include "game/base/resources/ResourceManager.h"
+#include "game/base/shop/BuildingShop.h"
 #include "game/base/building/AllBuildingDataManager.h"
 #include "game/base/standins/QuestManager.h"
 #include "game/shell/save/DataPersistanceManager.h"
@@ -231,7 +232,9 @@ TEST_F(Base_Kinds, ACastleLoadedMidUpgradeOffersTheKindsOfEveryLevelItReached) {
   LoadAway({castle}, std::chrono::seconds(1));
   const std::vector<std::string> expected{"Storage", "Lumber Mill", "Clay Pit", "Mage Tower", "Quarry",
                                           "School",  "Archives",    "Jewelcrafter", "Iron Mine"};
-  EXPECT_EQ(world.registry->offeredKinds, expected);
+  std::vector<std::string> offered;
+  for (const Base::B_StaticData* kind : Base::BuildingShop::Offered()) offered.push_back(kind->name());
+  EXPECT_EQ(offered, expected);
   EXPECT_EQ(T_Castle::GetLevelUpBuildings(1).size(), 0u) << "level 5 opens nothing";
   EXPECT_EQ(Base::GridManager::inst->availableGrids, 25);
 }

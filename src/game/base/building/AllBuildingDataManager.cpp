@@ -7,6 +7,9 @@
 #include "game/base/building/B_StaticData.h"
 #include "game/base/building/T_Building.h"
 #include "game/base/grid/GridManager.h"
+#include "game/base/resources/ResourceManager.h"
+#include "game/base/shop/BuildingShop.h"
+#include "game/base/shop/DragAndDrop.h"
 #include "game/shell/debug/DEBUGGER.h"
 #include "game/shell/save/SaveFile.h"
 
@@ -48,16 +51,40 @@ void AllBuildingDataManager::UnlockBuilding(const std::string& name) {
   AllBuildingDataManager* r = inst.get();
   if (!r) return;
   if (!r->unlockedAndSeenBuildings.contains(name)) r->unlockedAndSeenBuildings.Set(name, false);
-  if (std::find(r->offeredKinds.begin(), r->offeredKinds.end(), name) == r->offeredKinds.end()) r->offeredKinds.push_back(name);
+  if (const B_StaticData* kind = Kind(name)) BuildingShop::Unlock(*kind);
+}
+
+bool AllBuildingDataManager::IsSeen(std::string_view name) {
+  const AllBuildingDataManager* r = inst.get();
+  if (!r) return false;
+  const std::string key(name);
+  return r->unlockedAndSeenBuildings.contains(key) && r->unlockedAndSeenBuildings.at(key);
+}
+
+void AllBuildingDataManager::SetSeen(std::string_view name) {
+  if (AllBuildingDataManager* r = inst.get()) r->unlockedAndSeenBuildings.Set(std::string(name), true);
+}
+
+void AllBuildingDataManager::ChangeRemoveBuilding(std::string_view name, bool isRemove) {
+  if (const B_StaticData* kind = Kind(name)) BuildingShop::ChangeRemove(*kind, isRemove);
 }
 
 void AllBuildingDataManager::LoadData(const SaveFile& file) {
   CreateBuildingsFromSave(file.buildingSaveFile.buildingDatas, file.SecondsSinceLastOnline());
   // The stored marks win over the castle's fresh unlocks: a kind seen stays seen.
   for (const auto& [name, seen] : file.buildingSaveFile.unlockedBuildings) unlockedAndSeenBuildings.Set(name, seen);
+  BuildingShop::UpdateExclamationMarks(true);
 }
 
+void AllBuildingDataManager::NewGame() { BuildingShop::UpdateExclamationMarks(true); }
+
 void AllBuildingDataManager::SaveData(SaveFile& file) {
+  // A save while a bought kind is carried (focus lost, quit, the scene ending) would store the
+  // wallet without its price and no building. The wallet has written its part already, so it
+  // writes again after the refund.
+  if (DragAndDrop::EndActiveDrag()) {
+    if (ResourceManager* wallet = ResourceManager::inst.get()) wallet->SaveData(file);
+  }
   std::vector<B_SaveData> records;
   // Storages and the school come back before any producer works out its time away.
   for (bool producers : {false, true}) {

@@ -14,7 +14,7 @@
 #include "game/base/grid/GridManager.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/standins/BuildingPages.h"
-#include "game/base/standins/DragAndDrop.h"
+#include "game/base/shop/DragAndDrop.h"
 
 namespace Base {
 

@@ -18,7 +18,7 @@
 #include "game/base/grid/GridData.h"
 #include "game/base/grid/GridInfo.h"
 #include "game/base/grid/GridManager.h"
-#include "game/base/standins/DragAndDrop.h"
+#include "game/base/shop/DragAndDrop.h"
 #include "game/base/standins/ResearchStandIns.h"
 
 namespace Base {

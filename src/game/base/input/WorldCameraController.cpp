@@ -16,12 +16,6 @@ using engine::TouchPhase;
 using engine::Vector2;
 using engine::Vector3;
 
-bool Held() {
-  if (Input::touchCount() == 0) return false;
-  const TouchPhase phase = Input::GetTouch(0).phase;
-  return phase != TouchPhase::Ended && phase != TouchPhase::Canceled;
-}
-
 }  // namespace
 
 void WorldCameraController::Awake() {
@@ -124,7 +118,7 @@ void WorldCameraController::GetMoveDir() {
     speed = baseSpeed;
   }
   if (!drag) return;
-  if (Held()) {
+  if (MouseInfo::PointerHeld()) {
     const Vector3 at = transform().position();
     dif = FingerWorldPoint() - Vector3{at.x, at.y, 0};
   }
@@ -136,7 +130,7 @@ void WorldCameraController::GetMoveDir() {
 }
 
 void WorldCameraController::MouseUp() {
-  if (Held()) {
+  if (MouseInfo::PointerHeld()) {
     pressedLastFrame = true;
     return;
   }
