@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Launch.h"
@@ -48,7 +49,8 @@ TEST_F(App_BaseVisit, AnEmptyFolderStartsANewBaseAndTheSameClockPrintsTheSameLin
             R"({"name":"Brasse","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]},)"
             R"({"name":"Escanor","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]},)"
             R"({"name":"Matilda","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]}],)"
-            R"("boosts":[],"inventory":[0,0,0,0],"chests":[0,0,0]}})"
+            R"("boosts":[],"inventory":[0,0,0,0],"chests":[0,0,0],"castleLevel":0,"storageCap":600,)"
+            R"("offeredKinds":["Storage","Lumber Mill"]}})"
             "\n")
       << first.out;
   const Outcome second = Visit("b", "--seconds 5 --now 2024-05-02T08:00:00Z");
@@ -66,6 +68,26 @@ TEST_F(App_BaseVisit, TheClockMovesOnWithTheVisitAndAwayStartsAfterTheLastSave) 
   EXPECT_NE(apptest::Slurp(dir / "d" / "newMisc.json").find(R"("lastLogin": "2024-05-02T09:00:1)"), std::string::npos)
       << "an hour away and five seconds more";
   EXPECT_NE(Base(later).find(R"("saveVersion":2)"), std::string::npos) << later.out;
+}
+
+// A day away fills a finished lumber mill's store to the cap and no further.
+TEST_F(App_BaseVisit, ADayAwayFillsAProducerToItsCap) {
+  ASSERT_EQ(Visit("m", "--seconds 1 --now 2024-05-02T08:00:00Z").status, 0);
+  const fs::path camp = dir / "m" / "newBuilding.json";
+  std::string text = apptest::Slurp(camp);
+  const std::string list = R"("buildingDatas": [)";
+  const size_t at = text.find(list);
+  ASSERT_NE(at, std::string::npos) << text;
+  text.insert(at + list.size(), R"({"staticDataName": "Lumber Mill", "level": 0, "positionIndex": 41, "constructionPhase": 2},)");
+  {
+    std::ofstream out(camp, std::ios::binary | std::ios::trunc);
+    out << text;
+  }
+  const Outcome later = Visit("m", "--seconds 1 --away 86400");
+  ASSERT_EQ(later.status, 0) << later.err;
+  const std::string base = Base(later);
+  EXPECT_NE(base.find(R"({"kind":"Lumber Mill","level":0,"phase":2,"tile":41,"stored":600})"), std::string::npos) << base;
+  EXPECT_NE(base.find(R"("castleLevel":0,"storageCap":600,)"), std::string::npos) << base;
 }
 
 TEST_F(App_BaseVisit, TheClockOptionsAreCheckedBeforeAnythingRuns) {

@@ -30,10 +30,9 @@ void T_BuildingOther::OnUpgrade() {
   if (building && Level() < T_Castle::Level() + 1) PayAndStartUpgrade(*building);
 }
 
-float T_Storage::GetAmount(int extraLevel) const {
-  if (Level() < 0) return 0;
-  return 1000.0f * std::pow(4.0f, static_cast<float>(Level() + extraLevel));
-}
+float T_Storage::AmountAt(int level) { return level < 0 ? 0.0f : 1000.0f * std::pow(4.0f, static_cast<float>(level)); }
+
+float T_Storage::GetAmount(int extraLevel) const { return Level() < 0 ? 0.0f : AmountAt(Level() + extraLevel); }
 
 std::string T_Storage::GetAmountText(int extraLevel) const {
   return "+" + UIExtentions::TEMPToResourceText(GetAmount(extraLevel));

@@ -26,6 +26,8 @@ class T_BuildingOther : public engine::Component {
 // Raises every producer's store cap by 1000 x 4^level.
 class T_Storage final : public T_BuildingOther {
  public:
+  // What a storage of `level` adds to every producer's store; nothing before its first level.
+  static float AmountAt(int level);
   float GetAmount(int extraLevel) const;
   std::string GetAmountText(int extraLevel) const override;
 

@@ -1,6 +1,13 @@
 #include "game/run/autoplay/BaseSummary.h"
 
+#include <algorithm>
+
+#include "engine/assets/Resources.h"
 #include "engine/util/EnumNames.h"
+#include "game/base/building/AllBuildingDataManager.h"
+#include "game/base/building/B_StaticData.h"
+#include "game/base/kinds/T_BuildingOther.h"
+#include "game/base/kinds/T_BuildingResource.h"
 #include "game/heroes/AllItems.h"
 #include "game/run/autoplay/SummaryJson.h"
 #include "game/shell/save/SaveFile.h"
@@ -16,6 +23,13 @@ std::string List(const std::vector<T>& items, F item) {
   return out + "]";
 }
 
+constexpr const char* kCastle = "T_Castle";
+constexpr const char* kStorage = "T_Storage";
+
+const Base::B_StaticData* KindOf(const std::string& name) {
+  return engine::Resources::Load<Base::B_StaticData>(std::string(Base::AllBuildingDataManager::kFolder) + "/" + name);
+}
+
 }  // namespace
 
 BaseSummary BaseSummary::FromSave(const Base::SaveFile& record) {
@@ -23,8 +37,20 @@ BaseSummary BaseSummary::FromSave(const Base::SaveFile& record) {
   const BuildingSave& camp = record.buildingSaveFile;
   for (size_t i = 0; i < s.resources.size(); ++i) s.resources[i] = camp.resources[i];
   s.coins = camp.coins;
+  s.storageCap = Base::T_BuildingResource::BASE_STORAGE;
   for (const Base::B_SaveData& b : camp.buildingDatas) {
-    s.buildings.push_back({b.staticDataName, b.level, b.constructionPhase, b.positionIndex});
+    const Base::B_StaticData* kind = KindOf(b.staticDataName);
+    const bool producer = kind && kind->isResource;
+    s.buildings.push_back({b.staticDataName, b.level, b.constructionPhase, b.positionIndex, producer, b.storedResources});
+    if (kind && kind->prefab == kCastle) s.castleLevel = std::max(b.level, 0);
+    if (kind && kind->prefab == kStorage) s.storageCap += Base::T_Storage::AmountAt(b.level);
+  }
+  // Every unlocked kind but a one-per-base one that stands.
+  for (const auto& [name, seen] : camp.unlockedBuildings) {
+    const Base::B_StaticData* kind = KindOf(name);
+    const bool stands = std::any_of(camp.buildingDatas.begin(), camp.buildingDatas.end(),
+                                    [&](const Base::B_SaveData& b) { return b.staticDataName == name; });
+    if (kind && !(kind->removeOnPlay && stands)) s.offeredKinds.push_back(name);
   }
   s.unlockedTiles = camp.unlockedGridsIndex;
   s.saveVersion = record.miscSaveFile.saveVersion;
@@ -60,7 +86,8 @@ std::string BaseSummary::ToJson() const {
   json += "],\"coins\":" + std::to_string(coins);
   json += ",\"buildings\":" + List(buildings, [](const Building& b) {
             return "{\"kind\":\"" + Escaped(b.kind) + "\",\"level\":" + std::to_string(b.level) +
-                   ",\"phase\":" + std::to_string(b.phase) + ",\"tile\":" + std::to_string(b.tile) + "}";
+                   ",\"phase\":" + std::to_string(b.phase) + ",\"tile\":" + std::to_string(b.tile) +
+                   (b.producer ? ",\"stored\":" + Short(b.stored) : std::string()) + "}";
           });
   json += ",\"unlockedTiles\":" + List(unlockedTiles, [](int t) { return std::to_string(t); });
   json += ",\"saveVersion\":" + std::to_string(saveVersion);
@@ -80,6 +107,8 @@ std::string BaseSummary::ToJson() const {
     return out + "]";
   };
   json += ",\"inventory\":" + counts(inventory) + ",\"chests\":" + counts(chests);
+  json += ",\"castleLevel\":" + std::to_string(castleLevel) + ",\"storageCap\":" + Short(storageCap);
+  json += ",\"offeredKinds\":" + List(offeredKinds, [](const std::string& k) { return "\"" + Escaped(k) + "\""; });
   return json + "}";
 }
 

@@ -17,6 +17,8 @@ struct BaseSummary {
     int level = -1;
     int phase = 0;  // 0 under construction, 1 waiting for the tap, 2 done
     int tile = 0;
+    bool producer = false;
+    double stored = 0;  // a producer's store
   };
 
   struct Hero {
@@ -44,6 +46,9 @@ struct BaseSummary {
   std::vector<Boost> boosts;   // by kind, each queue front first
   std::array<int, 4> inventory{};  // unworn rings per tier, Minor to Legendary
   std::array<int, 3> chests{};     // unopened chests per kind, minor to epic
+  int castleLevel = 0;
+  double storageCap = 0;                  // what each producer may hold
+  std::vector<std::string> offeredKinds;  // the building shop's kinds, in unlock order
 
   static BaseSummary FromSave(const Base::SaveFile& record);
   std::string ToJson() const;
