@@ -70,7 +70,7 @@ TEST_F(App_HeroVisit, TheAutoplayOpensWaitingChestsAndCombinesThreeOfAKind) {
   const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --seed 3 --seconds 20 --data-dir '" +
                                                    (dir / "save").string() + "'");
   ASSERT_EQ(o.status, 0) << o.err;
-  EXPECT_NE(o.out.find(R"("chests":[0,0,0]})"), std::string::npos) << "the epic chest was opened: " << o.out;
+  EXPECT_NE(o.out.find(R"("chests":[0,0,0])"), std::string::npos) << "the epic chest was opened: " << o.out;
   const std::string inventory = Member(o.out, R"("inventory":)", ']');
   // Five heroic rings from the chest (three of a kind among them would be combined too) and
   // one heroic gale ring from the three superior ones.

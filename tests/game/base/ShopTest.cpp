@@ -153,6 +153,34 @@ TEST_F(Base_Shop, AOnePerBaseKindLeavesWhenPlacedAndComesBackWhenItsBuildingGoes
   EXPECT_TRUE(Offers("Lumber Mill"));
 }
 
+// The gesture as a player makes it: a press on a kind in the open folder, the drag out over the
+// field (the folder slides away under the finger) and the release on an empty tile.
+TEST_F(Base_Shop, AKindDraggedOutOfItsFolderIsBuiltWhereItIsLetGo) {
+  world.shop->OnClick(1);
+  StepSeconds(0.5);
+  const auto before = Wallet();
+  const engine::Vector3 b = Button("Storage").transform().position();
+  const Vector2 from{b.x, b.y};
+  const Vector2 to = TileOnScreen(31);
+  D::TouchDown(1, from);
+  Step();
+  for (int i = 1; i <= 5; ++i) {
+    D::TouchMove(1, from + (to - from) * (static_cast<float>(i) / 5.0f));
+    Step();
+  }
+  ASSERT_TRUE(drag().dragging) << "the button's drag started it";
+  StepSeconds(0.3);
+  EXPECT_FALSE(ui->IsOpen(1));
+  ASSERT_EQ(drag().currentGrid.size(), 1u);
+  EXPECT_EQ(drag().currentGrid[0].get(), &Tile(31));
+  D::TouchUp(1, to);
+  Step(2);
+  ASSERT_TRUE(Tile(31).building);
+  EXPECT_EQ(Tile(31).building->saveData.staticDataName, "Storage");
+  EXPECT_LT(Wallet()[0], before[0]);
+  EXPECT_FALSE(drag().activeDragObject);
+}
+
 TEST_F(Base_Shop, ADropWhereNothingCanBeBuiltGivesThePriceBack) {
   const struct {
     const char* where;
