@@ -96,6 +96,30 @@ TEST_F(Run_Simulation, ARunWithFireAndFrostPicksLeavesNothingToTheNextHero) {
   EXPECT_EQ(RunSimulation::Run(bob).ToJson(false), alone.ToJson(false));
 }
 
+TEST_F(Run_Simulation, ARunWithArcaneAndPhysicalPicksLeavesNothingToTheNextHero) {
+  RunSimulation::Options bob;
+  bob.seed = 1;
+  bob.seconds = 150;
+  const RunSimulation::Summary alone = RunSimulation::Run(bob);
+  ASSERT_TRUE(alone.error.empty()) << alone.error;
+
+  // Brasse's arcane hooks and stacks, the physical crit hooks and the falling arrows' pool of a
+  // whole run.
+  RunSimulation::Options brasse;
+  brasse.hero = "Brasse";
+  brasse.seed = 1;
+  brasse.seconds = 300;
+  brasse.skills = {"Arrow", "Amplify", "Siphon Power", "Sharpen", "Improved Armaments", "Suppresive Fire"};
+  const RunSimulation::Summary arcaneAndPhysical = RunSimulation::Run(brasse);
+  ASSERT_TRUE(arcaneAndPhysical.error.empty()) << arcaneAndPhysical.error;
+  const auto& taken = arcaneAndPhysical.skills;
+  EXPECT_TRUE(std::any_of(taken.begin(), taken.end(), [](const std::string& s) {
+    return s == "Amplify" || s == "Siphon Power" || s == "Sharpen" || s == "Improved Armaments";
+  })) << "the run took some of them";
+
+  EXPECT_EQ(RunSimulation::Run(bob).ToJson(false), alone.ToJson(false));
+}
+
 TEST_F(Run_Simulation, AnUnknownHeroIsReportedNotPlayed) {
   RunSimulation::Options options;
   options.hero = "Nobody";
