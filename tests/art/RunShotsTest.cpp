@@ -57,6 +57,8 @@
 #include "game/spells/summon/KnightBase.h"
 #include "game/spells/summon/LivingStorm.h"
 #include "game/spells/summon/LivingStormBase.h"
+#include "game/spells/summon/Bishop.h"
+#include "game/spells/summon/BishopBase.h"
 #include "game/spells/summon/Portal.h"
 #include "game/spells/summon/PortalBase.h"
 #include "game/spells/summon/StormbringerBase.h"
@@ -350,14 +352,17 @@ TEST_F(Art_RunShots, SummonsAndTheirLightningAreDrawnFromPictures) {
   EXPECT_FALSE(ring->bolts.empty());
 }
 
-// Portals open near the hero as gates, and their demons come out and fire rings of bolts.
-TEST_F(Art_RunShots, PortalsAndTheirDemonsAreDrawnFromPictures) {
+// Portals open near the hero as gates, and their demons come out and fire rings of bolts;
+// bishops wander among them throwing fans of holy bolts.
+TEST_F(Art_RunShots, PortalsDemonsAndBishopsAreDrawnFromPictures) {
   Start("WorldData/Zones/Zone 01", 12);
   ASSERT_TRUE(PlayUntil([] { return PlayerStaticData::Player() && !UpgradeManager::IsActive(); }, 1200)) << "under way";
   engine::GameObject& hero = PlayerStaticData::Player()->gameObject();
   if (!hero.GetComponent<PortalBase>()) engine::Resources::Load<SpellSkill>("Skills/Spells/Portal")->PickSkill(true);
+  if (!hero.GetComponent<BishopBase>()) engine::Resources::Load<SpellSkill>("Skills/Spells/Bishop")->PickSkill(true);
   const auto* portals = hero.GetComponent<PortalBase>();
-  ASSERT_TRUE(portals);
+  const auto* bishops = hero.GetComponent<BishopBase>();
+  ASSERT_TRUE(portals && bishops);
   const auto demonAndGate = [&] {
     bool demon = false, gate = false;
     for (const engine::Ref<Summon>& unit : portals->summons) {
@@ -368,12 +373,21 @@ TEST_F(Art_RunShots, PortalsAndTheirDemonsAreDrawnFromPictures) {
     }
     return demon && gate;
   };
-  ASSERT_TRUE(PlayUntil(demonAndGate, 3000)) << "a gate and a demon with its bolts out at once";
+  const auto casting = [&] {
+    for (const engine::Ref<Summon>& unit : bishops->summons) {
+      const auto* b = dynamic_cast<const Bishop*>(unit.get());
+      if (b && b->inAttack) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(PlayUntil([&] { return demonAndGate() && bishops->summons.size() >= 2 && casting(); }, 4000))
+      << "a gate, a demon with its bolts out and a bishop casting at once";
   Shoot("portals");
   for (const engine::Ref<Summon>& unit : portals->summons) {
     const auto* p = dynamic_cast<const Portal*>(unit.get());
     ExpectUnitPicture(p->transformed ? p->sr->gameObject() : *p->portalPortal, p->transformed ? "a demon" : "a gate");
   }
+  ExpectUnitPicture(bishops->summons.front()->sr->gameObject(), "a bishop");
 }
 
 }  // namespace

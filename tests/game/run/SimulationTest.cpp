@@ -83,15 +83,22 @@ TEST_F(Run_Simulation, ARunWithFireAndFrostPicksLeavesNothingToTheNextHero) {
   // of a whole run.
   RunSimulation::Options escanor;
   escanor.hero = "Escanor";
-  escanor.seed = 4;  // a seed whose offers bring the talents below
   escanor.skills = {"Blazing Volley", "Icicle", "Blaze", "Cauterize", "Frigid Winds", "Shatter"};
-  const RunSimulation::Summary fireAndFrost = RunSimulation::Run(escanor);
-  ASSERT_TRUE(fireAndFrost.error.empty()) << fireAndFrost.error;
-  for (const char* talent : {"Blaze", "Cauterize", "Frigid Winds"}) {
-    // When the offers change, a seed whose run takes fire and frost talents goes here.
-    ASSERT_NE(std::find(fireAndFrost.skills.begin(), fireAndFrost.skills.end(), talent), fireAndFrost.skills.end())
-        << talent << " not offered in this run";
+  // The first seed whose run takes all the talents below: which one does moves with every
+  // skill the level-up pool gains.
+  const auto tookAll = [](const RunSimulation::Summary& s) {
+    for (const char* talent : {"Blaze", "Cauterize", "Frigid Winds"}) {
+      if (std::find(s.skills.begin(), s.skills.end(), talent) == s.skills.end()) return false;
+    }
+    return true;
+  };
+  bool took = false;
+  for (escanor.seed = 1; escanor.seed <= 16 && !took; ++escanor.seed) {
+    const RunSimulation::Summary fireAndFrost = RunSimulation::Run(escanor);
+    ASSERT_TRUE(fireAndFrost.error.empty()) << fireAndFrost.error;
+    took = tookAll(fireAndFrost);
   }
+  ASSERT_TRUE(took) << "no seed up to 16 took Blaze, Cauterize and Frigid Winds";
 
   EXPECT_EQ(RunSimulation::Run(bob).ToJson(false), alone.ToJson(false));
 }

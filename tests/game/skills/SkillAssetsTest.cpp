@@ -47,6 +47,7 @@ TEST_F(Skills_Assets, TheSpellContentLoadsCleanly) {
       {"Living Storm", SpellType::Storm, SpellType::Summon, "LivingStormBase", {3, 3}},
       {"Frost Mage", SpellType::Frost, SpellType::Summon, "FrostMageBase", {2, 2, 2}},
       {"Portal", SpellType::Arcane, SpellType::Summon, "PortalBase", {2, 2, 2}},
+      {"Bishop", SpellType::Holy, SpellType::Summon, "BishopBase", {2, 2, 2}},
       {"Boomerang", SpellType::Physical, SpellType::Rebound, "BoomerangBase", {2, 2, 2}},
       {"Chakram", SpellType::Storm, SpellType::Rebound, "ChakramBase", {3, 3}},
       {"Searing Arc", SpellType::Fire, SpellType::Rebound, "SearingArcBase", {2, 2, 2}},
@@ -200,6 +201,12 @@ TEST_F(Skills_Assets, StatsThatWouldStopACastersClockAreLoadErrorsNamingFileAndM
        "Skills/Stats/S.json: projectiles: must be at least 1, is 0"},
       {"PortalBase", kThree, R"("cooldown": 3, "tickRate": 2, "timeActive": 8, "projectiles": 1, "health": 0.5)",
        "Skills/Stats/S.json: health: must round to at least 1, is 0.5"},
+      // A bishop's casts pace by its attack interval, which step 2's sum divides.
+      {"BishopBase", kThree, R"("cooldown": 3, "projectiles": 3, "upgradeData": [{}, {}, {"attackSpeedMod": 0.2}])", ""},
+      {"BishopBase", kThree, R"("projectiles": 3)", "Skills/Stats/S.json: cooldown: must be positive, is 0"},
+      {"BishopBase", kThree, R"("cooldown": 3, "upgradeData": [{}, {}, {"attackSpeedMod": -0.5}])",
+       "Skills/Stats/S.json: upgradeData[2].attackSpeedMod: with every line of 'Skills/Spells/S.json' at its top, "
+       "the attack-speed factor (its divisor) comes to 0"},
       // The rebound family: what comes back needs a speed; divisors and counts stay above 0.
       {"BoomerangBase", kThree, R"("travelSpeed": 0, "amount": 1)", "Skills/Stats/S.json: travelSpeed: must be positive, is 0"},
       {"BoomerangBase", kThree, R"("travelSpeed": 9, "amount": 0)", "Skills/Stats/S.json: amount: must be at least 1, is 0"},

@@ -5,7 +5,9 @@
 #include "game/spells/radial/HoarfrostBase.h"
 #include "game/spells/radial/LightningBoltBase.h"
 #include "game/spells/radial/ShockwaveBase.h"
+#include "game/spells/radial/SmiteBase.h"
 #include "game/spells/radial/TrebuchetBase.h"
+#include "game/spells/summon/Bishop.h"
 #include "game/spells/summon/FrostMage.h"
 #include "game/spells/summon/Knight.h"
 #include "game/spells/summon/LivingStorm.h"
@@ -120,6 +122,31 @@ TEST_F(Spells_Biologist, AShockwaveOpensAPortalAboutThreeTimesInTen) {
   EXPECT_TRUE(p.attackSound) << "the spawner's portal sound";
   EXPECT_NEAR(Apart(p.transform().position(), player->transform().position()), 1.0f, 1e-3f)
       << "one unit from the caster";
+}
+
+TEST_F(Spells_Biologist, ASmitePlacesABishopByTheHeroWithItsFixedValues) {
+  SetBonusRadial::biologist = true;
+  player->transform().SetPosition({-3, 2, 0});
+  auto* caster = Start<SmiteBase>("Smite");
+  ASSERT_TRUE(caster);
+  Standing({-3, 8, 0});
+  Settle();
+  caster->damageMod = 4.0f;  // what raises the spell leaves its ally as it is
+  caster->Spawn(false);
+  Step(1);
+  const std::vector<Bishop*> bishops = Live<Bishop>();
+  ASSERT_EQ(bishops.size(), 1u) << "one a smite";
+  const Bishop& b = *bishops.front();
+  EXPECT_FLOAT_EQ(b.damage, 15.0f);
+  EXPECT_FLOAT_EQ(b.attackSpeed, 2.2f);
+  EXPECT_FLOAT_EQ(b.speed, 15.0f);
+  EXPECT_FLOAT_EQ(b.duration, 10.0f);
+  EXPECT_EQ(b.projectiles, 3);
+  EXPECT_FALSE(b.final);
+  EXPECT_FALSE(b.onDead);
+  EXPECT_TRUE(b.attackSound) << "the spawner's bishop sound";
+  EXPECT_FALSE(b.finalSound);
+  EXPECT_LT(Apart(b.transform().position(), player->transform().position()), 1.2f) << "by the caster";
 }
 
 TEST_F(Spells_Biologist, NoSpawnerOrNoObjectBreedsNothing) {

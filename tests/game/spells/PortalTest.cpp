@@ -33,15 +33,7 @@ class Spells_Portal : public summon_testing::SummonTest {
     EXPECT_TRUE(p.transformed);
     return p;
   }
-  static std::vector<DemonBolt*> Bolts() {
-    std::vector<DemonBolt*> out;
-    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
-      for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
-        for (DemonBolt* b : root->GetComponentsInChildren<DemonBolt>(false)) out.push_back(b);
-      }
-    }
-    return out;
-  }
+  static std::vector<DemonBolt*> Bolts() { return Live<DemonBolt>(); }
   static void ClearBolts() {
     for (DemonBolt* b : Bolts()) engine::DestroyImmediate(&b->gameObject());
   }

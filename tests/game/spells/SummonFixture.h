@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/shell/settings/InGameSettings.h"
 #include "game/skills/SpellFixture.h"
@@ -38,6 +40,18 @@ class SummonTest : public spell_testing::SpellTest {
     std::vector<Unit*> out;
     for (const auto& s : caster.summons) {
       if (auto* u = dynamic_cast<Unit*>(s.get())) out.push_back(u);
+    }
+    return out;
+  }
+
+  // Every active object of one kind in the loaded scenes (bolts, novas: no caster lists them).
+  template <typename T>
+  static std::vector<T*> Live() {
+    std::vector<T*> out;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+      for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
+        for (T* t : root->GetComponentsInChildren<T>(false)) out.push_back(t);
+      }
     }
     return out;
   }

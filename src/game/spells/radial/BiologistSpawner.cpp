@@ -13,7 +13,9 @@
 #include "game/spells/radial/Hoarfrost.h"
 #include "game/spells/radial/LightningBolt.h"
 #include "game/spells/radial/Shockwave.h"
+#include "game/spells/radial/Smite.h"
 #include "game/spells/radial/Trebuchet.h"
+#include "game/spells/summon/Bishop.h"
 #include "game/spells/summon/FrostMage.h"
 #include "game/spells/summon/Knight.h"
 #include "game/spells/summon/LivingStorm.h"
@@ -33,6 +35,9 @@ constexpr float kStormHealth = 5.0f, kStormDamage = 7.5f, kStormInterval = 1.0f,
                 kStormSpeed = 6.0f;
 constexpr float kKnightHealth = 150.0f, kKnightDamage = 15.0f, kKnightSpeed = 4.5f, kKnightRate = 0.75f,
                 kKnightRange = 2.0f, kKnightSize = 1.0f;
+constexpr float kBishopDamage = 15.0f, kBishopInterval = 2.2f, kBishopSize = 1.0f, kBishopSpeed = 15.0f,
+                kBishopLife = 10.0f;
+constexpr int kBishopBolts = 3;
 constexpr float kPortalChance = 0.3f;
 constexpr float kPortalLife = 6.0f, kPortalGate = 5.0f, kPortalDamage = 10.0f, kPortalInterval = 0.5f,
                 kPortalSize = 1.0f, kPortalSpeed = 15.0f;
@@ -41,6 +46,7 @@ constexpr int kPortalBounces = 5, kPortalBolts = 8, kPortalHealth = 2;
 constexpr const char* kStormSkill = "Skills/Data/Living Storm";
 constexpr const char* kFrostSound = "Spells/FrostMagePulse";
 constexpr const char* kPortalSound = "Spells/PortalBolt";
+constexpr const char* kBishopSound = "Spells/BishopCast";
 
 engine::Vector3 Near(engine::Vector3 pos) {
   const engine::Vector2 off = NewMath::RandomDirectionNormalized(1.0f);
@@ -59,6 +65,7 @@ BiologistSpawner& BiologistSpawner::Create() {
   set(spawner.livingStorm, SummonTemplates::kLivingStorm);
   set(spawner.knight, SummonTemplates::kKnight);
   set(spawner.portal, SummonTemplates::kPortal);
+  set(spawner.bishop, SummonTemplates::kBishop);
   auto sound = [&go](const char* clip, float volume) {
     auto& source = go.AddComponent<engine::AudioSource>();
     source.SetClip(clip);
@@ -68,6 +75,7 @@ BiologistSpawner& BiologistSpawner::Create() {
   };
   spawner.frostSound = sound(kFrostSound, 0.25f);
   spawner.portalAttackSound = sound(kPortalSound, 0.25f);
+  spawner.bishopSound = sound(kBishopSound, 0.25f);
   return spawner;
 }
 
@@ -112,6 +120,15 @@ void BiologistSpawner::SpawnSummon(Radial* radial, engine::Vector3 pos) {
                  white);
       Register(*mage);
     }
+  } else if (dynamic_cast<Smite*>(radial)) {
+    if (auto* unit = Make<Bishop>(bishop, Near(pos))) {
+      unit->Init(kBishopDamage, kBishopInterval, kBishopSize, kBishopSpeed, kBishopLife, kBishopBolts, nullptr, false,
+                 [self] {
+                   if (self) self->BishopSound();
+                 },
+                 nullptr, white);
+      Register(*unit);
+    }
   } else if (dynamic_cast<LightningBolt*>(radial)) {
     if (auto* storm = Make<LivingStorm>(livingStorm, pos)) {
       if (!storm->skillData) storm->skillData = engine::Resources::Load<SkillData>(kStormSkill);
@@ -139,5 +156,5 @@ void BiologistSpawner::SpawnSummon(Radial* radial, engine::Vector3 pos) {
       Register(*gate);
     }
   }
-  // The Meteor's and the Smite's allies (fire mage, bishop) come with their summon spells.
+  // The Meteor's ally (the fire mage) comes with its summon spell.
 }

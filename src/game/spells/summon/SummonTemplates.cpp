@@ -19,6 +19,7 @@
 #include "game/run/audio/InGameAudioManager.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/skills/SkillData.h"
+#include "game/spells/summon/Bishop.h"
 #include "game/spells/summon/Coalesce.h"
 #include "game/spells/summon/FrostMage.h"
 #include "game/spells/summon/Ionazation.h"
@@ -57,6 +58,11 @@ constexpr float kPortalScale = 1.6f;  // gate and demon pictures, in units
 constexpr float kBurstScale = 20.0f;  // the burst picture spans its radius of 10
 constexpr float kDemonBoltRadius = 0.25f;
 constexpr float kDemonBoltScale = 0.65f;  // the bolt picture, in units
+constexpr float kBishopScale = 1.2f;
+constexpr float kHolyBoltRadius = 0.22f;
+constexpr float kHolyBoltScale = 0.6f;
+constexpr int kBishopRingBolts = 3;
+constexpr float kBishopRingRadius = 0.8f;
 constexpr int kPortalRingBolts = 3;
 constexpr float kPortalRingRadius = 0.9f;
 
@@ -238,6 +244,35 @@ void BuildFrostNova(GameObject& go) {
   nova.ps = &ps;
 }
 
+// A flying bolt's picture (a child the bolt may spin) and the short trail it leaves behind,
+// drawn from the same picture.
+SpriteRenderer& BoltPicture(GameObject& go, const char* sprite, float scale) {
+  auto& picture = GameObject::Create("Sprite", &go.transform());
+  picture.transform().SetLocalScale({scale, scale, 1.0f});
+  auto& sr = picture.AddComponent<SpriteRenderer>();
+  sr.SetSprite(sprite);
+  sr.SetSortingLayerName("över units");
+  return sr;
+}
+
+ParticleSystem& BoltTrail(GameObject& go, const char* sprite, Color a, Color b, float rate) {
+  auto& ps = go.AddComponent<ParticleSystem>();
+  ps.main.startLifetime = {0.25f, 0.45f};
+  ps.main.startSpeed = {0.0f, 0.2f};
+  ps.main.startSize = {0.2f, 0.4f};
+  ps.main.startColor = Gradient(a, b);
+  ps.main.simulationSpace = ParticleSimulationSpace::World;
+  ps.main.maxParticles = 40;
+  ps.emission.rateOverTime = rate;
+  ps.shape.shape = ParticleShape::Circle;
+  ps.shape.radius = 0.05f;
+  ps.looks.sprite = sprite;
+  ps.looks.endSize = 0.3f;
+  ps.looks.colorOverLifetime = Gradient(Color::white().WithAlpha(0.7f), Color::white().WithAlpha(0.0f));
+  ps.SetSortingLayerName("units");
+  return ps;
+}
+
 void BuildPortal(GameObject& go) {
   go.SetLayer(RunLayers::Friendly);
   // Kinematic: it stands still, and its gate must meet enemies of every kind of body.
@@ -284,29 +319,48 @@ void BuildDemonBolt(GameObject& go) {
   Body(go, RigidbodyType2D::Kinematic);
   Circle(go, kDemonBoltRadius, true);
   auto& bolt = go.AddComponent<DemonBolt>();
-  auto& holder = GameObject::Create("Sprite", &go.transform());
-  holder.transform().SetLocalScale({kDemonBoltScale, kDemonBoltScale, 1.0f});
-  auto& sr = holder.AddComponent<SpriteRenderer>();
-  sr.SetSprite("Spells/DemonBolt");
-  sr.SetSortingLayerName("över units");
-  bolt.sprite = &holder.transform();
+  SpriteRenderer& sr = BoltPicture(go, "Spells/DemonBolt", kDemonBoltScale);
+  bolt.sprite = &sr.transform();
   bolt.sr = &sr;
-  auto& ps = go.AddComponent<ParticleSystem>();
-  ps.main.startLifetime = {0.25f, 0.4f};
-  ps.main.startSpeed = {0.0f, 0.2f};
-  ps.main.startSize = {0.25f, 0.4f};
-  ps.main.startColor = Gradient(Color(0.85f, 0.35f, 1.0f, 1.0f), Color(1.0f, 0.3f, 0.55f, 1.0f));
-  ps.main.simulationSpace = ParticleSimulationSpace::World;
-  ps.main.maxParticles = 40;
-  ps.emission.rateOverTime = 40.0f;
-  ps.shape.shape = ParticleShape::Circle;
-  ps.shape.radius = 0.05f;
-  ps.looks.sprite = "Spells/DemonBolt";
-  ps.looks.endSize = 0.3f;
-  ps.looks.colorOverLifetime = Gradient(Color::white().WithAlpha(0.7f), Color::white().WithAlpha(0.0f));
-  ps.SetSortingLayerName("units");
-  bolt.ps = &ps;
+  bolt.ps = &BoltTrail(go, "Spells/DemonBolt", Color(0.85f, 0.35f, 1.0f, 1.0f), Color(1.0f, 0.3f, 0.55f, 1.0f), 40.0f);
   bolt.skillData = Skill("Skills/Data/Portal");
+}
+
+void BuildBishop(GameObject& go) {
+  go.SetLayer(RunLayers::Spell);
+  // Kinematic and without a collider: it walks by its velocity, and no enemy meets it.
+  Body(go, RigidbodyType2D::Kinematic);
+  auto& bishop = go.AddComponent<Bishop>();
+  SpriteRenderer& sr = Look(go, "Spells/Bishop_Run_0", "Spells/Bishop");
+  sr.transform().SetLocalScale({kBishopScale, kBishopScale, 1.0f});
+  bishop.sr = &sr;
+  bishop.ar = sr.gameObject().GetComponent<Animator>();
+  bishop.rb = go.GetComponent<Rigidbody2D>();
+  bishop.finalAnimation = "Spells/BishopFinal";
+  bishop.durationBar = &Bar(go, "Spells/SummonTimeBar", &bishop.healthBarParent);
+  bishop.projectilePrefab = Prefabs::Get(kHolyBolt);
+  bishop.ionazationAmount = kBishopRingBolts;
+  bishop.ionazationRadius = kBishopRingRadius;
+  bishop.skillData = Skill("Skills/Data/Bishop");
+}
+
+void BuildHolyBolt(GameObject& go) {
+  go.SetLayer(RunLayers::Spell);
+  Body(go, RigidbodyType2D::Kinematic);
+  Circle(go, kHolyBoltRadius, true);
+  auto& bolt = go.AddComponent<BishopProjectile>();
+  SpriteRenderer& sr = BoltPicture(go, "Spells/HolyBolt", kHolyBoltScale);
+  bolt.sr = &sr;
+  bolt.child = &sr.transform();
+  auto& finalPicture = GameObject::Create("Final", &sr.transform());
+  auto& finalSr = finalPicture.AddComponent<SpriteRenderer>();
+  finalSr.SetSprite("Spells/HolyBoltFinal");
+  finalSr.SetSortingLayerName("över units");
+  finalSr.SetSortingOrder(1);
+  finalPicture.SetActive(false);
+  bolt.finalSprite = &finalSr;
+  bolt.ps = &BoltTrail(go, "Spells/HolyBolt", Color(1.0f, 0.95f, 0.7f, 1.0f), Color(1.0f, 0.85f, 0.4f, 1.0f), 36.0f);
+  bolt.skillData = Skill("Skills/Data/Bishop");
 }
 
 void BuildChargedUp(GameObject& go) {
@@ -366,6 +420,8 @@ void Register() {
   Prefabs::Register({std::string(kFrostMage), BuildFrostMage});
   Prefabs::Register({std::string(kDemonBolt), BuildDemonBolt});
   Prefabs::Register({std::string(kPortal), BuildPortal});
+  Prefabs::Register({std::string(kHolyBolt), BuildHolyBolt});
+  Prefabs::Register({std::string(kBishop), BuildBishop});
   Prefabs::Register({std::string(kChargedUp), BuildChargedUp});
   Prefabs::Register({std::string(kIonBolt), BuildIonBolt});
   Prefabs::Register({std::string(kIonRing), BuildIonRing});
