@@ -17,6 +17,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/base/BaseScenes.h"
+#include "game/base/CastleUpgradeAnimator.h"
+#include "game/base/building/T_Building.h"
+#include "game/base/kinds/T_Castle.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/base/grid/GridInfo.h"
 #include "game/base/grid/GridManager.h"
 #include "game/base/resources/ResourceHeaderIcon.h"
@@ -252,6 +257,39 @@ TEST_F(Base_Screenshots, TheGhostOverATileShowsWhatTheTileDoesToTheBuilding) {
   engine::Input::Driver::TouchUp(1, at);
   Step(2);
   EXPECT_TRUE(Base::GridManager::Tile(30)->building) << "dropped on the tile";
+}
+
+}  // namespace
+
+namespace {
+
+// The castle's reward screen once its rows have risen: the new level's bonuses in gold, the
+// kinds it opens, and the way back.
+TEST_F(Base_Screenshots, TheCastleRewardScreenShowsTheNewLevelOnceItsRowsHaveRisen) {
+  SaveTheCamp();
+  OpenTheBase();
+  ASSERT_TRUE(Base::T_Castle::inst && Base::T_Castle::inst->building);
+  Base::T_Castle::inst->building->saveData.level = 2;
+  Base::CastleUpgradeAnimator::Show();
+  StepSeconds(2.0);
+  const Image img = Shoot();
+  if (const char* keep = std::getenv("EMBER_KEEP_SHOTS")) backend::sdl::SavePng(img, std::string(keep) + "/castle-reward.png");
+  ASSERT_TRUE(Base::CastleUpgradeAnimator::inst);
+  Base::CastleUpgradeAnimator& screen = *Base::CastleUpgradeAnimator::inst;
+  EXPECT_TRUE(screen.clickToClose->activeSelf());
+  EXPECT_EQ(screen.healthDamage->text, "+44%");
+  EXPECT_EQ(screen.gridAmount->text, "17");
+  // The damage value's box shows gold digits.
+  const engine::Vector3 p = screen.healthDamage->transform().position();
+  int gold = 0;
+  for (int x = static_cast<int>(p.x) - 100; x < static_cast<int>(p.x) + 100; ++x) {
+    for (int y = 1080 - static_cast<int>(p.y) - 30; y < 1080 - static_cast<int>(p.y) + 30; ++y) {
+      const Color c = img.At(x, y);
+      gold += c.r > 0.8f && c.g > 0.6f && c.b < 0.45f;
+    }
+  }
+  EXPECT_GT(gold, 150) << "the risen row's value in gold";
+  for (const auto& icon : screen.levelUpBuildings) EXPECT_TRUE(icon->gameObject().activeSelf());
 }
 
 }  // namespace

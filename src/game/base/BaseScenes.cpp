@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "game/base/BaseCamp.h"
+#include "game/base/CastleUpgradeAnimator.h"
 #include "game/base/UIManager.h"
 #include "game/base/grid/GridInfoLayout.h"
 #include "game/base/input/WorldCameraController.h"
@@ -142,6 +143,7 @@ void BuildBase(engine::Scene&) {
   RingCombineManager::Build(canvas);
   ChestPageManager::Build(canvas, screen.transform());
   Base::BuildingShopLayout::Build(canvas, *camp.shop);
+  Base::CastleUpgradeAnimator::Build(ShellLayout::BuildCanvas("Castle Upgrade Canvas", 20));
   if (auto* drag = Base::DragAndDrop::inst.get()) drag->cameraController = &camera;
 }
 

@@ -12,7 +12,6 @@ void BaseTest::SetUp() {
   MouseInfo::Reset();
   Base::BuildingPageManager::lastShown.reset();
   Base::BuildingPageManager::lastMinutesRemaining = 0;
-  Base::CastleUpgradeAnimator::shown = 0;
   world = Base::BaseCamp::BuildWorld();
 }
 

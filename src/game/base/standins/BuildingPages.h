@@ -15,12 +15,4 @@ class BuildingPageManager {
   static void ShowConstruction(T_Building& building, int minutesRemaining);
 };
 
-// Stand-in for the castle's reward screen until issue #46 builds it: it counts how often it was
-// asked for.
-class CastleUpgradeAnimator {
- public:
-  static inline int shown = 0;
-  static void Show() { ++shown; }
-};
-
 }  // namespace Base
