@@ -73,6 +73,12 @@ std::string UIExtentions::ToTimeInHours(float seconds) {
   return IntegerText(std::floor(seconds / 60.0f)) + "m";
 }
 
+std::string UIExtentions::ToMinutesRemaining(int minutes) {
+  auto plural = [](int n, const char* unit) { return std::to_string(n) + " " + unit + (n == 1 ? "" : "s"); };
+  if (minutes < 60) return plural(minutes, "minute") + " remaining...";
+  return plural(minutes / 60, "hour") + ", " + plural(minutes % 60, "minute") + " remaining...";
+}
+
 std::string UIExtentions::ToPercent(float modifier, int decimals) {
   const float scale = std::pow(10.0f, static_cast<float>(decimals));
   if (modifier > 1.0f) return "+" + DecimalText(R((modifier - 1.0f) * 100.0f * scale) / scale) + "%";

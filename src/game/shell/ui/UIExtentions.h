@@ -27,6 +27,8 @@ class UIExtentions {
   static std::string TEMPToResourceText(int n);
   // Whole hours with "h", or whole minutes with "m" under an hour.
   static std::string ToTimeInHours(float seconds);
+  // A construction's time left: "1 minute remaining...", "2 hours, 5 minutes remaining...".
+  static std::string ToMinutesRemaining(int minutes);
   // A multiplier as a signed percent change: 1.25 -> "+25%", 0.9 -> "-10%", 1 -> "+0%".
   static std::string ToPercent(float modifier, int decimals);
   static void GetHourMinuteSecond(float t, int& hour, int& minutes, int& seconds);
