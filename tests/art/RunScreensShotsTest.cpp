@@ -16,6 +16,9 @@
 #include "game/run/autoplay/Autoplay.h"
 #include "game/run/autoplay/AutoplayController.h"
 #include "game/run/camera/InterestArrow.h"
+#include "game/run/endscreen/EndscreenManager.h"
+#include "game/run/endscreen/EndscreenStats.h"
+#include "game/skills/SetBonusManager.h"
 #include "game/run/clock/TimeScaleManager.h"
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/handoff/GameModeData.h"
@@ -138,6 +141,24 @@ TEST_F(Art_RunScreens, TheArrowAtTheScreensEdge) {
   Frames(2);
   ASSERT_TRUE(InterestArrow::inst->arrow->gameObject().activeSelf());
   Shoot("arrow");
+}
+
+TEST_F(Art_RunScreens, TheStatisticsPage) {
+  PlayIn();
+  if (const auto* talent = engine::Resources::Load<TalentSkill>(std::string(TalentSkill::kFolder) + "/Arcane/Glass Canon")) {
+    UpgradeManager::UpdateAcquiredSkills(*talent);
+  }
+  const auto& bonuses = SetBonusManager::inst->allSetBonuses;
+  ASSERT_GE(bonuses.size(), 2u);
+  SetBonusManager::inst->activeSetBonuses = {bonuses[0], bonuses[1]};
+  EndscreenManager::OnGameEnd(false);
+  ASSERT_TRUE(PlayUntil([] { return EndscreenManager::inst && EndscreenManager::inst->canClickButton; }, 2400));
+  Shoot("end-screen-lost");
+  auto* stats = EndscreenManager::inst->GetComponent<EndscreenComponents::Stats>();
+  ASSERT_TRUE(stats);
+  stats->ShowDetails();
+  Frames(2);
+  Shoot("statistics");
 }
 
 }  // namespace

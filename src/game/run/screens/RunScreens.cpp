@@ -1,6 +1,7 @@
 #include "game/run/screens/RunScreens.h"
 
 #include "game/run/screens/ScreenParts.h"
+#include "game/run/screens/StatsScreen.h"
 
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "game/run/chests/ChestViews.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/endscreen/EndscreenBaseGame.h"
+#include "game/run/endscreen/EndscreenStats.h"
 #include "game/run/endscreen/EndscreenUI.h"
 #include "game/run/hud/RunHud.h"
 #include "game/run/popups/IncommingCanvas.h"
@@ -197,6 +199,12 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
     if (EndscreenBaseGame* c = ref.get()) c->ContinueToChest();
   });
   ui.animations.button = &RectTransform::Of(button.gameObject());
+  // Beside the continue button, arriving with it.
+  auto& stats = controller.gameObject().AddComponent<EndscreenComponents::Stats>();
+  Ref<EndscreenComponents::Stats> statsRef(&stats);
+  ButtonBlock("Statistics", button.transform(), {-460.0f, 0.0f}, {420.0f, 100.0f}, kPanel, "Statistics", [statsRef] {
+    if (EndscreenComponents::Stats* s = statsRef.get()) s->ShowDetails();
+  });
   screen.SetActive(false);
 
   // The arena invitation.
@@ -220,6 +228,7 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
   Image& white = RunHud::Block("White Fade", canvas, kMid, kMid, {}, {kReferenceWidth, kReferenceHeight}, Color(1, 1, 1, 0));
   white.gameObject().SetActive(false);
   controller.whiteFade = &white;
+  BuildStats(canvas, stats, controller.gameObject());
 }
 
 void BuildChests(Transform& canvas, InGameChestManager& chests) {
