@@ -13,6 +13,7 @@
 #include "game/base/BaseScenes.h"
 #include "game/run/autoplay/RunSimulation.h"
 #include "game/run/handoff/DefaultRun.h"
+#include "game/run/research/ResearchSettings.h"
 #include "game/run/scenes/RunScenes.h"
 #include "game/shell/loading/LoadingScene.h"
 #include "game/shell/save/SaveClock.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
       ->expected(4);
   cli.add_option("--skills", run.skills, "Skills the autoplay takes first whenever offered (spell or talent asset names)")
       ->delimiter(',');
+  std::string research;
+  cli.add_option("--research", research, "Research bonuses of the run: members of its research record, key=value,...");
   cli.add_flag("--startup", run.startup, "Start as the game does, at the loading scene, then visit the base");
   cli.add_flag("--cloud-fault", cloudFault, "The cloud read fails (the local database's reads fail)");
   cli.add_option("--choose", choose, "The answer when the local and the online save differ (local or cloud)")
@@ -80,6 +83,9 @@ int main(int argc, char** argv) {
   run.arenaBoss = arenaBoss;
   if (!arenaBoss.empty()) {
     if (auto unknown = RunSimulation::UnknownBoss({arenaBoss})) return app::BadOption(cli, "--arena", "no boss '" + *unknown + "' in Bosses/");
+  }
+  if (std::string why; !research.empty() && !ResearchSettings::Apply(run.research, research, why)) {
+    return app::BadOption(cli, "--research", why);
   }
   if (auto unknown = RunSimulation::UnknownBoss(run.bosses)) {
     return app::BadOption(cli, "--bosses", "no boss '" + *unknown + "' in Bosses/");

@@ -62,6 +62,8 @@ TEST(App_BadOptions, EachIsRefusedWithOneLineNamingTheOptionAndTheReason) {
       {sim, "--bosses Mimi,Swirl", "--bosses", "4 required"},
       {sim, "--bosses 'Mimi,Nope,Swirl,Tornado'", "--bosses", "no boss 'Nope'"},
       {sim, "--arena Nobody", "--arena", "no boss 'Nobody'"},
+      {sim, "--research nope=1", "--research", "no research member 'nope'"},
+      {sim, "--research synergyBonus=fast", "--research", "no value for synergyBonus"},
   };
   for (const Case& c : cases) {
     const bool usesData = c.args.find("--data-dir") != std::string::npos;

@@ -61,6 +61,17 @@ TEST_F(App_Headless, WithoutADataFolderTheSimulationLeavesNoSaveBehind) {
   }
 }
 
+TEST_F(App_Headless, TheSimulationsResearchReportsTheElementTheTempleTalentAndTheShrineSteps) {
+  const Outcome sim = Run(EMBER_SIM_EXE, "--seconds 240 --seed 1 --research synergyBonus=0.05,elementRollAmount=1.2,startWithSynergy=1");
+  ASSERT_EQ(sim.status, 0) << sim.err;
+  const size_t at = sim.out.find("\"research\":{");
+  ASSERT_NE(at, std::string::npos) << sim.out;
+  const std::string research = sim.out.substr(at, sim.out.find('}', at) - at);
+  EXPECT_EQ(research.find("\"element\":\"\""), std::string::npos) << "an element was drawn: " << research;
+  EXPECT_EQ(research.find("\"templeTalent\":\"\""), std::string::npos) << "the temple gave a talent: " << research;
+  EXPECT_NE(research.find("\"shrineSteps\":[\"+5% "), std::string::npos) << "every talent pick a shrine step: " << research;
+}
+
 // A stopped session (an interrupt, a timeout) still takes its folder with it.
 TEST_F(App_Headless, AStoppedGameRemovesItsFolderToo) {
   // Without --frames it would play the whole first run; it is stopped a few seconds in.

@@ -16,6 +16,7 @@
 #include "game/run/autoplay/Autoplay.h"
 #include "game/run/autoplay/AutoplayController.h"
 #include "game/run/camera/InterestArrow.h"
+#include "game/run/research/InGameTempleBonus.h"
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/run/endscreen/EndscreenStats.h"
 #include "game/skills/SetBonusManager.h"
@@ -54,9 +55,13 @@ class Art_RunScreens : public engine::testing::EngineTest {
     o.height = kHeight;
     backend_ = std::make_unique<backend::headless::Backend>(o);
     std::filesystem::create_directories(EMBER_SHOT_DIR);
+  }
+  // A seeded normal level with the research given.
+  void Begin(const MageTowerInGameData& research = {}) {
     engine::Random::InitState(5);
     RunReset::Run();
     DefaultRun::Options run;
+    run.research = research;
     std::string error;
     auto record = DefaultRun::CreateRecord(run, error);
     ASSERT_TRUE(record) << error;
@@ -81,6 +86,7 @@ class Art_RunScreens : public engine::testing::EngineTest {
   void Frames(int n) { PlayUntil([] { return false; }, n); }
   // A run some way in: a few spells, the level-up screen closed.
   void PlayIn() {
+    Begin();
     ASSERT_TRUE(PlayUntil([] {
       return PlayerStaticData::Level() >= 6 && UpgradeManagerUI::inst && !UpgradeManagerUI::inst->IsShown() &&
              TimeScaleManager::Product() > 0.0f;
@@ -159,6 +165,17 @@ TEST_F(Art_RunScreens, TheStatisticsPage) {
   stats->ShowDetails();
   Frames(2);
   Shoot("statistics");
+}
+
+TEST_F(Art_RunScreens, TheTempleAndTheSeerAtTheStart) {
+  MageTowerInGameData research;
+  research.startWithSynergy = true;
+  research.elementRollAmount = 1.2f;
+  Begin(research);
+  engine::DestroyImmediate(autoplay_);  // the player reads the screen
+  ASSERT_TRUE(PlayUntil([] { return InGameTempleBonus::inst && InGameTempleBonus::inst->screen->activeSelf(); }, 600));
+  Frames(30);
+  Shoot("research-bonus");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/popups/SetBonusScreen.h"
 #include "game/run/RunFixture.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/skills/SetBonus.h"
 #include "game/skills/SpellSkill.h"
 #include "game/skills/levelup/FinalUpgradeManager.h"

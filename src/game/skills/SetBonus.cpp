@@ -5,7 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/serial/Archive.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellSkill.h"
 #include "game/skills/setbonus/SetBonusBase.h"

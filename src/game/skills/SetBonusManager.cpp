@@ -9,7 +9,7 @@
 #include "game/run/endscreen/QuestChecker.h"
 #include "game/run/popups/SetBonusScreen.h"
 #include "game/run/pause/SetBonusInfoScreen.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"
 #include "game/skills/BaseSkill.h"
 #include "game/skills/SetBonus.h"

@@ -25,7 +25,7 @@
 #include "game/run/spawner/SpawnPositionGetter.h"
 #include "game/run/spawner/Spawner.h"
 #include "game/run/startup/InGameLevelData.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/run/startup/OnGameLoadIn.h"
 #include "game/world/BiomeData.h"
 

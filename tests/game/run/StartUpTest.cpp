@@ -15,7 +15,8 @@
 #include "game/run/bosses/BossSpawner.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
+#include "game/run/research/InGameTempleBonus.h"
 #include "game/run/spawner/SpawnManager.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/run/startup/OnGameLoadIn.h"
@@ -127,7 +128,9 @@ TEST_F(Run_StartUp, ANormalLevelPassesTheBonusScreenAndOpensTheFirstChoice) {
   const ItemChest chest(ItemChest::ChestType::GameMinior, 1.0f);
   ASSERT_FALSE(chest.itemsContained.empty());
   EXPECT_NE(chest.itemsContained.front().StaticItem(), nullptr);
-  EXPECT_EQ(InGameTempleBonus::inst->shows, 1);
+  // Without research the bonus screen closed at once and left no pause.
+  EXPECT_EQ(TimeScaleManager::inst->timeScales.at(InGameTempleBonus::kPause), 1.0f);
+  EXPECT_FALSE(InGameTempleBonus::inst->screen->activeSelf());
   ASSERT_EQ(UpgradeManager::GetAllAquiredSpells().size(), 1u);
   EXPECT_EQ(UpgradeManager::GetAllAquiredSpells()[0]->path(), "Skills/Spells/Arrow");
   // The hero's four start choices are all built: three of them, all different, are the cards
@@ -168,7 +171,7 @@ TEST_F(Run_StartUp, ATutorialRecordSetsTheLevelUpButLeavesTheStartToItsGuide) {
   auto base = Record();
   auto tutorial = std::make_shared<TutorialGameMode>(base->heroData, base->levelData, std::make_shared<WTG_EnemyData>(0.5f, 1));
   Load(tutorial);
-  EXPECT_EQ(InGameTempleBonus::inst->shows, 0);
+  EXPECT_FALSE(TimeScaleManager::inst->timeScales.contains(InGameTempleBonus::kPause)) << "no bonus screen";
   EXPECT_TRUE(UpgradeManager::GetAllAcquiredSkills().empty()) << "no start spell taken";
   EXPECT_TRUE(UpgradeManager::IsActive()) << "the first spell is offered in the guide's place";
   EXPECT_TRUE(InGameTutorialManager::inst->triggered);
@@ -282,7 +285,8 @@ TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWa
       // The new run's start spell notes its own entry; the old one must be gone.
       {"archive", [] { InGameArchiveManager::archiveData["Old Spell"] = 1; },
        [] { return !InGameArchiveManager::ArchiveData().contains("Old Spell"); }},
-      {"research", [] { InGameMageTowerManager::TotalRerolls = 3; }, [] { return InGameMageTowerManager::TotalRerolls == 0; }},
+      {"research", [] { InGameMageTowerManager::shrineSteps.push_back("+5% Size"); },
+       [] { return InGameMageTowerManager::shrineSteps.empty(); }},
       {"magnets", [] { GlobalEntitiesManager::CantSpawnMagnets = true; }, [] { return !GlobalEntitiesManager::CantSpawnMagnets; }},
       {"ragnarok chain", [] { RadialTalent::SetRagnarok(); }, [] { return !RadialTalent::Ragnarok(); }},
       {"blessed soul", [] { BlessedSoul::onCultist = [](engine::GameObject&, float) {}; }, [] { return !BlessedSoul::onCultist; }},

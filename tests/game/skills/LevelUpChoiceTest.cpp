@@ -134,7 +134,7 @@ TEST_F(Skills_LevelUpChoice, AfterATalentCardAnotherSlotIsATalentSlotOneTimeInTe
 }
 
 TEST_F(Skills_LevelUpChoice, AGuaranteedSynergyLevelOffersOnlyTalents) {
-  InGameMageTowerManager::GuaranteedSynergyLeves = {PlayerStaticData::Level()};
+  research->guaranteedSynergy = {PlayerStaticData::Level()};
   Weights::inst->amounts[SpellType::Fire] = 2;
   const SpellSkill& fresh = Spell("Skills/Data/Blaze", 0);
   const SkillList pool{&fresh, Talent("Fire", "Blaze"), Talent("Fire", "Cauterize"), Talent("Neutral", "Sniper")};
@@ -183,7 +183,7 @@ TEST_F(Skills_LevelUpChoice, RerollsAreOneMoreThanTheResearchGrantsAndSkipTheRep
   EXPECT_FALSE(UpgradeManager::IsActive());
   EXPECT_EQ(TimeScaleManager::inst->timeScales.at(manager->gameObject().name()), 1.0f);
 
-  InGameMageTowerManager::TotalRerolls = 2;
+  research->spellRerolls = 2;
   UpgradeManager::NewChoices(false);
   EXPECT_EQ(ui->rerolltext->text, "2");
 }

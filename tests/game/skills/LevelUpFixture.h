@@ -1,8 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/assets/Resources.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/skills/SpellSkill.h"
 #include "game/skills/TalentSkill.h"
 #include "game/skills/levelup/FinalUpgradeManager.h"
@@ -16,7 +17,8 @@
 
 namespace levelup_testing {
 
-// The player with the run's level-up manager (its screen built) and no research bonuses.
+// The player with the run's level-up manager (its screen built) and a research record without
+// bonuses, which tests may fill.
 class LevelUpTest : public spell_testing::SpellTest {
  protected:
   void SetUp() override {
@@ -25,6 +27,8 @@ class LevelUpTest : public spell_testing::SpellTest {
     ASSERT_TRUE(manager);
     ui = UpgradeManagerUI::inst.get();
     ASSERT_TRUE(ui);
+    research = std::make_shared<MageTowerInGameData>();
+    InGameMageTowerManager::SetData(research);
   }
   static const TalentSkill* Talent(const std::string& type, const std::string& name) {
     const auto* t = engine::Resources::Load<TalentSkill>("Skills/Talents/" + type + "/" + name);
@@ -37,6 +41,7 @@ class LevelUpTest : public spell_testing::SpellTest {
   }
 
   UpgradeManager* manager = nullptr;
+  std::shared_ptr<MageTowerInGameData> research;
   UpgradeManagerUI* ui = nullptr;
 };
 

@@ -17,7 +17,7 @@
 #include "game/run/endscreen/InGameArchiveManager.h"
 #include "game/run/endscreen/QuestChecker.h"
 #include "game/run/mods/Mod.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SetBonus.h"
 #include "game/skills/SetBonusManager.h"

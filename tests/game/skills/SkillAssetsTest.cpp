@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/skills/FinalUpgradeSkill.h"
 #include "game/skills/NeutralSkill.h"
 #include "game/skills/SetBonus.h"

@@ -56,10 +56,13 @@ TEST_F(Skills_TalentTiers, TiersOpenWithTheTypesCountsAndTierTwoReturnsAtEveryPi
     EXPECT_EQ(InPool("Physical", 1), s.tier1) << s.talent;
     EXPECT_EQ(InPool("Physical", 2), s.tier2) << s.talent;
   }
-  const int shrines = InGameMageTowerManager::shrineUpdates;
+  auto research = std::make_shared<MageTowerInGameData>();
+  research->synergyBonus = 0.05f;
+  InGameMageTowerManager::SetData(research);
+  const size_t shrines = InGameMageTowerManager::shrineSteps.size();
   adder.OnPickTalent(*Talent("Neutral", "Sniper"), pool);
   EXPECT_EQ(adder.amounts.count(SpellType::Neutral), 0u) << "a neutral pick changes no count";
-  EXPECT_EQ(InGameMageTowerManager::shrineUpdates, shrines + 1) << "but refreshes the research bonuses";
+  EXPECT_EQ(InGameMageTowerManager::shrineSteps.size(), shrines + 1) << "but refreshes the research bonuses";
 }
 
 TEST_F(Skills_TalentTiers, ATempleTalentShiftsItsTypesCounts) {

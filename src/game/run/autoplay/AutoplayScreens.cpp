@@ -1,3 +1,4 @@
+#include "game/run/research/InGameTempleBonus.h"
 #include "game/run/autoplay/AutoplayScreens.h"
 
 #include "engine/core/GameObject.h"
@@ -65,6 +66,10 @@ void AutoplayScreens::Update() {
   // A new player's start button, once the loading screen offers it.
   if (LoadingScreen* loading = LoadingScreen::inst.get(); loading && loading->showedButton && !loading->hasClicked) {
     if (engine::GameObject* start = loading->button.get()) Press(engine::Ref<engine::Button>(start->GetComponent<engine::Button>()));
+  }
+  // The research screen at the start of a level.
+  if (InGameTempleBonus* temple = InGameTempleBonus::inst.get(); temple && temple->screen && temple->screen->activeSelf()) {
+    Press(temple->startButton);
   }
   if (UpgradeManagerUI* levelUp = UpgradeManagerUI::inst.get()) AutoplayPicker::Pick(*levelUp, skillsFirst);
   // An upgrade won on the roll is chosen on the level-up screen while the roll is hidden.

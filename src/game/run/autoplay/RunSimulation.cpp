@@ -29,6 +29,10 @@
 #include "engine/time/Time.h"
 #include "game/run/meter/DPSDataText.h"
 #include "game/run/meter/DPSManager.h"
+#include "game/run/research/InGameMageTowerManager.h"
+#include "game/run/research/InGameTempleBonus.h"
+#include "game/skills/SpellTypeData.h"
+#include "game/skills/TalentSkill.h"
 #include "game/skills/SkillData.h"
 #include "game/run/startup/RunReset.h"
 #include "game/run/endscreen/EndscreenManager.h"
@@ -159,6 +163,13 @@ std::string SkillsJson(const std::vector<std::string>& skills) {
     out += "\"" + Escaped(s) + "\"";
   }
   return out + "]";
+}
+
+// What the run's research did; nothing for a run without research at work.
+std::string ResearchJson(const std::string& element, const std::string& temple, const std::vector<std::string>& shrine) {
+  if (element.empty() && temple.empty() && shrine.empty()) return {};
+  return ",\"research\":{\"element\":\"" + Escaped(element) + "\",\"templeTalent\":\"" + Escaped(temple) +
+         "\",\"shrineSteps\":" + SkillsJson(shrine) + "}";
 }
 
 std::string SetBonusesJson(const std::vector<std::pair<std::string, double>>& bonuses) {
@@ -332,6 +343,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      (arena ? ",\"arena\":" + ArenaJson(*arena) : std::string()) +
                      ",\"health\":" + Fixed(health, 2) +
                      ",\"damage\":" + DamageJson(damage) + ",\"dps\":" + DamageJson(dps) +
+                     ResearchJson(researchElement, templeTalent, shrineSteps) +
                      ",\"damageTaken\":" + Fixed(damageTaken, 2) +
                      ",\"deaths\":" + std::to_string(deaths) + ",\"respawns\":" + std::to_string(respawns) +
                      ",\"skills\":" + SkillsJson(skills) +
@@ -368,6 +380,7 @@ Summary Run(const Options& options) {
   }
   DefaultRun::Options run;
   run.hero = options.hero;
+  run.research = options.research;
   std::shared_ptr<BaseGameMode> record = DefaultRun::CreateRecord(run, summary.error);
   if (!record) return summary;
   if (options.arena && record->heroData && record->heroData->mageTowerData) {
@@ -417,6 +430,11 @@ Summary Run(const Options& options) {
     summary.dps[name] = active > 0.0 ? summary.damage[name] / active : 0.0;
   }
   summary.skills = TakenSkills();
+  if (const SpellTypeData* element = InGameMageTowerManager::currentElement) summary.researchElement = element->name();
+  if (const InGameTempleBonus* temple = InGameTempleBonus::inst.get(); temple && temple->templeTalent) {
+    summary.templeTalent = temple->templeTalent->skillName;
+  }
+  summary.shrineSteps = InGameMageTowerManager::shrineSteps;
   FollowSetBonuses(summary);
   for (const auto& [type, n] : SetBonusManager::Values()) summary.setPoints[std::string(engine::EnumName(type))] = n;
   summary.enemiesAlive = GlobalEntitiesManager::GetAllEnemiesAmount();

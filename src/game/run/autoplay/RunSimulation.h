@@ -1,4 +1,5 @@
 #pragma once
+#include "game/base/MageTowerInGameData.h"
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,6 +32,7 @@ struct Options {
   // arena calls, or empty for a drawn one.
   bool arena = false;
   std::string arenaBoss;
+  MageTowerInGameData research;  // the run's research record
   // Start the installed services before the run, as the loading scene will, and wait for
   // them; the analytics consent then given is `analyticsConsent`, or the stored one.
   bool startServices = false;
@@ -139,6 +141,10 @@ struct Summary {
   double health = 0.0;
   std::map<std::string, double> damage;  // dealt per skill, by the skill's name
   std::map<std::string, double> dps;     // per skill: its damage over the time since it first hit
+  // What the research did: the seer's element, the temple's talent, each shrine step's text.
+  std::string researchElement;
+  std::string templeTalent;
+  std::vector<std::string> shrineSteps;
   double damageTaken = 0.0;  // health the hero lost (shields' share not counted)
   int deaths = 0;            // times its health reached 0
   int respawns = 0;          // times it came back from 0

@@ -14,7 +14,7 @@
 #include "game/run/bossdrop/BossDropRoller.h"
 #include "game/run/clock/TimeScaleManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/skills/FinalUpgradeSkill.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellSkill.h"

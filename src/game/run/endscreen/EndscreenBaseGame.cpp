@@ -19,7 +19,7 @@
 #include "game/run/handoff/GameToBaseData.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "game/run/standins/InGameTutorialManager.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"
 #include "game/skills/FinalUpgradeSkill.h"
 #include "game/skills/SetBonus.h"

@@ -17,7 +17,7 @@
 #include "game/run/clock/TimeScaleManager.h"
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/run/helpers/NewMath.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/run/startup/OnGameLoadIn.h"
 #include "game/shell/ui/UIAnimator.h"
 #include "game/shell/ui/UIExtentions.h"

@@ -47,7 +47,7 @@ std::shared_ptr<BaseGameMode> CreateRecord(const Options& options, std::string& 
       return nullptr;
     }
     auto heroData = std::make_shared<WTG_HeroData>(hero, 1.0f, 1.0f, 1.0f, 1.0f, std::vector<std::shared_ptr<Quest>>{},
-                                                   std::make_shared<MageTowerInGameData>(),
+                                                   std::make_shared<MageTowerInGameData>(options.research),
                                                    std::make_shared<PrestiegeData>());
     auto levelData = std::make_shared<WTG_LevelData>(1.0f, zone, options.level, std::make_shared<WorldProgressData>(),
                                                      false, 0, InGameSettings::hardMode);

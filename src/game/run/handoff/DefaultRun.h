@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "game/base/MageTowerInGameData.h"
+
 class BaseGameMode;
 class GameModeDataBase;
 
@@ -14,6 +16,7 @@ struct Options {
   std::string hero = "Bob";
   std::string zone = "WorldData/Zones/Zone 01";
   int level = 0;
+  MageTowerInGameData research;  // none by default
 };
 
 // The reason `hero` cannot run (no such hero in the asset folder, a broken asset), or empty.

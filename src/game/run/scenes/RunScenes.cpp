@@ -53,7 +53,8 @@
 #include "game/spells/physical/SuppresiveFire.h"
 #include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/screens/RunScreens.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameTempleBonus.h"
+#include "game/run/screens/TempleScreen.h"
 #include "game/run/spawner/EnemyBounds.h"
 #include "game/run/spawner/SpawnManager.h"
 #include "game/run/spawner/SpawnPositionGetter.h"
@@ -165,6 +166,7 @@ void BuildGame(Scene&) {
   // Above the HUD and the pop-ups, below the level-up screen; the card opens over both.
   GameObject& pause = RunScreens::BuildPauseMenu(RunScreens::BuildCanvas("Pause Menu", 22), Manager<PauseMenu>("PauseMenu"), meter);
   RunScreens::BuildSpellInfo(RunScreens::BuildCanvas("Spell Info", 50), Manager<SpellInfoScreen>("SpellInfoScreen"));
+  RunScreens::BuildTemple(RunScreens::BuildCanvas("Research Bonus", 45), temple);
   clock.progressAmount = hud.progressFill;
   clock.bossImages = hud.bossMarkers;
   if (auto* experience = player.GetComponent<PlayerExperience>()) {

@@ -296,6 +296,35 @@ GameObject& BuildPauseMenu(Transform& canvas, PauseMenu& menu, DPSManager& meter
   return root.gameObject();
 }
 
+TalentFace BuildTalentFace(Transform& t) {
+  TalentFace face;
+  Text& title = Label("Title", t, {0.0f, 290.0f}, {420.0f, 70.0f}, 44, "");
+  title.resizeTextForBestFit = true;  // long names shrink to one line
+  title.resizeTextMinSize = 24;
+  title.resizeTextMaxSize = 44;
+  face.title = &title;
+  face.iconBorder = &RunHud::Block("Icon Border", t, kMid, kMid, {0.0f, 150.0f}, {190.0f, 190.0f}, Color::white());
+  face.icon = &RunHud::Block("Icon", t, kMid, kMid, {0.0f, 150.0f}, {170.0f, 170.0f}, Color::white());
+  face.iconTier = &RunHud::Block("Icon Tier", t, kMid, kMid, {0.0f, 48.0f}, {150.0f, 12.0f}, kInk);
+  face.type = &RunHud::Block("Type", t, kMid, kMid, {-115.0f, 0.0f}, {210.0f, 54.0f}, Color::white());
+  face.typeText = &Label("Type Text", face.type->transform(), {}, {210.0f, 54.0f}, 30, "");
+  face.tier = &RunHud::Block("Tier", t, kMid, kMid, {115.0f, 0.0f}, {210.0f, 54.0f}, kBrown);
+  face.tier->ShowPicture("UI/Button", true);
+  face.tierText = &Label("Tier Text", face.tier->transform(), {}, {210.0f, 54.0f}, 30, "");
+  constexpr float kLine = 40.0f, kTop = -50.0f;
+  for (size_t i = 0; i < face.shadows.size(); ++i) {
+    const float y = kTop - kLine * (static_cast<float>(i) + 0.5f);
+    Image& strip = RunHud::Block("Shadow", t, kMid, kMid, {0.0f, y}, {kInfoDescriptionWidth + 16.0f, kLine - 4.0f}, kShadow);
+    face.shadows[i] = &strip.gameObject();
+  }
+  Text& description = Label("Description", t, {0.0f, kTop - kLine * 2.0f}, {kInfoDescriptionWidth, kLine * 4.0f},
+                            kInfoDescriptionSize, "");
+  description.fontStyle = FontStyle::Normal;
+  description.alignment = TextAnchor::UpperCenter;
+  face.description = &description;
+  return face;
+}
+
 void BuildSpellInfo(Transform& canvas, SpellInfoScreen& screen) {
   Ref<SpellInfoScreen> ref(&screen);
   GameObject& all = FullScreen("Spell Info", canvas);
@@ -331,30 +360,17 @@ void BuildSpellInfo(Transform& canvas, SpellInfoScreen& screen) {
   screen.talentBar = &talent.gameObject();
   screen.background = &talent;
   screen.talentBorder = &RunHud::Block("Border", t, kMid, kMid, {}, {540.0f, 720.0f}, Color::white());
-  Text& talentTitle = Label("Title", t, {0.0f, 290.0f}, {420.0f, 70.0f}, 44, "");
-  talentTitle.resizeTextForBestFit = true;  // long names shrink to one line
-  talentTitle.resizeTextMinSize = 24;
-  talentTitle.resizeTextMaxSize = 44;
-  screen.talenTitel = &talentTitle;
-  screen.talentIconBorder = &RunHud::Block("Icon Border", t, kMid, kMid, {0.0f, 150.0f}, {190.0f, 190.0f}, Color::white());
-  screen.talentIcon = &RunHud::Block("Icon", t, kMid, kMid, {0.0f, 150.0f}, {170.0f, 170.0f}, Color::white());
-  screen.talentTierBorder = &RunHud::Block("Icon Tier", t, kMid, kMid, {0.0f, 48.0f}, {150.0f, 12.0f}, kInk);
-  screen.type = &RunHud::Block("Type", t, kMid, kMid, {-115.0f, 0.0f}, {210.0f, 54.0f}, Color::white());
-  screen.typeText = &Label("Type Text", screen.type->transform(), {}, {210.0f, 54.0f}, 30, "");
-  screen.tier = &RunHud::Block("Tier", t, kMid, kMid, {115.0f, 0.0f}, {210.0f, 54.0f}, kBrown);
-  screen.tier->ShowPicture("UI/Button", true);
-  screen.tierText = &Label("Tier Text", screen.tier->transform(), {}, {210.0f, 54.0f}, 30, "");
-  constexpr float kLine = 40.0f, kTop = -50.0f;
-  for (int i = 0; i < SpellInfoScreen::kShadows; ++i) {
-    const float y = kTop - kLine * (static_cast<float>(i) + 0.5f);
-    Image& strip = RunHud::Block("Shadow", t, kMid, kMid, {0.0f, y}, {kInfoDescriptionWidth + 16.0f, kLine - 4.0f}, kShadow);
-    screen.shadows[static_cast<size_t>(i)] = &strip.gameObject();
-  }
-  Text& description = Label("Description", t, {0.0f, kTop - kLine * 2.0f}, {kInfoDescriptionWidth, kLine * 4.0f},
-                            kInfoDescriptionSize, "");
-  description.fontStyle = FontStyle::Normal;
-  description.alignment = TextAnchor::UpperCenter;
-  screen.talentDescription = &description;
+  const TalentFace face = BuildTalentFace(t);
+  screen.talenTitel = face.title;
+  screen.talentIconBorder = face.iconBorder;
+  screen.talentIcon = face.icon;
+  screen.talentTierBorder = face.iconTier;
+  screen.type = face.type;
+  screen.typeText = face.typeText;
+  screen.tier = face.tier;
+  screen.tierText = face.tierText;
+  for (size_t i = 0; i < screen.shadows.size(); ++i) screen.shadows[i] = face.shadows[i];
+  screen.talentDescription = face.description;
   talent.gameObject().SetActive(false);
 
   ButtonBlock("Close", holder.transform(), {275.0f, 355.0f}, {80.0f, 80.0f}, kRed, "X", [ref] {

@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
 
 namespace engine {
 class GameObject;
+class Image;
+class Text;
 class Transform;
 }  // namespace engine
 class DPSManager;
@@ -19,5 +22,14 @@ inline constexpr int kInfoDescriptionSize = 25;
 // that holds the button and the menu, which the end of a run hides.
 engine::GameObject& BuildPauseMenu(engine::Transform& canvas, PauseMenu& menu, DPSManager& meter);
 void BuildSpellInfo(engine::Transform& canvas, SpellInfoScreen& screen);
+
+// The face of a talent card (the spell card popup's and the temple's) on `card`, 540 x 720.
+struct TalentFace {
+  engine::Text* title = nullptr;
+  engine::Image *iconBorder = nullptr, *icon = nullptr, *iconTier = nullptr, *type = nullptr, *tier = nullptr;
+  engine::Text *typeText = nullptr, *tierText = nullptr, *description = nullptr;
+  std::array<engine::GameObject*, 4> shadows{};  // one per line of the description
+};
+TalentFace BuildTalentFace(engine::Transform& card);
 
 }  // namespace RunScreens

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/assets/Resources.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellSkill.h"
 #include "game/skills/TalentSkill.h"

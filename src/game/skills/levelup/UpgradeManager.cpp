@@ -10,7 +10,7 @@
 #include "game/run/player/PlayerManager.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/bossdrop/BossDropScreen.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/run/spellinfo/SpellInfoScreen.h"
 #include "game/skills/FinalUpgradeSkill.h"
 #include "game/skills/SpellSkill.h"
@@ -69,7 +69,7 @@ void UpgradeManager::Awake() {
 
 void UpgradeManager::Pause() { TimeScaleManager::SetTimeScale(0.0f, gameObject().name()); }
 
-int UpgradeManager::RemainingRerolls() const { return InGameMageTowerManager::TotalRerolls - rerollsUsed + 1; }
+int UpgradeManager::RemainingRerolls() const { return InGameMageTowerManager::TotalRerolls() - rerollsUsed + 1; }
 
 void UpgradeManager::OnGameStart(const SpellSkill* startSpell, const SkillList& choices) {
   UpgradeManager* m = inst.get();

@@ -5,7 +5,7 @@
 #include "engine/random/Random.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/standins/InGameTutorialManager.h"
-#include "game/run/standins/ResearchStandIns.h"
+#include "game/run/research/InGameMageTowerManager.h"
 #include "game/skills/SpellSkill.h"
 #include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/levelup/Weights.h"
@@ -40,7 +40,7 @@ SkillList UpgradeManagerSkillChooser::GetThreeSkills(const SkillList& source) {
 }
 
 bool UpgradeManagerSkillChooser::CanGetTalent(bool& weighted, bool hasTalent, bool& canGetNeutral) {
-  const auto& synergy = InGameMageTowerManager::GuaranteedSynergyLeves;
+  const auto& synergy = InGameMageTowerManager::GuaranteedSynergyLeves();
   if (std::find(synergy.begin(), synergy.end(), PlayerStaticData::Level()) != synergy.end()) {
     weighted = true;
     canGetNeutral = false;

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -75,6 +76,27 @@ TEST_F(Run_PauseMenu, OpeningPausesAndShowsTheSetBonusTabWhateverWasOpenBefore) 
   PauseMenu::TogglePauseMenu();
   for (int i = 0; i < PauseMenu::kTabs; ++i) EXPECT_EQ(TabShown(i), i == 0) << i;
   EXPECT_EQ(menu->ActiveTab(), 0);
+}
+
+TEST_F(Run_PauseMenu, EscapeOrPToggleItOverARunningRunOnly) {
+  const auto press = [this](engine::KeyCode key) {
+    engine::Input::Driver::KeyDown(key);
+    Step(1);
+    engine::Input::Driver::KeyUp(key);
+    Step(1);
+  };
+  // The fixture's first choice is left open under its own pause: the keys wait for it.
+  TimeScaleManager::SetTimeScale(0.0f, "some screen");
+  press(engine::KeyCode::Escape);
+  EXPECT_FALSE(menu->IsOpen()) << "not over another screen";
+  TimeScaleManager::SetTimeScale(1.0f, "some screen");
+  ASSERT_GT(TimeScaleManager::Product(), 0.0f);
+  press(engine::KeyCode::Escape);
+  EXPECT_TRUE(menu->IsOpen());
+  press(engine::KeyCode::P);
+  EXPECT_FALSE(menu->IsOpen());
+  press(engine::KeyCode::P);
+  EXPECT_TRUE(menu->IsOpen());
 }
 
 TEST_F(Run_PauseMenu, StatLinesColourGainsNeutralAndLossesRed) {
