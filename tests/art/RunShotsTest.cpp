@@ -52,6 +52,9 @@
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellSkill.h"
 #include "game/spells/summon/Coalesce.h"
+#include "game/spells/summon/FireMage.h"
+#include "game/spells/summon/FireMageBase.h"
+#include "game/spells/summon/FrostMageBase.h"
 #include "game/spells/summon/Ionazation.h"
 #include "game/spells/summon/Knight.h"
 #include "game/spells/summon/KnightBase.h"
@@ -388,6 +391,43 @@ TEST_F(Art_RunShots, PortalsDemonsAndBishopsAreDrawnFromPictures) {
     ExpectUnitPicture(p->transformed ? p->sr->gameObject() : *p->portalPortal, p->transformed ? "a demon" : "a gate");
   }
   ExpectUnitPicture(bishops->summons.front()->sr->gameObject(), "a bishop");
+}
+
+// The two mages at work round the hero: frost mages pulsing over their circles, fire mages
+// walking and throwing fireballs, each drawn from its pictures.
+TEST_F(Art_RunShots, MagesAndTheirSpellsAreDrawnFromPictures) {
+  Start("WorldData/Zones/Zone 01", 13);
+  ASSERT_TRUE(PlayUntil([] { return PlayerStaticData::Player() && !UpgradeManager::IsActive(); }, 1200)) << "under way";
+  engine::GameObject& hero = PlayerStaticData::Player()->gameObject();
+  for (const char* spell : {"Skills/Spells/Frost Mage", "Skills/Spells/Fire Mage"}) {
+    engine::Resources::Load<SpellSkill>(spell)->PickSkill(true);
+  }
+  const auto* frost = hero.GetComponent<FrostMageBase>();
+  const auto* fire = hero.GetComponent<FireMageBase>();
+  ASSERT_TRUE(frost && fire);
+  auto fireballs = [] {
+    int n = 0;
+    for (engine::GameObject* go : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+      n += go->activeInHierarchy() && go->GetComponent<FireBall>() != nullptr;
+    }
+    return n;
+  };
+  ASSERT_TRUE(PlayUntil([&] { return frost->summons.size() >= 2 && fire->summons.size() >= 2 && fireballs() >= 1; }, 3600))
+      << "mages at work and a fireball in the air";
+  Shoot("mages");
+  // The mage nearest the hero is surely on screen.
+  const engine::Vector3 at = hero.transform().position();
+  const auto nearest = [&](const SummonBase& caster) -> const engine::GameObject& {
+    const Summon* best = nullptr;
+    for (const engine::Ref<Summon>& s : caster.summons) {
+      if (s && (!best || (s->transform().position() - at).sqrMagnitude() < (best->transform().position() - at).sqrMagnitude())) {
+        best = s.get();
+      }
+    }
+    return best->sr->gameObject();
+  };
+  ExpectUnitPicture(nearest(*frost), "a frost mage");
+  ExpectUnitPicture(nearest(*fire), "a fire mage");
 }
 
 }  // namespace

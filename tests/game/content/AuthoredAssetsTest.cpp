@@ -44,7 +44,7 @@ class Content_Assets : public engine::testing::EngineTest {
 
 TEST_F(Content_Assets, EveryFolderLoadsCleanly) {
   EXPECT_EQ(engine::Resources::LoadAll<Character>("Characters").size(), 7u);
-  EXPECT_EQ(engine::Resources::LoadAll<ArchiveScriptableObjectData>("ArchiveData").size(), 79u);  // with the 29 set bonuses
+  EXPECT_EQ(engine::Resources::LoadAll<ArchiveScriptableObjectData>("ArchiveData").size(), 80u);  // with the 29 set bonuses
   EXPECT_EQ(engine::Resources::LoadAll<SetBonus>(SetBonus::kFolder).size(), 29u);
   EXPECT_EQ(engine::Resources::LoadAll<WorldData>("WorldData").size(), 3u);
   EXPECT_EQ(engine::Resources::LoadAll<BiomeData>("WorldData/Biomes").size(), 4u);

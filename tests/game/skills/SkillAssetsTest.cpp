@@ -45,6 +45,7 @@ TEST_F(Skills_Assets, TheSpellContentLoadsCleanly) {
       {"Homing Arrow", SpellType::Arcane, SpellType::Missile, "HomingArrowBase", {3, 3}},
       {"Knight", SpellType::Physical, SpellType::Summon, "KnightBase", {2, 2, 2}},
       {"Living Storm", SpellType::Storm, SpellType::Summon, "LivingStormBase", {3, 3}},
+      {"Fire Mage", SpellType::Fire, SpellType::Summon, "FireMageBase", {2, 2, 2}},
       {"Frost Mage", SpellType::Frost, SpellType::Summon, "FrostMageBase", {2, 2, 2}},
       {"Portal", SpellType::Arcane, SpellType::Summon, "PortalBase", {2, 2, 2}},
       {"Bishop", SpellType::Holy, SpellType::Summon, "BishopBase", {2, 2, 2}},
@@ -207,6 +208,11 @@ TEST_F(Skills_Assets, StatsThatWouldStopACastersClockAreLoadErrorsNamingFileAndM
       {"BishopBase", kThree, R"("cooldown": 3, "upgradeData": [{}, {}, {"attackSpeedMod": -0.5}])",
        "Skills/Stats/S.json: upgradeData[2].attackSpeedMod: with every line of 'Skills/Spells/S.json' at its top, "
        "the attack-speed factor (its divisor) comes to 0"},
+      {"FireMageBase", kThree, R"("cooldown": 3, "timeActive": 8, "projectiles": 1)", ""},
+      {"FireMageBase", kThree, R"("timeActive": 8, "projectiles": 2)", "Skills/Stats/S.json: cooldown: must be positive, is 0"},
+      {"FireMageBase", kThree, R"("cooldown": 3, "projectiles": 2)", "Skills/Stats/S.json: timeActive: must be positive, is 0"},
+      {"FireMageBase", kThree, R"("cooldown": 3, "timeActive": 8, "projectiles": 0)",
+       "Skills/Stats/S.json: projectiles: must be at least 1, is 0"},
       // The rebound family: what comes back needs a speed; divisors and counts stay above 0.
       {"BoomerangBase", kThree, R"("travelSpeed": 0, "amount": 1)", "Skills/Stats/S.json: travelSpeed: must be positive, is 0"},
       {"BoomerangBase", kThree, R"("travelSpeed": 9, "amount": 0)", "Skills/Stats/S.json: amount: must be at least 1, is 0"},

@@ -5,9 +5,11 @@
 #include "game/spells/radial/HoarfrostBase.h"
 #include "game/spells/radial/LightningBoltBase.h"
 #include "game/spells/radial/ShockwaveBase.h"
+#include "game/spells/radial/MeteorBase.h"
 #include "game/spells/radial/SmiteBase.h"
 #include "game/spells/radial/TrebuchetBase.h"
 #include "game/spells/summon/Bishop.h"
+#include "game/spells/summon/FireMage.h"
 #include "game/spells/summon/FrostMage.h"
 #include "game/spells/summon/Knight.h"
 #include "game/spells/summon/LivingStorm.h"
@@ -147,6 +149,31 @@ TEST_F(Spells_Biologist, ASmitePlacesABishopByTheHeroWithItsFixedValues) {
   EXPECT_TRUE(b.attackSound) << "the spawner's bishop sound";
   EXPECT_FALSE(b.finalSound);
   EXPECT_LT(Apart(b.transform().position(), player->transform().position()), 1.2f) << "by the caster";
+}
+
+TEST_F(Spells_Biologist, AMeteorBreedsAFireMageWhereItStrikes) {
+  SetBonusRadial::biologist = true;
+  auto* caster = Start<MeteorBase>("Meteor");
+  ASSERT_TRUE(caster);
+  caster->damageMod = 4.0f;
+  EnemyStats& target = Standing({2, 5, 0});
+  Settle();
+  caster->Spawn(false);
+  StepSeconds(2.5);
+  const std::vector<FireMage*> mages = Live<FireMage>();
+  ASSERT_EQ(mages.size(), 1u) << "one a meteor";
+  const FireMage& m = *mages.front();
+  EXPECT_FLOAT_EQ(m.damage, 7.5f);
+  EXPECT_FLOAT_EQ(m.attackSpeed, 2.0f);
+  EXPECT_FLOAT_EQ(m.explosionSize, 2.5f);
+  EXPECT_FLOAT_EQ(m.duration, 7.5f);
+  EXPECT_FLOAT_EQ(m.speed, 15.0f);
+  EXPECT_EQ(m.projectiles, 3);
+  EXPECT_EQ(m.burnApplied, 7);
+  EXPECT_FALSE(m.final);
+  EXPECT_FALSE(m.onDead);
+  EXPECT_TRUE(m.attackSound) << "the spawner's sound";
+  EXPECT_LT(Apart(m.transform().position(), target.transform().position()), 3.0f) << "where the meteor fell";
 }
 
 TEST_F(Spells_Biologist, NoSpawnerOrNoObjectBreedsNothing) {

@@ -30,15 +30,7 @@ class Spells_FrostMage : public summon_testing::SummonTest {
   // Damage an enemy took, before its own damage-taken factor.
   static float Took(EnemyStats& e, float from = 1000.0f) { return (from - e.health) / e.GetDamageTaken(); }
   static int Chill(EnemyStats& e) { return e.components->status->GetChillStacks(); }
-  static std::vector<FrostMageFinal*> Novas() {
-    std::vector<FrostMageFinal*> out;
-    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
-      for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
-        for (FrostMageFinal* n : root->GetComponentsInChildren<FrostMageFinal>(false)) out.push_back(n);
-      }
-    }
-    return out;
-  }
+  static std::vector<FrostMageFinal*> Novas() { return Live<FrostMageFinal>(); }
 };
 
 TEST_F(Spells_FrostMage, ThePulseFallsOffFromOneAndAHalfTimesCloseByToHalfAtTheEdge) {

@@ -12,10 +12,12 @@
 #include "game/skills/SkillData.h"
 #include "game/spells/radial/Hoarfrost.h"
 #include "game/spells/radial/LightningBolt.h"
+#include "game/spells/radial/Meteor.h"
 #include "game/spells/radial/Shockwave.h"
 #include "game/spells/radial/Smite.h"
 #include "game/spells/radial/Trebuchet.h"
 #include "game/spells/summon/Bishop.h"
+#include "game/spells/summon/FireMage.h"
 #include "game/spells/summon/FrostMage.h"
 #include "game/spells/summon/Knight.h"
 #include "game/spells/summon/LivingStorm.h"
@@ -31,6 +33,8 @@ namespace {
 // An ally's fixed values.
 constexpr float kFrostDamage = 3.0f, kFrostInterval = 1.0f, kFrostLife = 7.5f, kFrostSize = 1.5f;
 constexpr int kFrostChill = 5;
+constexpr float kFireDamage = 7.5f, kFireInterval = 2.0f, kFireSize = 2.5f, kFireLife = 7.5f, kFireSpeed = 15.0f;
+constexpr int kFireShots = 3, kFireBurn = 7;
 constexpr float kStormHealth = 5.0f, kStormDamage = 7.5f, kStormInterval = 1.0f, kStormRange = 1.5f, kStormSize = 1.0f,
                 kStormSpeed = 6.0f;
 constexpr float kKnightHealth = 150.0f, kKnightDamage = 15.0f, kKnightSpeed = 4.5f, kKnightRate = 0.75f,
@@ -47,6 +51,7 @@ constexpr const char* kStormSkill = "Skills/Data/Living Storm";
 constexpr const char* kFrostSound = "Spells/FrostMagePulse";
 constexpr const char* kPortalSound = "Spells/PortalBolt";
 constexpr const char* kBishopSound = "Spells/BishopCast";
+constexpr const char* kFireSound = "Spells/FireMageThrow";
 
 engine::Vector3 Near(engine::Vector3 pos) {
   const engine::Vector2 off = NewMath::RandomDirectionNormalized(1.0f);
@@ -62,6 +67,7 @@ BiologistSpawner& BiologistSpawner::Create() {
     if (const engine::Prefab* p = engine::Prefabs::Find(name)) slot = *p;
   };
   set(spawner.frostmage, SummonTemplates::kFrostMage);
+  set(spawner.fireMage, SummonTemplates::kFireMage);
   set(spawner.livingStorm, SummonTemplates::kLivingStorm);
   set(spawner.knight, SummonTemplates::kKnight);
   set(spawner.portal, SummonTemplates::kPortal);
@@ -76,6 +82,7 @@ BiologistSpawner& BiologistSpawner::Create() {
   spawner.frostSound = sound(kFrostSound, 0.25f);
   spawner.portalAttackSound = sound(kPortalSound, 0.25f);
   spawner.bishopSound = sound(kBishopSound, 0.25f);
+  spawner.fireSound = sound(kFireSound, 0.25f);
   return spawner;
 }
 
@@ -120,6 +127,15 @@ void BiologistSpawner::SpawnSummon(Radial* radial, engine::Vector3 pos) {
                  white);
       Register(*mage);
     }
+  } else if (dynamic_cast<Meteor*>(radial)) {
+    if (auto* mage = Make<FireMage>(fireMage, pos)) {
+      mage->Init(kFireDamage, kFireInterval, kFireSize, kFireLife, kFireSpeed, kFireShots, kFireBurn, nullptr, false,
+                 [self] {
+                   if (self) self->FireMageSound();
+                 },
+                 white);
+      Register(*mage);
+    }
   } else if (dynamic_cast<Smite*>(radial)) {
     if (auto* unit = Make<Bishop>(bishop, Near(pos))) {
       unit->Init(kBishopDamage, kBishopInterval, kBishopSize, kBishopSpeed, kBishopLife, kBishopBolts, nullptr, false,
@@ -156,5 +172,4 @@ void BiologistSpawner::SpawnSummon(Radial* radial, engine::Vector3 pos) {
       Register(*gate);
     }
   }
-  // The Meteor's ally (the fire mage) comes with its summon spell.
 }

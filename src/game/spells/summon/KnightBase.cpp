@@ -71,13 +71,7 @@ float KnightBase::GetHealth() { return health * healthMod * baseHealthMod * Summ
 float KnightBase::GetAttackSpeedMod() { return attackSpeedMod * PlayerTotal(ModManager::ModType::AttackSpeed); }
 
 void KnightBase::Update() {
-  // A knight taken away without dying (its scene going) must not hold its place for ever.
-  std::erase_if(summons, [](const engine::Ref<Summon>& s) { return !s; });
-  if (static_cast<int>(summons.size()) >= newAmount) return;
-  timer -= TimeManager::IN_GAME_DELTA_TIME();
-  if (timer > 0.0f) return;
-  newAmount = GetAmount();
-  timer = GetCooldown();
+  if (!SummonPlacement::Due(*this)) return;
   // The bound is drawn again before each pass: with the god king, one more half of the time.
   for (int i = 0; i < SetBonusSummon::GodKingAmount(1); ++i) Spawn();
 }

@@ -20,7 +20,9 @@
 #include "game/run/layers/RunLayers.h"
 #include "game/skills/SkillData.h"
 #include "game/spells/summon/Bishop.h"
+#include "game/spells/SpellTemplateParts.h"
 #include "game/spells/summon/Coalesce.h"
+#include "game/spells/summon/FireMage.h"
 #include "game/spells/summon/FrostMage.h"
 #include "game/spells/summon/Ionazation.h"
 #include "game/spells/summon/Knight.h"
@@ -65,6 +67,11 @@ constexpr int kBishopRingBolts = 3;
 constexpr float kBishopRingRadius = 0.8f;
 constexpr int kPortalRingBolts = 3;
 constexpr float kPortalRingRadius = 0.9f;
+constexpr int kFireRingBolts = 3;
+constexpr float kFireRingRadius = 0.8f;
+constexpr float kFireBallRadius = 0.25f;
+constexpr SpellTemplateParts::TrailLook kFireBallTrail{Color(1.0f, 0.5f, 0.1f), 0.32f, 0.3f, 35.0f};
+constexpr SpellTemplateParts::TrailLook kFireBallFinalTrail{Color(1.0f, 0.82f, 0.3f), 0.42f, 0.35f, 45.0f};
 
 const std::vector<std::string>& LightningFrames() {
   static const std::vector<std::string> frames{"Spells/Lightning_0", "Spells/Lightning_1", "Spells/Lightning_2",
@@ -189,13 +196,14 @@ void BuildStormbringer(GameObject& go) {
   unit.durationBar = &Bar(go, "Spells/SummonTimeBar", nullptr);
 }
 
-// A pulse picture over the frost mage's area, shown while its "Explosion" plays.
+// A pulse picture on the frost mage's area, shown while its "Explosion" plays.
 Animator& Pulse(GameObject& mage, const char* name) {
   auto& go = GameObject::Create(name, &mage.transform());
   go.transform().SetLocalScale({kFrostPulseScale, kFrostPulseScale, 1.0f});
   auto& sr = go.AddComponent<SpriteRenderer>();
   sr.SetSprite("Spells/FrostPulse_0");
-  sr.SetSortingLayerName("över units");
+  // On the ground: over the mage it would wash it out at every pulse.
+  sr.SetSortingLayerName("på mark");
   auto& ar = go.AddComponent<Animator>();
   ar.SetController("Spells/FrostPulse");
   go.SetActive(false);
@@ -363,6 +371,34 @@ void BuildHolyBolt(GameObject& go) {
   bolt.skillData = Skill("Skills/Data/Bishop");
 }
 
+void BuildFireMage(GameObject& go) {
+  go.SetLayer(RunLayers::Spell);
+  // Kinematic and without a collider: it walks through the crowd, which neither sees nor
+  // pushes it.
+  Body(go, RigidbodyType2D::Kinematic);
+  SpriteRenderer& sr = Look(go, "Spells/FireMage_0", "Spells/FireMage");
+  auto& mage = go.AddComponent<FireMage>();
+  mage.sr = &sr;
+  mage.ar = sr.gameObject().GetComponent<Animator>();
+  mage.finalAnimation = "Spells/FireMageFinal";
+  mage.durationBar = &Bar(go, "Spells/SummonTimeBar", &mage.healthBarParent);
+  mage.fireBallPrefab = Prefabs::Get(kFireBall);
+  mage.ionazationAmount = kFireRingBolts;
+  mage.ionazationRadius = kFireRingRadius;
+  mage.skillData = Skill("Skills/Data/Fire Mage");
+}
+
+void BuildFireBall(GameObject& go) {
+  SpellTemplateParts::Body(go, kFireBallRadius);
+  SpellTemplateParts::Picture(go, "Spells/Fireball");
+  auto& ball = go.AddComponent<FireBall>();
+  ball.ar = &SpellTemplateParts::Animate(go, "Spells/Fireball");
+  ball.finalAnimation = "Spells/FireballFinal";
+  ball.trail = &SpellTemplateParts::Trail(go, "Trail", kFireBallTrail).gameObject();
+  ball.finalTrail = &SpellTemplateParts::Trail(go, "FinalTrail", kFireBallFinalTrail, false).gameObject();
+  ball.skillData = Skill("Skills/Data/Fire Mage");
+}
+
 void BuildChargedUp(GameObject& go) {
   auto& ps = go.AddComponent<ParticleSystem>();
   ps.main.startLifetime = {0.3f, 0.6f};
@@ -422,6 +458,8 @@ void Register() {
   Prefabs::Register({std::string(kPortal), BuildPortal});
   Prefabs::Register({std::string(kHolyBolt), BuildHolyBolt});
   Prefabs::Register({std::string(kBishop), BuildBishop});
+  Prefabs::Register({std::string(kFireBall), BuildFireBall});
+  Prefabs::Register({std::string(kFireMage), BuildFireMage});
   Prefabs::Register({std::string(kChargedUp), BuildChargedUp});
   Prefabs::Register({std::string(kIonBolt), BuildIonBolt});
   Prefabs::Register({std::string(kIonRing), BuildIonRing});
