@@ -52,6 +52,8 @@
 #include "game/skills/SkillData.h"
 #include "game/skills/SpellSkill.h"
 #include "game/spells/summon/Coalesce.h"
+#include "game/spells/summon/BobArcher.h"
+#include "game/spells/summon/BobArcherBase.h"
 #include "game/spells/summon/FireMage.h"
 #include "game/spells/summon/FireMageBase.h"
 #include "game/spells/summon/FrostMageBase.h"
@@ -393,8 +395,9 @@ TEST_F(Art_RunShots, PortalsDemonsAndBishopsAreDrawnFromPictures) {
   ExpectUnitPicture(bishops->summons.front()->sr->gameObject(), "a bishop");
 }
 
-// The two mages at work round the hero: frost mages pulsing over their circles, fire mages
-// walking and throwing fireballs, each drawn from its pictures.
+// The two mages at work round the hero, with Bob's archers: frost mages pulsing over their
+// circles, fire mages walking and throwing fireballs, archers shooting, each drawn from its
+// pictures.
 TEST_F(Art_RunShots, MagesAndTheirSpellsAreDrawnFromPictures) {
   Start("WorldData/Zones/Zone 01", 13);
   ASSERT_TRUE(PlayUntil([] { return PlayerStaticData::Player() && !UpgradeManager::IsActive(); }, 1200)) << "under way";
@@ -402,8 +405,11 @@ TEST_F(Art_RunShots, MagesAndTheirSpellsAreDrawnFromPictures) {
   for (const char* spell : {"Skills/Spells/Frost Mage", "Skills/Spells/Fire Mage"}) {
     engine::Resources::Load<SpellSkill>(spell)->PickSkill(true);
   }
+  hero.AddComponent<BobArcherBase>().Init(engine::Prefabs::Get(SummonTemplates::kHeroArcher), true, true,
+                                          engine::Resources::Load<SkillData>(SummonTemplates::kHeroArcherData), true, true);
   const auto* frost = hero.GetComponent<FrostMageBase>();
   const auto* fire = hero.GetComponent<FireMageBase>();
+  const auto* archers = hero.GetComponent<BobArcherBase>();
   ASSERT_TRUE(frost && fire);
   auto fireballs = [] {
     int n = 0;
@@ -412,8 +418,16 @@ TEST_F(Art_RunShots, MagesAndTheirSpellsAreDrawnFromPictures) {
     }
     return n;
   };
-  ASSERT_TRUE(PlayUntil([&] { return frost->summons.size() >= 2 && fire->summons.size() >= 2 && fireballs() >= 1; }, 3600))
-      << "mages at work and a fireball in the air";
+  // Archers stand where they came while the hero walks on: one fresh by the hero.
+  const auto archerNear = [&] {
+    for (const engine::Ref<Summon>& a : archers->summons) {
+      if (a && (a->transform().position() - hero.transform().position()).magnitude() < 3.0f) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(PlayUntil([&] {
+    return frost->summons.size() >= 2 && fire->summons.size() >= 2 && fireballs() >= 1 && archerNear();
+  }, 3600)) << "mages at work, a fireball in the air and an archer by the hero";
   Shoot("mages");
   // The mage nearest the hero is surely on screen.
   const engine::Vector3 at = hero.transform().position();
@@ -428,6 +442,7 @@ TEST_F(Art_RunShots, MagesAndTheirSpellsAreDrawnFromPictures) {
   };
   ExpectUnitPicture(nearest(*frost), "a frost mage");
   ExpectUnitPicture(nearest(*fire), "a fire mage");
+  ExpectUnitPicture(nearest(*archers), "a hero archer");
 }
 
 }  // namespace

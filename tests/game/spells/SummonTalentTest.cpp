@@ -10,7 +10,7 @@
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerHealth.h"
 #include "game/skills/NeutralManager.h"
-#include "game/skills/standins/BobArcherBase.h"
+#include "game/spells/summon/BobArcherBase.h"
 #include "game/skills/TalentFacade.h"
 #include "game/skills/setbonus/SetBonusBase.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
@@ -171,11 +171,11 @@ TEST_F(Spells_SummonTalent, InspireAndRecruitmentRaiseTheUnitsButTheHeroOnlyOnce
 TEST_F(Spells_SummonTalent, SoundTheHornAddsATenthOfCritChancePerLivingArcher) {
   const float before = NeutralManager::CritChance();
   HeroTalentCalls::SummonTalent.SetBob(false);
-  BobArcherBase::numberOfArchers = 3;
+  BobArcherBase::NumberOfArchers = 3;
   EXPECT_FLOAT_EQ(NeutralManager::CritChance(), before);
   HeroTalentCalls::SummonTalent.SetBob(true);
   EXPECT_NEAR(NeutralManager::CritChance() - before, 0.3f, 1e-5f);
-  BobArcherBase::numberOfArchers = 0;
+  BobArcherBase::NumberOfArchers = 0;
   EXPECT_NEAR(NeutralManager::CritChance(), before, 1e-6f);
 }
 

@@ -15,8 +15,8 @@
 #include "game/run/startup/RunReset.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/Summon.h"
-#include "game/skills/standins/BobArcherBase.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
+#include "game/spells/summon/BobArcherBase.h"
 #include "game/spells/summon/Coalesce.h"
 #include "game/spells/summon/Ionazation.h"
 #include "game/spells/summon/LivingStorm.h"
@@ -155,7 +155,7 @@ void SummonTalent::UpdateGrandArmy() {
 void SummonTalent::SetBob(bool soundTheHorn) {
   if (!soundTheHorn) return;
   NeutralManager::OnGetCritChance.emplace_back(
-      [](const SpellHitData*) { return kSoundTheHornPerArcher * static_cast<float>(BobArcherBase::NumberOfArchers()); });
+      [](const SpellHitData*) { return kSoundTheHornPerArcher * static_cast<float>(BobArcherBase::NumberOfArchers); });
 }
 
 void SummonTalent::SetMatilda(bool chargedUp, bool ionazation, bool links) {

@@ -20,7 +20,10 @@
 #include "game/run/layers/RunLayers.h"
 #include "game/skills/SkillData.h"
 #include "game/spells/summon/Bishop.h"
+#include "engine/audio/AudioSource.h"
+#include "game/run/audio/InGameAudioManager.h"
 #include "game/spells/SpellTemplateParts.h"
+#include "game/spells/summon/BobArcher.h"
 #include "game/spells/summon/Coalesce.h"
 #include "game/spells/summon/FireMage.h"
 #include "game/spells/summon/FrostMage.h"
@@ -70,6 +73,12 @@ constexpr float kPortalRingRadius = 0.9f;
 constexpr int kFireRingBolts = 3;
 constexpr float kFireRingRadius = 0.8f;
 constexpr float kFireBallRadius = 0.25f;
+constexpr float kArcherRadius = 0.3f;
+constexpr int kArcherRingBolts = 2;
+constexpr float kArcherRingRadius = 0.75f;
+constexpr float kArcherArrowRadius = 0.15f;
+constexpr float kArcherArrowScale = 0.8f;  // a little smaller than the hero's own arrows
+constexpr float kArcherVolume = 0.3f;
 constexpr SpellTemplateParts::TrailLook kFireBallTrail{Color(1.0f, 0.5f, 0.1f), 0.32f, 0.3f, 35.0f};
 constexpr SpellTemplateParts::TrailLook kFireBallFinalTrail{Color(1.0f, 0.82f, 0.3f), 0.42f, 0.35f, 45.0f};
 
@@ -399,6 +408,35 @@ void BuildFireBall(GameObject& go) {
   ball.skillData = Skill("Skills/Data/Fire Mage");
 }
 
+void BuildHeroArcher(GameObject& go) {
+  go.SetLayer(RunLayers::Friendly);
+  // A body enemies bump into (and take as their target), which their crowd cannot push.
+  Body(go, RigidbodyType2D::Dynamic).SetConstraints(kFreezeAll);
+  Circle(go, kArcherRadius, false);
+  SpriteRenderer& sr = Look(go, "Spells/HeroArcher_0", "Spells/HeroArcher");
+  auto& audio = go.AddComponent<AudioSource>();
+  audio.SetVolume(kArcherVolume);
+  audio.SetOutputAudioMixerGroup(InGameAudioManager::SpellGroup());
+  auto& archer = go.AddComponent<BobArcher>();
+  archer.sr = &sr;
+  archer.ar = sr.gameObject().GetComponent<Animator>();
+  archer.audioSource = &audio;
+  archer.onShoot = "Spells/HeroArcherShot";
+  archer.onSpawn = "Spells/HeroArcherArrive";
+  archer.healthBar = &Bar(go, "Spells/SummonTimeBar", nullptr);
+  archer.arrowPrefab = Prefabs::Get(kHeroArcherArrow);
+  archer.ionazationAmount = kArcherRingBolts;
+  archer.ionazationRadius = kArcherRingRadius;
+  archer.skillData = Skill(kHeroArcherData);
+}
+
+void BuildHeroArcherArrow(GameObject& go) {
+  SpellTemplateParts::Body(go, kArcherArrowRadius);
+  SpellTemplateParts::Picture(go, "Spells/Arrow");
+  go.transform().SetLocalScale({kArcherArrowScale, kArcherArrowScale, 1.0f});
+  go.AddComponent<BobArcherArrow>().skillData = Skill(kHeroArcherData);
+}
+
 void BuildChargedUp(GameObject& go) {
   auto& ps = go.AddComponent<ParticleSystem>();
   ps.main.startLifetime = {0.3f, 0.6f};
@@ -460,6 +498,8 @@ void Register() {
   Prefabs::Register({std::string(kBishop), BuildBishop});
   Prefabs::Register({std::string(kFireBall), BuildFireBall});
   Prefabs::Register({std::string(kFireMage), BuildFireMage});
+  Prefabs::Register({std::string(kHeroArcherArrow), BuildHeroArcherArrow});
+  Prefabs::Register({std::string(kHeroArcher), BuildHeroArcher});
   Prefabs::Register({std::string(kChargedUp), BuildChargedUp});
   Prefabs::Register({std::string(kIonBolt), BuildIonBolt});
   Prefabs::Register({std::string(kIonRing), BuildIonRing});

@@ -17,15 +17,19 @@ inline constexpr std::string_view kBishop = "Spells/Bishop";
 inline constexpr std::string_view kHolyBolt = "Spells/Holy Bolt";
 inline constexpr std::string_view kFireMage = "Spells/Fire Mage";
 inline constexpr std::string_view kFireBall = "Spells/Fireball";
+inline constexpr std::string_view kHeroArcher = "Spells/Hero Archer";
+inline constexpr std::string_view kHeroArcherArrow = "Spells/Hero Archer Arrow";
 inline constexpr std::string_view kChargedUp = "Spells/Charged Up";
 inline constexpr std::string_view kIonRing = "Spells/Ion Ring";
 inline constexpr std::string_view kIonBolt = "Spells/Ion Bolt";
 inline constexpr std::string_view kLightningLink = "Spells/Lightning Link";
 
-// The skill data the link and the bolts hit with, and the stormbringer's (the hero kit's).
+// The skill data the link and the bolts hit with, and the stormbringer's and the hero
+// archers' (the hero kit's).
 inline constexpr std::string_view kLinkData = "Skills/Data/Lightning Link";
 inline constexpr std::string_view kBoltData = "Skills/Data/Ion Bolt";
 inline constexpr std::string_view kStormbringerData = "Skills/Data/Stormbringer";
+inline constexpr std::string_view kHeroArcherData = "Skills/Data/Hero Archer";
 
 void Register();
 
