@@ -12,6 +12,15 @@ void CharacterTalent::SetActive(bool isActive, bool firstLoadIn) {
   }
 }
 
+std::string CharacterTalent::Name() const { return description.substr(0, description.find(':')); }
+
+std::string CharacterTalent::Effect() const {
+  const size_t colon = description.find(':');
+  if (colon == std::string::npos) return {};
+  const size_t start = description.find_first_not_of(' ', colon + 1);
+  return start == std::string::npos ? std::string() : description.substr(start);
+}
+
 void CharacterTalent::Visit(engine::Archive& a) {
   a.Required("tier", tier).Required("index", index).Member("description", description).Member("icon", icon);
   a.Range("tier", tier, 0, 6);

@@ -16,6 +16,10 @@ class CharacterTalent {
   std::string description;
   std::string icon;  // sprite name
 
+  // The description reads "Name: what it does"; without a colon all of it is the name.
+  std::string Name() const;
+  std::string Effect() const;
+
   bool IsActive() const { return active_; }
   // Does nothing when the flag already has that value. Otherwise sets it; on the first load
   // of a record the listener is dropped without running, else switching on runs it.
