@@ -23,7 +23,7 @@
 #include "game/heroes/chests/ChestPageManager.h"
 #include "game/heroes/combine/RingCombineManager.h"
 #include "game/heroes/inventory/InventoryManager.h"
-#include "game/heroes/talentpage/TalentPage.h"
+#include "game/heroes/heropage/HeroPageManager.h"
 #include "game/heroes/standins/BoostStoreStandIn.h"
 #include "game/heroes/ui/BoostHeaderLayout.h"
 #include "game/run/scenes/SceneLoader.h"
@@ -146,7 +146,7 @@ void BuildBase(engine::Scene&) {
   Base::BuildingShopLayout::Build(canvas, *camp.shop);
   Base::CastleUpgradeAnimator::Build(ShellLayout::BuildCanvas("Castle Upgrade Canvas", 20));
   if (auto* drag = Base::DragAndDrop::inst.get()) drag->cameraController = &camera;
-  Base::TalentPage::Build(canvas);
+  Base::HeroPageManager::Build(canvas);
 }
 
 }  // namespace
