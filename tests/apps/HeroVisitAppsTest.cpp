@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Launch.h"
 #include "support/EngineTest.h"
 
@@ -46,9 +48,9 @@ TEST_F(App_HeroVisit, ThirtySixHoursAwaySpendTheActiveBoostAndHalfTheNext) {
             R"({"kind":"Research","tier":0,"amount":2,"hoursLeft":12}])")
       << o.out;
   EXPECT_EQ(Member(o.out, R"({"name":"Bob")", '}'),
-            R"({"name":"Bob","unlocked":true,"current":true,"level":4,"threat":3,"talents":2,)"
+            R"({"name":"Bob","unlocked":true,"current":true,"level":4,"threat":3,"talents":3,)"
             R"("rings":["Heroic Ring of Embers","Minor Ring of the Oak"]})")
-      << o.out;
+      << "the visit's autoplay spent Bob's third point: " << o.out;
   EXPECT_EQ(o.out.find(R"("name":"Lysander")"), std::string::npos) << "no record of the mythic hero";
 }
 
@@ -75,6 +77,33 @@ TEST_F(App_HeroVisit, TheAutoplayOpensWaitingChestsAndCombinesThreeOfAKind) {
   // Five heroic rings from the chest (three of a kind among them would be combined too) and
   // one heroic gale ring from the three superior ones.
   EXPECT_TRUE(inventory == R"("inventory":[0,0,6,0])" || inventory == R"("inventory":[0,0,3,1])") << o.out;
+}
+
+}  // namespace
+
+namespace {
+
+// The visit's autoplay spends the hero's free points and puts unworn rings on it.
+TEST_F(App_HeroVisit, TheAutoplaySpendsFreePointsAndWearsTheRings) {
+  const fs::path heroes = dir / "save" / "newCharacter.json";
+  nlohmann::json record;
+  std::ifstream(heroes) >> record;
+  nlohmann::json& bob = record["characterData"]["Bob"];
+  bob["level"] = 3;
+  for (auto& tier : bob["talents"]) tier = {false, false, false};
+  bob["equipedItems"] = {nullptr, nullptr};
+  std::ofstream(heroes) << record.dump();
+  std::ofstream(dir / "save" / "newItem.json")
+      << R"({"allItems": [{"StaticId": "ring_gale", "tier": 1, "amountDistributions": [0.6, 0.4]},)"
+         R"({"StaticId": "ring_oak", "tier": 0, "amountDistributions": [0.7, 0.3]}], "chests": [0, 0, 0]})";
+  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --seed 3 --seconds 5 --data-dir '" +
+                                                   (dir / "save").string() + "'");
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(Member(o.out, R"({"name":"Bob")", '}'),
+            R"({"name":"Bob","unlocked":true,"current":true,"level":3,"threat":3,"talents":2,)"
+            R"("rings":["Superior Ring of the Gale","Minor Ring of the Oak"]})")
+      << o.out;
+  EXPECT_EQ(Member(o.out, R"("inventory":)", ']'), R"("inventory":[0,0,0,0])") << o.out;
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ void BuildBase(engine::Scene&) {
   Base::BuildingShopLayout::Build(canvas, *camp.shop);
   Base::CastleUpgradeAnimator::Build(ShellLayout::BuildCanvas("Castle Upgrade Canvas", 20));
   if (auto* drag = Base::DragAndDrop::inst.get()) drag->cameraController = &camera;
-  Base::HeroPageManager::Build(canvas);
+  Base::HeroPageManager::Build(canvas, &screen.transform());
 }
 
 }  // namespace

@@ -212,9 +212,11 @@ void BuildDialog(HeroPageManager& m, engine::Transform& root) {
 
 }  // namespace
 
-HeroPageManager& HeroPageManager::Build(engine::Transform& canvas) {
-  Image& root = Block("Hero Page", canvas, kMiddle, {}, {kWidth, kHeight}, Color(0.07f, 0.06f, 0.07f, 1.0f));
-  HeroPageManager& m = root.gameObject().AddComponent<HeroPageManager>();
+HeroPageManager& HeroPageManager::Build(engine::Transform& canvas, engine::Transform* screen) {
+  // The manager stays awake while its page is hidden: it is published and reads swipes.
+  engine::GameObject& go = Rect("Hero Page", canvas, kMiddle, {}, {kWidth, kHeight}).gameObject();
+  HeroPageManager& m = go.AddComponent<HeroPageManager>();
+  Image& root = Block("Screen", go.transform(), kMiddle, {}, {kWidth, kHeight}, Color(0.07f, 0.06f, 0.07f, 1.0f));
   m.page = &root.gameObject().AddComponent<engine::CanvasGroup>();
   engine::RectTransform& holder = Rect("Cards", root.transform(), kMiddle, {}, {kWidth, kHeight});
   m.panelParent = &holder;
@@ -236,6 +238,10 @@ HeroPageManager& HeroPageManager::Build(engine::Transform& canvas) {
   TalentPage& talents = TalentPage::Build(canvas);
   talents.onClosed = [] { HeroPageManager::UpdateExclamationMark(); };
   m.talentPage = &talents;
+  if (screen) {
+    PushButton("Heroes Button", *screen, {0.0f, 0.0f}, {430.0f, 110.0f}, {250.0f, 96.0f}, kGold, "Heroes",
+               [] { HeroPageManager::Show(); });
+  }
   return m;
 }
 

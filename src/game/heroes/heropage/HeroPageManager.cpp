@@ -22,7 +22,10 @@
 
 namespace Base {
 
-bool HeroPageManager::IsOpen() const { return gameObject().activeSelf(); }
+bool HeroPageManager::IsOpen() const {
+  const engine::CanvasGroup* g = page.get();
+  return g && g->gameObject().activeSelf();
+}
 
 void HeroPageManager::Show() {
   HeroPageManager* m = inst.get();
@@ -37,7 +40,7 @@ void HeroPageManager::Show() {
   if (at == m->allCharacters.end() && !m->allCharacters.empty()) m->currentCharacter = m->allCharacters.front();
   MouseInfo::canDragg = false;
   m->lastWasActive = false;
-  m->gameObject().SetActive(true);
+  if (engine::CanvasGroup* g = m->page.get()) g->gameObject().SetActive(true);
   m->UpdateUI();
 }
 
@@ -48,7 +51,7 @@ void HeroPageManager::Close() {
     BaseMusicManager::SwitchCastleOrArchive();
     BaseAmbient::SetAmbient(0);
     MouseInfo::canDragg = true;
-    if (HeroPageManager* m = self.get()) m->gameObject().SetActive(false);
+    if (HeroPageManager* m = self.get(); m && m->page) m->page->gameObject().SetActive(false);
   };
   if (engine::CanvasGroup* g = page.get()) {
     UIAnimator::AnimateFullScreenOut(*g, done);
@@ -153,7 +156,7 @@ bool HeroPageManager::Covered() const {
 }
 
 void HeroPageManager::Update() {
-  if (!gameObject().activeInHierarchy() || Covered()) {
+  if (!IsOpen() || Covered()) {
     lastWasActive = false;
     return;
   }

@@ -43,8 +43,9 @@ class HeroPageManager final : public Published<HeroPageManager> {
   engine::Vector2 swipeStartPos{}, swipeEndPos{};
   bool lastWasActive = false;
 
-  // Builds the page, its cards, ring picker, unlock dialog and talent tree on `canvas`, hidden.
-  static HeroPageManager& Build(engine::Transform& canvas);
+  // Builds the page, its cards, ring picker, unlock dialog and talent tree on `canvas`, hidden,
+  // and with `screen` (the base screen) the button that opens it.
+  static HeroPageManager& Build(engine::Transform& canvas, engine::Transform* screen = nullptr);
 
   static void Show();
   void Close();

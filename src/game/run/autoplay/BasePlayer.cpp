@@ -5,8 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "game/heroes/chests/ChestPageManager.h"
 #include "game/heroes/chests/ChestPageScreens.h"
+#include "game/heroes/Character.h"
+#include "game/heroes/HeroDataManager.h"
 #include "game/heroes/combine/RingCombineManager.h"
+#include "game/heroes/heropage/HeroPageInventory.h"
+#include "game/heroes/heropage/HeroPageManager.h"
 #include "game/heroes/inventory/InventoryManager.h"
+#include "game/heroes/talentpage/TalentPage.h"
 
 namespace RunSimulation {
 
@@ -48,14 +53,80 @@ bool PlayChests(ChestPageManager& page) {
   return true;  // falling, opening, revealing or sliding away: wait
 }
 
+// The first enabled, unpicked talent in tree order; none without free points.
+CharacterTalent* NextPick(const Base::TalentPage& tree, const Character& hero) {
+  if (hero.GetFreeTalentPoints() <= 0) return nullptr;
+  for (int tier = 0; tier < Base::TalentPage::kTiers; ++tier) {
+    for (int col = 0; col < Base::TalentPage::kColumns; ++col) {
+      Base::TalentButton* b = tree.ButtonAt(tier, col);
+      if (b && b->CurrentState() == Base::TalentButton::State::Enabled) return b->Talent();
+    }
+  }
+  return nullptr;
+}
+
+// The best unworn ring: the highest tier, the first in inventory order among equals.
+const Item* BestRing() {
+  const Item* best = nullptr;
+  for (const Item& ring : InventoryManager::AllAcquiredItems()) {
+    if (!best || ring.tier > best->tier) best = &ring;
+  }
+  return best;
+}
+
+bool HasEmptySlot(const Character& hero) {
+  if (!hero.saveData) return false;
+  for (const auto& worn : hero.saveData->equipedItems) {
+    if (!worn) return true;
+  }
+  return false;
+}
+
+// The hero of the next runs spends its free talent points and fills its empty ring slots,
+// all through the hero page, in one frame.
+bool PlayHero(Base::HeroPageManager& page) {
+  std::shared_ptr<Character> hero = Base::HeroDataManager::CurrentCharacter();
+  Base::TalentPage* tree = page.talentPage.get();
+  Base::HeroPageInventory* picker = page.heroPageInventory.get();
+  if (!hero || !hero->saveData || !hero->saveData->isUnlocked || !tree || !picker) return false;
+  // Every talent of a tree can be reached, so an unpicked one means a pick is open.
+  int talents = 0;
+  for (int tier = 0; tier < Character::kTalentRows; ++tier) {
+    for (int col = 0; col < Character::kTalentCols; ++col) talents += hero->GetTalent(tier, col) ? 1 : 0;
+  }
+  const bool picksLeft = hero->GetFreeTalentPoints() > 0 && hero->GetNumberOfPickedTalents() < talents;
+  if (!picksLeft && !(HasEmptySlot(*hero) && BestRing())) return false;
+  bool acted = false;
+  Base::HeroPageManager::Show();
+  page.ShowTalent();
+  while (CharacterTalent* pick = NextPick(*tree, *hero)) {
+    tree->ShowTalentInfo(*pick);
+    tree->info->OnClick();
+    acted = true;
+  }
+  tree->Close();
+  for (size_t slot = 0; slot < hero->saveData->equipedItems.size(); ++slot) {
+    const Item* best = BestRing();
+    if (!best || hero->saveData->equipedItems[slot]) continue;
+    const Item ring = *best;
+    page.ClickItemSlot(static_cast<int>(slot));
+    picker->EquipItem(ring);
+    acted = true;
+  }
+  page.Close();
+  return acted;
+}
+
 }  // namespace
 
 bool BasePlayer::Step() {
   if (ChestPageManager* page = ChestPageManager::inst.get(); page && PlayChests(*page)) return true;
   RingCombineManager* combiner = RingCombineManager::inst.get();
-  if (!combiner) return false;
-  const std::vector<Item> three = ThreeOfAKind();
-  if (three.empty()) return false;
+  const std::vector<Item> three = combiner ? ThreeOfAKind() : std::vector<Item>{};
+  if (three.empty()) {
+    Base::HeroPageManager* heroes = Base::HeroPageManager::inst.get();
+    return heroes && PlayHero(*heroes);
+  }
   RingCombineManager::Show();
   for (int slot = 0; slot < RingCombineManager::kInputs; ++slot) combiner->SelectRing(three[static_cast<size_t>(slot)], slot);
   combiner->ClickButton();
