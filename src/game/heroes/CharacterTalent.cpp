@@ -1,5 +1,7 @@
 #include "game/heroes/CharacterTalent.h"
 
+#include <cctype>
+
 #include "engine/serial/Archive.h"
 
 void CharacterTalent::SetActive(bool isActive, bool firstLoadIn) {
@@ -18,7 +20,10 @@ std::string CharacterTalent::Effect() const {
   const size_t colon = description.find(':');
   if (colon == std::string::npos) return {};
   const size_t start = description.find_first_not_of(' ', colon + 1);
-  return start == std::string::npos ? std::string() : description.substr(start);
+  if (start == std::string::npos) return {};
+  std::string effect = description.substr(start);
+  effect[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(effect[0])));  // a sentence of its own
+  return effect;
 }
 
 void CharacterTalent::Visit(engine::Archive& a) {

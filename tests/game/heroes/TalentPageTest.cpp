@@ -134,7 +134,7 @@ TEST_F(Heroes_TalentTree, ThePickButtonShowsOnlyForAnEnabledTalentWithFreePoints
   page->ShowTalentInfo(*poor->GetTalent(0, 1));
   EXPECT_TRUE(page->info->gameObject().activeSelf());
   EXPECT_EQ(page->info->talentName->text, "Talent 0-1");
-  EXPECT_EQ(page->info->talentDescription->text, "does a thing");
+  EXPECT_EQ(page->info->talentDescription->text, "Does a thing");
   EXPECT_FALSE(page->info->button->activeSelf()) << "no free points";
 
   auto rich = Hero({{1}, {1}}, 3);

@@ -131,15 +131,16 @@ HeroPanel& BuildCard(HeroPageManager& m, engine::Transform& holder, float x, con
 
   // Stats in three columns of three, in the stats' own order.
   for (int s = 0; s < HeroPanel::kStats; ++s) {
-    const Vector2 at{-190.0f + 190.0f * static_cast<float>(s % 3), -330.0f - 42.0f * static_cast<float>(s / 3)};
-    engine::RectTransform& stat = Rect(StatTitle(static_cast<ItemStatTypes>(s)), b, kMiddle, at, {185.0f, 40.0f});
-    Label("Value", stat.transform(), kMiddle, {0.0f, -8.0f}, {185.0f, 26.0f}, 24, "").fontStyle = engine::FontStyle::Bold;
-    Label("Title", stat.transform(), kMiddle, {0.0f, 12.0f}, {185.0f, 20.0f}, 17, StatTitle(static_cast<ItemStatTypes>(s)))
-        .color = kStone;
+    const Vector2 at{-190.0f + 190.0f * static_cast<float>(s % 3), -318.0f - 56.0f * static_cast<float>(s / 3)};
+    const char* title = StatTitle(static_cast<ItemStatTypes>(s));
+    engine::RectTransform& stat = Rect(title, b, kMiddle, at, {185.0f, 56.0f});
+    Label("Value", stat.transform(), kMiddle, {0.0f, -11.0f}, {185.0f, 34.0f}, 26, "").fontStyle = engine::FontStyle::Bold;
+    Label("Title", stat.transform(), kMiddle, {0.0f, 16.0f}, {185.0f, 24.0f}, 18, title).color = kStone;
     p.statsObj[static_cast<size_t>(s)] = &stat.gameObject();
   }
 
-  p.talentExclamationMark = &Mark(card.transform(), {130.0f, -kCardH * 0.5f - 30.0f});
+  // Beside the Talents button's corner, under the card.
+  p.talentExclamationMark = &Mark(card.transform(), {168.0f, -kCardH * 0.5f - 22.0f});
 
   engine::RectTransform& locked = Rect("Locked", card.transform(), kMiddle, {}, {kCardW, kCardH});
   p.lockedGroup = &locked.gameObject();

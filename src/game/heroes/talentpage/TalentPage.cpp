@@ -26,6 +26,7 @@ int TalentInfo::NameFontSize(const std::string& name) {
 
 void TalentInfo::Show(CharacterTalent& t, TalentButton::State state, bool canClick) {
   talent = &t;
+  ++shown_;
   gameObject().SetActive(true);
   if (engine::CanvasGroup* g = canvasGroup.get()) UIAnimator::AnimateUIIn(*g, startPos.y);
   if (engine::Image* i = icon.get()) {
@@ -53,9 +54,10 @@ void TalentInfo::Close() {
     gameObject().SetActive(false);
     return;
   }
-  engine::Ref<engine::GameObject> self(&gameObject());
-  UIAnimator::AnimateUIOut(*g, startPos.y, [self] {
-    if (engine::GameObject* go = self.get()) go->SetActive(false);
+  // A talent tapped while the panel slides out keeps it open.
+  engine::Ref<TalentInfo> self(this);
+  UIAnimator::AnimateUIOut(*g, startPos.y, [self, shown = shown_] {
+    if (TalentInfo* i = self.get(); i && i->shown_ == shown) i->gameObject().SetActive(false);
   });
 }
 

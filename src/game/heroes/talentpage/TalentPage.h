@@ -42,6 +42,9 @@ class TalentInfo final : public engine::Component {
   void OnClick();
   void Close();
   void SetStartPosition();
+
+ private:
+  int shown_ = 0;
 };
 
 // A hero's talent tree: up to seven tiers of one to three talents, joined by arrows. The

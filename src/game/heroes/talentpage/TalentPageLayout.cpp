@@ -42,7 +42,7 @@ Image& Arrow(const std::string& name, engine::Transform& parent, Vector2 at, Vec
 }
 
 void BuildInfo(TalentPage& page, engine::Transform& root) {
-  Image& panel = Block("Talent Info", root, kMiddle, {640.0f, 0.0f}, {560.0f, 620.0f}, Color::white(), "UI/Panel");
+  Image& panel = Block("Talent Info", root, kMiddle, {705.0f, 0.0f}, {490.0f, 620.0f}, Color::white(), "UI/Panel");
   TalentInfo& info = panel.gameObject().AddComponent<TalentInfo>();
   info.canvasGroup = &panel.gameObject().AddComponent<engine::CanvasGroup>();
   info.page = &page;
@@ -50,17 +50,17 @@ void BuildInfo(TalentPage& page, engine::Transform& root) {
   Image& icon = Block("Icon", panel.transform(), kMiddle, {0.0f, 190.0f}, {120.0f, 120.0f}, Color::white());
   icon.preserveAspect = true;
   info.icon = &icon;
-  info.talentName = &Label("Name", panel.transform(), kMiddle, {0.0f, 100.0f}, {500.0f, 60.0f}, 40, "");
+  info.talentName = &Label("Name", panel.transform(), kMiddle, {0.0f, 100.0f}, {450.0f, 60.0f}, 40, "");
   info.talentName->color = kGold;
   info.talentName->fontStyle = engine::FontStyle::Bold;
   info.talentDescription =
-      &Label("Description", panel.transform(), kMiddle, {0.0f, -60.0f}, {480.0f, 240.0f}, 28, "",
+      &Label("Description", panel.transform(), kMiddle, {0.0f, -60.0f}, {430.0f, 240.0f}, 28, "",
              engine::TextAnchor::UpperCenter);
   info.talentDescription->color = kInk;
-  engine::Button& pick = PushButton("Pick", panel.transform(), kMiddle, {-110.0f, -240.0f}, {200.0f, 80.0f}, kGreen,
+  engine::Button& pick = PushButton("Pick", panel.transform(), kMiddle, {-105.0f, -240.0f}, {190.0f, 80.0f}, kGreen,
                                     "Pick", Bound(info, [](TalentInfo& i) { i.OnClick(); }));
   info.button = &pick.gameObject();
-  PushButton("Close", panel.transform(), kMiddle, {120.0f, -240.0f}, {200.0f, 80.0f}, kStone, "Close",
+  PushButton("Close", panel.transform(), kMiddle, {105.0f, -240.0f}, {190.0f, 80.0f}, kStone, "Close",
              Bound(info, [](TalentInfo& i) {
                BaseAudioManager::PlayCloseSound();
                i.Close();
