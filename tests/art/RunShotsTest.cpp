@@ -41,6 +41,10 @@
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/helpers/ExtentionMethods.h"
+#include "game/skills/talents/StormTalent.h"
+#include "game/skills/talents/StormStrike.h"
+#include "game/skills/talents/HolyTalent.h"
+#include "game/skills/talents/BlessedSoul.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/scenes/RunScenes.h"
@@ -443,6 +447,30 @@ TEST_F(Art_RunShots, MagesAndTheirSpellsAreDrawnFromPictures) {
   ExpectUnitPicture(nearest(*frost), "a frost mage");
   ExpectUnitPicture(nearest(*fire), "a fire mage");
   ExpectUnitPicture(nearest(*archers), "a hero archer");
+}
+
+TEST_F(Art_RunShots, LightningStrikesAndBlessedSoulsAreDrawnFromPictures) {
+  Start("WorldData/Zones/Zone 01", 12);
+  ASSERT_TRUE(PlayUntil([] { return PlayerStaticData::Player() && !UpgradeManager::IsActive(); }, 1200)) << "under way";
+  const engine::Vector3 p = PlayerStaticData::Player()->position();
+  HolyTalent::SpawnBlessedSoul(p + engine::Vector3{2.5f, 1.0f, 0});
+  StormTalent::CreateStrike(false, p + engine::Vector3{-3.0f, -1.0f, 0}, false);
+  StormTalent::CreateStrike(true, p + engine::Vector3{-5.0f, 1.5f, 0}, true);
+  ASSERT_TRUE(PlayUntil([] { return true; }, 2));
+  Shoot("strikes and souls");
+  const engine::GameObject* soul = nullptr;
+  for (engine::GameObject* go : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+    if (go->GetComponent<BlessedSoul>()) soul = go;
+  }
+  ASSERT_TRUE(soul);
+  ExpectUnitPicture(*soul, "a blessed soul");
+  const auto strikes = StormTalent::inst->strikeHolder->gameObject().GetComponentsInChildren<StormStrike>(false);
+  ASSERT_EQ(strikes.size(), 2u);
+  for (const StormStrike* s : strikes) {
+    const engine::SpriteRenderer* sr = s->sr.get();
+    ASSERT_TRUE(sr && sr->sprite());
+    EXPECT_FALSE(sr->sprite()->generated() || sr->sprite()->image.empty()) << sr->sprite()->spriteName();
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "game/run/helpers/NewMath.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/MissileTalent.h"
 
 void Missile::Setup() {

@@ -9,13 +9,13 @@
 #include "game/enemies/EnemyStats.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/BlessedSoul.h"
+#include "game/skills/talents/BlessedSoul.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
 #include "game/spells/radial/RadialTalent.h"
 
 bool Radial::Bless(engine::GameObject& body, float size) {
   if (!body.CompareTag(kSoulTag)) return false;
-  BlessedSoul::Cultist(body, size);
+  if (auto* soul = body.GetComponent<BlessedSoul>()) soul->Cultist(body, size);
   return true;
 }
 

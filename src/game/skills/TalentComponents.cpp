@@ -3,10 +3,10 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/arcane/ArcaneTalent.h"
 #include "game/skills/talents/FireTalent.h"
 #include "game/skills/talents/FrostTalent.h"
+#include "game/skills/talents/HolyTalent.h"
 #include "game/skills/talents/StormTalent.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/spells/orbital/OrbitalTalent.h"
@@ -14,9 +14,6 @@
 #include "game/spells/radial/RadialTalent.h"
 #include "game/spells/summon/SummonTalent.h"
 #include "game/spells/rebound/ReboundTalent.h"
-
-// The talents still standing in; each built talent registers itself beside its code.
-EMBER_REGISTER_COMPONENT(HolyTalent, "HolyTalent")
 
 void AddTalentComponents(engine::GameObject& go) {
   go.AddComponent<FireTalent>();

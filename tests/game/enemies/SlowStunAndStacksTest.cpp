@@ -2,7 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/random/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/enemies/EnemyEffects.h"
+#include "game/skills/talents/BlessedSoul.h"
 #include "StatusFixture.h"
 
 namespace {
@@ -162,10 +166,24 @@ TEST_F(Enemies_Statuses, BlessingStacksTintTowardGoldAndRaiseTheSoulChance) {
   S(e).ApplyBurn(1);
   S(e).ApplyBlessing();
   EXPECT_EQ(e.components->color->colors.front(), EnemyColor::StatusEffects::Blessed);
-  // A sure chance spawns a soul at the death.
-  HolyTalent::extraBlessChance = 1;
-  e.Die();
-  EXPECT_EQ(HolyTalent::soulsSpawned, 1);
+  e.gameObject().SetActive(false);
+  // Atonement raises the chance of a stack to 0.125; six stacks drop a soul about a quarter
+  // of the time, where the enemy was.
+  HolyTalent::inst->OnPick("atonement");
+  engine::Random::InitState(6);
+  constexpr int kDeaths = 800;
+  for (int i = 0; i < kDeaths; ++i) {
+    EnemyStats& dying = Enemy({3, 0, 0});
+    for (int s = 0; s < 6; ++s) S(dying).ApplyBlessing();
+    dying.Die();
+  }
+  int souls = 0;
+  for (engine::GameObject* go : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+    if (!go->GetComponent<BlessedSoul>()) continue;
+    ++souls;
+    EXPECT_NEAR((go->transform().position() - engine::Vector3{3, 0, 0}).magnitude(), 0.0f, 1.0f);
+  }
+  EXPECT_NEAR(static_cast<double>(souls) / kDeaths, 0.125 * 1.96875, 0.05);
 }
 
 TEST_F(Enemies_Statuses, TheFourthArcaneStackSnaresForShorterTimesAndCountsNothingMeanwhile) {

@@ -19,7 +19,7 @@
 #include "game/skills/talents/FireTalent.h"
 #include "game/skills/setbonus/SetBonusElements.h"
 #include "game/skills/talents/FrostTalent.h"
-#include "game/skills/standins/HolyTalent.h"
+#include "game/skills/talents/HolyTalent.h"
 #include "../skills/SpellFixture.h"
 
 namespace status_testing {

@@ -39,7 +39,7 @@ TEST_F(Run_Content, TheRunsAssetsLoadCleanly) {
   for (const char* pickup : {"Experience", "Magnet", "WallChicken"}) {
     EXPECT_NE(engine::Resources::Load<PickupTemplateData>(std::string("Run/Pickups/") + pickup), nullptr) << pickup;
   }
-  EXPECT_EQ(engine::Resources::LoadAll<engine::Sprite>("Sprites/Run").size(), 13u);
+  EXPECT_EQ(engine::Resources::LoadAll<engine::Sprite>("Sprites/Run").size(), 14u);  // with the blessed soul
   EXPECT_EQ(engine::Resources::LoadAll<engine::AudioClip>("Audio/Run", true).size(), 37u);
   for (const Character* hero : engine::Resources::LoadAll<Character>("Characters")) {
     const auto* look = engine::AnimatorController::Find(hero->animation);

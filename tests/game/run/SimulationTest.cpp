@@ -13,7 +13,6 @@
 #include "game/run/pickups/Experience.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/skills/talents/FireTalent.h"
 #include "game/skills/setbonus/SetBonusElements.h"

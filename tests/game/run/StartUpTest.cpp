@@ -27,9 +27,9 @@
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/endscreen/InGameArchiveManager.h"
 #include "game/skills/NeutralManager.h"
-#include "game/skills/standins/BlessedSoul.h"
+#include "game/skills/talents/BlessedSoul.h"
+#include "game/skills/talents/HolyTalent.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/run/mods/Mod.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/skills/setbonus/SetBonusElements.h"
@@ -289,7 +289,22 @@ TEST_F(Run_StartUp, ARunStartsWithoutWhatTheRunBeforeLeftAndBeforeAnythingOfItWa
        [] { return InGameMageTowerManager::shrineSteps.empty(); }},
       {"magnets", [] { GlobalEntitiesManager::CantSpawnMagnets = true; }, [] { return !GlobalEntitiesManager::CantSpawnMagnets; }},
       {"ragnarok chain", [] { RadialTalent::SetRagnarok(); }, [] { return !RadialTalent::Ragnarok(); }},
-      {"blessed soul", [] { BlessedSoul::onCultist = [](engine::GameObject&, float) {}; }, [] { return !BlessedSoul::onCultist; }},
+      // The new run's holy talent queues heals through a handler of its own, and only that.
+      {"soul-touch list", [] { BlessedSoul::OnTriggerSoul += [](engine::Vector3) {}; },
+       [] { return BlessedSoul::OnTriggerSoul.Count() == 1; }},
+      {"Lysander's soul statics",
+       [] {
+         HolyTalent::BlessedSoulCanCrit = true;
+         HolyTalent::OnBlessedSoulHeal += [](int) {};
+       },
+       [] { return !HolyTalent::BlessedSoulCanCrit && HolyTalent::OnBlessedSoulHeal.Empty(); }},
+      {"holy talent",
+       [] {
+         HolyTalent& old = engine::GameObject::Create("Old holy talent").AddComponent<HolyTalent>();
+         old.OnPick("blessed");
+         old.OnPick("atonement");
+       },
+       [] { return HolyTalent::HealingMod() == 1.0f && HolyTalent::BlessChance() == HolyTalent::BASE_BLESS_CHANCE; }},
       {"summon talent",
        [] {
          SummonTalent::bloodlust = true;

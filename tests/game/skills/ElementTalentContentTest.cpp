@@ -32,6 +32,7 @@ TEST_F(Skills_ElementTalentContent, EveryTalentAssetNamesAKeyItsComponentKnows) 
        "PhysicalTalent",
        {"sharpen", "living on the edge", "mithril plating", "suppresive fire", "improved armaments"}},
       {"Skills/Talents/Storm", "StormTalent", {"moonsoon", "hurricane", "voltage", "supercharge", "heart failure"}},
+      {"Skills/Talents/Holy", "HolyTalent", {"blessed", "atonement", "sins of the fallen", "inquisition", "indulgence"}},
   };
   for (const Element& el : elements) {
     std::set<std::string> seen;

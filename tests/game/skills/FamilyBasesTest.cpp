@@ -13,7 +13,6 @@
 #include "game/skills/Summon.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/radial/RadialTalent.h"
 #include "game/skills/SpellFixture.h"
 #include "game/spells/summon/SummonTalent.h"

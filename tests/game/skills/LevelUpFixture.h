@@ -12,7 +12,6 @@
 #include "game/skills/levelup/UpgradeManagerUI.h"
 #include "game/skills/levelup/Weights.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/skills/SpellFixture.h"
 
 namespace levelup_testing {

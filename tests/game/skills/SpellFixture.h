@@ -14,7 +14,6 @@
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/MissileTalent.h"
 #include "game/run/RunFixture.h"
 

@@ -6,7 +6,6 @@
 #include "engine/random/Random.h"
 #include "game/run/player/PlayerMovement.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/skills/talents/StormTalent.h"
 #include "game/spells/ReboundFixture.h"
 #include "game/spells/rebound/Chakram.h"

@@ -4,7 +4,6 @@
 #include "engine/random/Random.h"
 #include "game/enemies/statuses/BlessedStatus.h"
 #include "game/enemies/statuses/EnemyStatusManager.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/skills/talents/StormTalent.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/spells/missile/Discharge.h"

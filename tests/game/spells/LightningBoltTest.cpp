@@ -7,7 +7,6 @@
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/skills/setbonus/SetBonusBase.h"
 #include "game/skills/setbonus/SetBonusElements.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/skills/talents/StormTalent.h"
 #include "game/spells/radial/LightningBolt.h"
 #include "game/spells/radial/LightningBoltBase.h"

@@ -5,7 +5,6 @@
 #include "engine/scene/Prefab.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SpellEventHandler.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/skills/talents/StormTalent.h"
 #include "game/spells/summon/LivingStorm.h"
 #include "game/spells/summon/LivingStormBase.h"

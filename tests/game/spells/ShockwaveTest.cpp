@@ -4,7 +4,6 @@
 #include "engine/math/Mathf.h"
 #include "game/enemies/statuses/SlowStatus.h"
 #include "game/run/layers/RunLayers.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/arcane/ArcaneTalent.h"
 #include "game/spells/radial/Shockwave.h"
 #include "game/spells/radial/ShockwaveBase.h"

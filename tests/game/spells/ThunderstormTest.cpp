@@ -2,7 +2,6 @@
 
 #include "engine/physics/Collider2D.h"
 #include "game/run/clock/TimeScaleManager.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/skills/talents/StormTalent.h"
 #include "game/skills/talents/StormStrike.h"
 #include "game/spells/OrbitalFixture.h"

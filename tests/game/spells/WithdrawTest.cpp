@@ -6,7 +6,6 @@
 #include "game/enemies/EnemyModManager.h"
 #include "game/run/mods/Mod.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/ReboundFixture.h"
 #include "game/spells/arcane/ArcaneTalent.h"
 #include "game/spells/rebound/BoomeBang.h"

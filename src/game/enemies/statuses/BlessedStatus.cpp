@@ -10,7 +10,7 @@
 #include "game/enemies/statuses/EnemyStatusManager.h"
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/shell/settings/InGameSettings.h"
-#include "game/skills/standins/HolyTalent.h"
+#include "game/skills/talents/HolyTalent.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "game/skills/setbonus/SetBonusElements.h"
 #include "game/run/popups/RespawnScreen.h"
 #include "game/run/standins/SpellSystemQueries.h"
+#include "game/skills/talents/HolyTalent.h"
 #include "game/shell/settings/InGameSettings.h"
 #include "game/spells/arcane/ArcaneTalent.h"
 #include "platform/Services.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/math/Vector3.h"
-#include "game/skills/standins/TalentStandIns.h"
 
 // Stand-ins for the talent operations that the player's
 // health asks, until those talents exist. Each answers as a run

@@ -9,6 +9,7 @@ inline constexpr std::string_view kStormStrike = "Talents/Storm Strike";
 inline constexpr std::string_view kPowerBank = "Talents/Power Bank";
 inline constexpr std::string_view kPowerBankLook = "Spells/PowerBank";  // the player's look meanwhile
 inline constexpr std::string_view kPowerBankData = "Skills/Data/Power Bank Hit";
+inline constexpr std::string_view kBlessedSoul = "Talents/Blessed Soul";
 
 void Register();
 

@@ -11,7 +11,6 @@
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/Arrow.h"
 #include "game/spells/missile/MissilePool.h"
 #include "game/spells/missile/UpgradeStep.h"

@@ -6,7 +6,6 @@
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/BlazingVolley.h"
 #include "game/spells/missile/UpgradeStep.h"
 

@@ -7,7 +7,6 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/skills/talents/StormTalent.h"
 #include "game/spells/missile/Discharge.h"
 #include "game/spells/missile/UpgradeStep.h"

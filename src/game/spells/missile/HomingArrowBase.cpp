@@ -8,7 +8,6 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/arcane/ArcaneTalent.h"
 #include "game/spells/missile/HomingArrow.h"
 #include "game/spells/missile/StraightMissile.h"

@@ -22,7 +22,6 @@
 #include "game/skills/SpellEventHandler.h"
 #include "game/skills/SpellHitData.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/ShortBowBase.h"
 
 EMBER_REGISTER_COMPONENT(MissileTalent, "MissileTalent")

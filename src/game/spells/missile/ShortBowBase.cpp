@@ -6,7 +6,6 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/spells/missile/ShortBow.h"
 
 EMBER_REGISTER_COMPONENT(ShortBowBase, "ShortBowBase")

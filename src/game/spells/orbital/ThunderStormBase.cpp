@@ -12,7 +12,6 @@
 #include "game/skills/SpellStatsChecks.h"
 #include "game/skills/SpellStatsData.h"
 #include "game/skills/setbonus/SetBonusFamilies.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/skills/talents/StormTalent.h"
 #include "game/spells/orbital/OrbitalTalent.h"
 #include "game/spells/orbital/Thunderstorm.h"

@@ -12,7 +12,6 @@
 #include "game/run/clock/TimeManager.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/skills/SpellHitData.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/skills/talents/StormTalent.h"
 
 EMBER_REGISTER_COMPONENT(Ionazation, "Ionazation")

@@ -8,7 +8,6 @@
 #include "game/run/layers/RunLayers.h"
 #include "game/skills/SpellHitData.h"
 #include "game/skills/setbonus/SetBonusElements.h"
-#include "game/skills/standins/TalentStandIns.h"
 #include "game/skills/talents/StormTalent.h"
 #include "game/spells/summon/SummonUnits.h"
 
