@@ -83,8 +83,9 @@ TEST_F(Run_Simulation, ARunWithFireAndFrostPicksLeavesNothingToTheNextHero) {
   RunSimulation::Options escanor;
   escanor.hero = "Escanor";
   escanor.skills = {"Blazing Volley", "Icicle", "Blaze", "Cauterize", "Frigid Winds", "Shatter"};
-  // The first seed whose run takes all the talents below: which one does moves with every
-  // skill the level-up pool gains.
+  // The first seed from 3 whose run takes all the talents below: which one does moves with
+  // every skill the level-up pool gains (3 does now; each miss costs a whole run, too slow
+  // under the sanitizer when the search starts far below).
   const auto tookAll = [](const RunSimulation::Summary& s) {
     for (const char* talent : {"Blaze", "Cauterize", "Frigid Winds"}) {
       if (std::find(s.skills.begin(), s.skills.end(), talent) == s.skills.end()) return false;
@@ -92,12 +93,12 @@ TEST_F(Run_Simulation, ARunWithFireAndFrostPicksLeavesNothingToTheNextHero) {
     return true;
   };
   bool took = false;
-  for (escanor.seed = 1; escanor.seed <= 16 && !took; ++escanor.seed) {
+  for (escanor.seed = 3; escanor.seed <= 16 && !took; ++escanor.seed) {
     const RunSimulation::Summary fireAndFrost = RunSimulation::Run(escanor);
     ASSERT_TRUE(fireAndFrost.error.empty()) << fireAndFrost.error;
     took = tookAll(fireAndFrost);
   }
-  ASSERT_TRUE(took) << "no seed up to 16 took Blaze, Cauterize and Frigid Winds";
+  ASSERT_TRUE(took) << "no seed from 3 to 16 took Blaze, Cauterize and Frigid Winds";
 
   EXPECT_EQ(RunSimulation::Run(bob).ToJson(false), alone.ToJson(false));
 }
