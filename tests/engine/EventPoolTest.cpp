@@ -117,5 +117,55 @@ TEST(Engine_Pool, ReleaseBeyondMaximumSizeDestroys) {
   EXPECT_EQ(pool.CountAll(), 0);
 }
 
+TEST(Engine_Pool, PrewarmMakesAheadAndHandsOutReleasedOnesFirstThenTheFirstMade) {
+  PoolLog log;
+  std::vector<std::unique_ptr<int>> store;
+  auto pool = MakePool(log, store, 10);
+  int warmed = 0;
+  auto warm = [&] {
+    ++warmed;
+    store.push_back(std::make_unique<int>(0));
+    return store.back().get();
+  };
+  int* used = pool.Get();
+  pool.Release(used);
+  int* out = pool.Get();  // stays handed out, and counts towards the warm size
+  pool.Prewarm(4, warm);
+  EXPECT_EQ(warmed, 3) << "one existed already";
+  EXPECT_EQ(log.created, 1) << "warming makes with its own maker";
+  EXPECT_EQ(log.released, 1) << "a warmed object comes as released";
+  EXPECT_EQ(pool.CountAll(), 4);
+  EXPECT_EQ(pool.CountActive(), 1);
+  pool.Release(out);
+  std::vector<int*> order;
+  for (int i = 0; i < 4; ++i) order.push_back(pool.Get());
+  EXPECT_EQ(order, (std::vector<int*>{out, store[1].get(), store[2].get(), store[3].get()}));
+  EXPECT_EQ(log.created, 1) << "a warm pool makes nothing while it lasts";
+  pool.Prewarm(2, warm);
+  EXPECT_EQ(warmed, 3) << "warming to fewer than exist makes nothing";
+}
+
+TEST(Engine_Pool, PrewarmKeepsToTheMaximumAndStopsWhenNothingIsMade) {
+  PoolLog log;
+  std::vector<std::unique_ptr<int>> store;
+  auto pool = MakePool(log, store, 3);
+  pool.Prewarm(8, [&] {
+    store.push_back(std::make_unique<int>(0));
+    return store.back().get();
+  });
+  EXPECT_EQ(pool.CountInactive(), 3);
+  EXPECT_EQ(store.size(), 3u);
+
+  auto failing = MakePool(log, store, 10);
+  int tries = 0;
+  failing.Prewarm(5, [&]() -> int* {
+    if (++tries == 3) return nullptr;
+    store.push_back(std::make_unique<int>(0));
+    return store.back().get();
+  });
+  EXPECT_EQ(failing.CountAll(), 2) << "a null object is not kept, and warming stops there";
+  EXPECT_EQ(tries, 3);
+}
+
 }  // namespace
 }  // namespace engine

@@ -287,5 +287,27 @@ TEST_F(Engine_Lifecycle, PrefabCopyWakesOnlyAfterItsBuilderFinished) {
   EXPECT_TRUE(copy.activeInHierarchy());
 }
 
+// A copy made ahead waits inactive with nothing run; its first activation gives the calls a
+// fresh copy gets when it is made.
+TEST_F(Engine_Lifecycle, AnInactiveCopyStartsItsLifeAtItsFirstActivation) {
+  Prefab prefab{"Unit", [](GameObject& root) {
+                  AddRecorder(root, "root");
+                  AddRecorder(GameObject::Create("Child", &root.transform()), "child");
+                }};
+  GameObject& holder = GameObject::Create("Holder");
+  GameObject& copy = InstantiateInactive(prefab, &holder.transform());
+  Step(1, 0.01);
+  EXPECT_TRUE(g_calls.empty());
+  EXPECT_FALSE(copy.activeSelf());
+  EXPECT_EQ(copy.transform().parent(), &holder.transform());
+  copy.SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+  g_calls.clear();
+  Step(1, 0.01);
+  ASSERT_GE(g_calls.size(), 2u);
+  EXPECT_EQ(g_calls[0], "root.Start");
+  EXPECT_EQ(g_calls[1], "child.Start");
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,25 @@ class ObjectPool {
       --countAll_;
       if (options_.onDestroy) options_.onDestroy(item);
     }
+  }
+
+  // Makes objects with `make` until `count` exist, handed out or waiting (never more than
+  // `maxSize` waiting). `make` gives an object as it is once released. Done before play, it keeps
+  // the pool from making objects mid-frame. They are handed out in the order they were made, as
+  // fresh ones would be. Stops at the first object `make` cannot make.
+  void Prewarm(int count, const Create& make) {
+    std::vector<T> made;
+    const int room = options_.maxSize - static_cast<int>(inactive_.size());
+    for (int i = countAll_; i < count && static_cast<int>(made.size()) < room; ++i) {
+      T item = make();
+      if constexpr (std::is_constructible_v<bool, T>) {
+        if (!item) break;
+      }
+      ++countAll_;
+      made.push_back(std::move(item));
+    }
+    // Released ones are taken first; the new ones after them, the first made first.
+    inactive_.insert(inactive_.begin(), std::make_move_iterator(made.rbegin()), std::make_move_iterator(made.rend()));
   }
 
   // Destroys every inactive object; objects handed out stay with their users.

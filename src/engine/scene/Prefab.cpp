@@ -16,7 +16,8 @@ std::map<std::string, Prefab, std::less<>>& Registry() {
   return r;
 }
 
-GameObject& Build(const Prefab& prefab, Transform* parent, const Vector3* position, float rotation) {
+GameObject& Build(const Prefab& prefab, Transform* parent, const Vector3* position, float rotation,
+                  bool active = true) {
   GameObject& go = Lifecycle::CreateObject(prefab.name, parent, /*constructing=*/true);
   if (prefab.build) {
     try {
@@ -29,6 +30,7 @@ GameObject& Build(const Prefab& prefab, Transform* parent, const Vector3* positi
     go.transform().SetPosition(*position);
     go.transform().SetRotation(rotation);
   }
+  if (!active) go.SetActive(false);
   Lifecycle::EndConstruction(go);
   return go;
 }
@@ -55,5 +57,9 @@ GameObject& Instantiate(const Prefab& prefab, Vector3 position, float rotation, 
 }
 
 GameObject& Instantiate(const Prefab& prefab, Transform* parent) { return Build(prefab, parent, nullptr, 0.0f); }
+
+GameObject& InstantiateInactive(const Prefab& prefab, Transform* parent) {
+  return Build(prefab, parent, nullptr, 0.0f, false);
+}
 
 }  // namespace engine

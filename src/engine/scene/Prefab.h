@@ -34,5 +34,9 @@ GameObject& Instantiate(const Prefab& prefab, Vector3 position, float rotation =
                         Transform* parent = nullptr);
 // Keeps the builder's own local placement under `parent`.
 GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+// Builds a copy that waits inactive under `parent`: nothing of its life cycle runs (no Awake,
+// no physics body) until it is first activated, when it starts as a fresh copy would. For
+// making objects ahead of play.
+GameObject& InstantiateInactive(const Prefab& prefab, Transform* parent = nullptr);
 
 }  // namespace engine
