@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-EnemyColor::EnemyColor(engine::SpriteRenderer* sprite, bool isBoss) : sr(sprite), boss(isBoss) {}
+EnemyColor::EnemyColor(engine::SpriteRenderer* sprite, bool isBoss) : sr(sprite), boss(isBoss) {
+  // Made with the enemy, so a tint in the middle of a fight makes no room.
+  colors.reserve(kEffects);
+}
 
 void EnemyColor::Show(engine::Color c) {
   totalColor = c;

@@ -40,6 +40,10 @@ void EnemyStatusManager::Initialize() {
   weakspotS = std::make_unique<WeakspotStatus>(*this);
   arcaneStackS = std::make_unique<ArcaneStackStatus>(*this);
   voltageS = std::make_unique<VoltageStatus>(*this);
+  // Room for every status, made with the enemy: a status joining mid-fight makes none.
+  constexpr size_t kStatuses = 9;
+  statusTypes.reserve(kStatuses);
+  walk_.reserve(kStatuses);
 }
 
 void EnemyStatusManager::OnEnable() {
@@ -51,10 +55,16 @@ void EnemyStatusManager::Update() {
   if (!onUpdate.Empty()) onUpdate();
 }
 
-void EnemyStatusManager::OnDeath() {
-  const std::vector<EnemyStatusBase*> active = statusTypes;
-  for (EnemyStatusBase* s : active) s->OnDeath();
+void EnemyStatusManager::ForEachActive(void (EnemyStatusBase::*step)()) {
+  std::vector<EnemyStatusBase*> active;
+  active.swap(walk_);
+  active.assign(statusTypes.begin(), statusTypes.end());
+  for (EnemyStatusBase* s : active) (s->*step)();
+  active.clear();
+  if (active.capacity() > walk_.capacity()) active.swap(walk_);
 }
+
+void EnemyStatusManager::OnDeath() { ForEachActive(&EnemyStatusBase::OnDeath); }
 
 void EnemyStatusManager::End() {
   engine::GameObject* go = enemy.get();
@@ -64,8 +74,7 @@ void EnemyStatusManager::End() {
 void EnemyStatusManager::Reset() {
   // The active ones first, in the order they joined; then every status, so that what the
   // inactive ones counted in this life goes too.
-  const std::vector<EnemyStatusBase*> active = statusTypes;
-  for (EnemyStatusBase* s : active) s->Reset();
+  ForEachActive(&EnemyStatusBase::Reset);
   for (EnemyStatusBase* s : std::initializer_list<EnemyStatusBase*>{
            fireS.get(), frozenStatusS.get(), chillS.get(), blessedS.get(), stunS.get(), slowS.get(), weakspotS.get(),
            arcaneStackS.get(), voltageS.get()}) {

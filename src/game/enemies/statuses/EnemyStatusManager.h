@@ -107,6 +107,10 @@ class EnemyStatusManager {
   void UpdateMass();
 
  private:
+  // Calls `step` on each active status as the list stood; a status may leave during its step.
+  void ForEachActive(void (EnemyStatusBase::*step)());
+  // The walk's copy, kept so a death or reset makes none (a nested walk makes its own).
+  std::vector<EnemyStatusBase*> walk_;
   float baseMass_ = 1.0f;
   bool massHeld_ = false;  // baseMass_ is the mass before the freeze or snare
 };
