@@ -5,7 +5,7 @@
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/EnemyStatsData.h"
 #include "game/enemies/attacks/EnemyArrow.h"
-#include "game/enemies/attacks/EnemyArrowPool.h"
+#include "game/enemies/attacks/EnemyProjectilePool.h"
 #include "game/enemies/attacks/EnemyProjectiles.h"
 #include "game/run/clock/TimeManager.h"
 
@@ -40,7 +40,7 @@ engine::Routine ArcherAttack::FireArrow() {
   co_await TimeManager::WaitForInGameSeconds(chargeTime);
   TurnToShoot();
   if (arrowLook) {
-    EnemyArrowPool::Fire(*arrowLook, ShootPosition(), AngleFromPlayer() + 90.0f, GetDamage(), kArrowSpeed);
+    EnemyProjectilePool::Fire(*arrowLook, ShootPosition(), AngleFromPlayer() + 90.0f, GetDamage(), kArrowSpeed);
   } else if (projectile.valid()) {
     engine::GameObject& arrow = engine::Instantiate(projectile, ShootPosition(), AngleFromPlayer() + 90.0f);
     if (auto* a = arrow.GetComponent<EnemyArrow>()) a->Init(GetDamage(), kArrowSpeed);

@@ -1,15 +1,15 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Prefab.h"
 
 class EnemyStats;
+struct EnemyProjectileData;
 
 // Leaves a goo puddle where its enemy is killed, biting with the enemy's damage. Silent
-// removals leave none.
+// removals leave none. Puddles come from the scene's projectile pool.
 class DropGooOnDeath final : public engine::Component {
  public:
-  engine::Prefab gooPrefab;  // the kind's projectile look
+  const EnemyProjectileData* gooLook = nullptr;  // the kind's projectile look
   engine::Ref<EnemyStats> stats;
 
   void Awake() override;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "game/enemies/attacks/EnemyArrowPool.h"
+#include "game/enemies/attacks/EnemyProjectilePool.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/player/PlayerManager.h"
@@ -16,7 +16,7 @@ void EnemyArrow::Init(float d, float s) {
   spent_ = false;
 }
 
-void EnemyArrow::ComeBackTo(EnemyArrowPool& owner, TemplatePool<EnemyArrow>& pool) {
+void EnemyArrow::ComeBackTo(EnemyProjectilePool& owner, TemplatePool<EnemyArrow>& pool) {
   owner_ = &owner;
   pool_ = &pool;
 }

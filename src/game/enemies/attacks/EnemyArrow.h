@@ -5,7 +5,7 @@
 namespace engine {
 class Collider2D;
 }
-class EnemyArrowPool;
+class EnemyProjectilePool;
 template <typename T>
 class TemplatePool;
 
@@ -24,7 +24,7 @@ class EnemyArrow final : public engine::Component {
   // Arms it for a flight of the full reach.
   void Init(float damage, float speed);
   // The pool it goes back to when it ends (set by the pool at each shot).
-  void ComeBackTo(EnemyArrowPool& owner, TemplatePool<EnemyArrow>& pool);
+  void ComeBackTo(EnemyProjectilePool& owner, TemplatePool<EnemyArrow>& pool);
   // Ends the flight: back to its pool, or destroyed. Later calls do nothing.
   void Spend();
 
@@ -35,6 +35,6 @@ class EnemyArrow final : public engine::Component {
 
  private:
   bool spent_ = false;  // hit or flown out: gone at once (pooled) or at the end of the frame
-  engine::Ref<EnemyArrowPool> owner_;
+  engine::Ref<EnemyProjectilePool> owner_;
   TemplatePool<EnemyArrow>* pool_ = nullptr;  // owned by `owner_`
 };

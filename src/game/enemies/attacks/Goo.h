@@ -6,10 +6,13 @@ namespace engine {
 class Collider2D;
 class SpriteRenderer;
 }  // namespace engine
+class EnemyProjectilePool;
+template <typename T>
+class TemplatePool;
 
 // A puddle a dying enemy leaves: it fades out over 5 in-game seconds and bites a player
 // standing in it at once and then once per in-game second, straight into the player's health
-// (no armour).
+// (no armour). A puddle from a pool goes back to it when it has faded; any other is destroyed.
 class Goo final : public engine::Component {
  public:
   static constexpr float kFadeTime = 5.0f;
@@ -21,7 +24,10 @@ class Goo final : public engine::Component {
   float timer = 0.0f;  // to the next bite
   float fadeTimer = kFadeTime;
 
+  // Arms it fresh: full colour, a bite at once for a player in it, the whole fade ahead.
   void Init(float damage);
+  // The pool it goes back to when it has faded (set by the pool at each drop).
+  void ComeBackTo(EnemyProjectilePool& owner, TemplatePool<Goo>& pool);
 
   void Update() override;
   void OnTriggerEnter2D(engine::Collider2D* other) override;
@@ -29,4 +35,6 @@ class Goo final : public engine::Component {
 
  private:
   bool gone_ = false;
+  engine::Ref<EnemyProjectilePool> owner_;
+  TemplatePool<Goo>* pool_ = nullptr;  // owned by `owner_`
 };

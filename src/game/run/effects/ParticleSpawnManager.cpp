@@ -6,7 +6,12 @@
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/shell/settings/InGameSettings.h"
 
-void ParticleSpawnManager::Start() { BuildPool(); }
+void ParticleSpawnManager::Start() {
+  if (!particlePool) BuildPool();
+  if (InGameSettings::performanceMode) return;
+  Aim();
+  particlePool->Prewarm(kWarm);
+}
 
 void ParticleSpawnManager::BuildPool() {
   particlePool = std::make_unique<TemplatePool<Particle>>(
@@ -28,9 +33,13 @@ Particle* ParticleSpawnManager::Take() {
   if (!m) return nullptr;
   // Asked before the manager started (in the frame the run scene was built).
   if (!m->particlePool) m->BuildPool();
-  m->particlePool->prefab = m->particlePrefab;
-  m->particlePool->holder = m->particleParent ? m->particleParent : engine::Ref<engine::Transform>(&m->transform());
+  m->Aim();
   return m->particlePool->Take();
+}
+
+void ParticleSpawnManager::Aim() {
+  particlePool->prefab = particlePrefab;
+  particlePool->holder = particleParent ? particleParent : engine::Ref<engine::Transform>(&transform());
 }
 
 void ParticleSpawnManager::RemoveParticle(Particle& particle) {

@@ -7,8 +7,8 @@
 #include "game/run/effects/TemplatePool.h"
 #include "game/run/helpers/Published.h"
 
-// The run's death animations and element explosions, from one pool built when the manager
-// starts. Nothing shows in performance mode. Element effects are refused while more than
+// The run's death animations and element explosions, from one pool built and filled when the
+// manager starts. Nothing shows in performance mode. Element effects are refused while more than
 // kMaxActive effects are active and outside the camera's view; death animations are neither
 // capped nor tested for view.
 class ParticleSpawnManager final : public Published<ParticleSpawnManager> {
@@ -16,6 +16,9 @@ class ParticleSpawnManager final : public Published<ParticleSpawnManager> {
   static constexpr int kMaxActive = 100;
   static constexpr int kDefaultCapacity = 200;
   static constexpr int kMaxKept = 10000;
+  // Effects made when the run starts: a dense crowd's deaths (each shown for a second) and the
+  // element effects together stay below it, so the pool does not grow during play.
+  static constexpr int kWarm = 300;
 
   // The effect template and the holder its copies go under (set by the scene; not owned;
   // without a holder they go under this object).
@@ -37,4 +40,6 @@ class ParticleSpawnManager final : public Published<ParticleSpawnManager> {
  private:
   static Particle* Take();
   void BuildPool();
+  // Points the pool at the current template and holder.
+  void Aim();
 };

@@ -36,6 +36,14 @@ class TemplatePool {
     return item.get();
   }
   void Return(T& item) { pool_.Release(&item); }
+  // Makes copies ahead, inactive and not yet awake, until `count` exist (see
+  // ObjectPool::Prewarm); nothing without a template and a holder.
+  void Prewarm(int count) {
+    if (!prefab || !holder) return;
+    pool_.Prewarm(count, [this]() -> engine::Ref<T> {
+      return engine::InstantiateInactive(*prefab, holder.get()).template GetComponent<T>();
+    });
+  }
   int CountActive() const { return pool_.CountActive(); }
   int CountAll() const { return pool_.CountAll(); }
 

@@ -47,7 +47,12 @@ Pools::Pools(engine::Prefab experiencePrefab)
           .collectionCheck = false,
           .defaultCapacity = kExperienceCapacity,
           .maxSize = kMaxKept,
-      }) {}
+      }) {
+  experiencePool_.Prewarm(kExperienceWarm, [this] {
+    engine::GameObject& go = engine::InstantiateInactive(experiencePrefab_, experienceParent_.get());
+    return engine::Ref<Experience>(go.GetComponent<Experience>());
+  });
+}
 
 void Pools::CreateNewPool(const EnemyStatsData& data) {
   if (enemyPools_.count(&data)) return;
@@ -87,6 +92,11 @@ int Pools::ActiveEnemies() const {
   int n = 0;
   for (const auto& [data, kind] : enemyPools_) n += kind.pool->CountActive();
   return n;
+}
+
+int Pools::ActiveOf(const EnemyStatsData& data) const {
+  auto it = enemyPools_.find(&data);
+  return it == enemyPools_.end() ? 0 : it->second.pool->CountActive();
 }
 
 Experience& Pools::GetExp() { return TakeLive<Experience>(experiencePool_, experiencePrefab_.name); }

@@ -14,12 +14,15 @@ class Experience;
 namespace SpawnManagerClasses {
 
 // The run's pools: one per enemy kind, made on first use, and one of experience orbs, all
-// under a new object "All Enemy Pools" of the active scene. Pooled objects are taken active
-// and returned inactive and are never reset. The pools (and whatever owns them) must outlive
+// under a new object "All Enemy Pools" of the active scene; the orbs' pool is filled when it
+// is made. Pooled objects are taken active and returned inactive and are never reset. The pools (and whatever owns them) must outlive
 // nothing but their objects: keep them alive with the pool parent (see SpawnMachinery).
 class Pools {
  public:
   static constexpr int kExperienceCapacity = 300;
+  // Orbs made with the pools, before play: a dense crowd's orbs on the ground stay below it, so
+  // kills do not make orbs mid-frame.
+  static constexpr int kExperienceWarm = 600;
   static constexpr int kEnemyCapacity = 500;
   static constexpr int kMaxKept = 10000;
 
@@ -40,6 +43,9 @@ class Pools {
 
   int ActiveExperience() const { return experiencePool_.CountActive(); }
   int ActiveEnemies() const;
+  // Enemies of the kind out on the field (0 before its pool is made).
+  int ActiveOf(const EnemyStatsData& data) const;
+  int ExperienceMade() const { return experiencePool_.CountAll(); }
   int PoolCount() const { return static_cast<int>(enemyPools_.size()); }
 
  private:

@@ -14,7 +14,7 @@
 #include "game/enemies/attacks/ArcherAttack.h"
 #include "game/enemies/attacks/BasicEnemyAttack.h"
 #include "game/enemies/attacks/EnemyArrow.h"
-#include "game/enemies/attacks/EnemyArrowPool.h"
+#include "game/enemies/attacks/EnemyProjectilePool.h"
 #include "game/enemies/attacks/EnemyProjectiles.h"
 #include "game/enemies/attacks/Goo.h"
 #include "game/enemies/attacks/MimiJrMarker.h"
@@ -64,10 +64,10 @@ class Enemies_Attacks : public EnemyAiTest {
     return look;
   }
 
-  // Puddles on the field now.
+  // Puddles on the field now (pooled ones wait inactive).
   size_t Puddles() const {
     size_t n = 0;
-    for (engine::GameObject* go : player->scene()->GetRootGameObjects()) n += go->GetComponent<Goo>() != nullptr;
+    for (engine::GameObject* go : player->scene()->GetRootGameObjects()) n += go->GetComponentsInChildren<Goo>(false).size();
     return n;
   }
 
@@ -231,7 +231,7 @@ TEST_F(Enemies_Attacks, AnArchersSpentArrowsComeBackForItsNextShots) {
   Spawn(kind, {0, 5, 0});
   StepInGame(3.7);
   ASSERT_EQ(hits, 2);
-  EXPECT_EQ(EnemyArrowPool::CountAll(look), 1);
+  EXPECT_EQ(EnemyProjectilePool::CountAll(look), 1);
 
   // (The fake haptics keep a record of every pulse a hit gives.)
   if (auto* fake = dynamic_cast<platform::FakeHaptics*>(platform::Services::Get().haptics.get())) fake->pulses.reserve(64);
@@ -239,7 +239,7 @@ TEST_F(Enemies_Attacks, AnArchersSpentArrowsComeBackForItsNextShots) {
   StepInGame(5.1);
   const long allocated = engine::testing::AllocationCount::Stop();
   EXPECT_EQ(hits, 5);
-  EXPECT_EQ(EnemyArrowPool::CountAll(look), 1);
+  EXPECT_EQ(EnemyProjectilePool::CountAll(look), 1);
   EXPECT_EQ(allocated, 0);
 
   for (int i = 0; i < 300 && GlobalEntitiesManager::ProjectileCount() == 0; ++i) Step(1);
@@ -248,7 +248,7 @@ TEST_F(Enemies_Attacks, AnArchersSpentArrowsComeBackForItsNextShots) {
   EXPECT_EQ(GlobalEntitiesManager::ProjectileCount(), 0u);
   StepInGame(3.2);
   EXPECT_EQ(hits, 6) << "the cleared arrow hurt nobody; the next one did";
-  EXPECT_EQ(EnemyArrowPool::CountAll(look), 1);
+  EXPECT_EQ(EnemyProjectilePool::CountAll(look), 1);
 }
 
 TEST_F(Enemies_Attacks, AFrozenArcherLoosesNothing) {
@@ -289,6 +289,44 @@ TEST_F(Enemies_Attacks, AKilledSlimeLeavesGooAndARemovedOneLeavesNone) {
   killed.Die();
   Step(1);
   EXPECT_EQ(Puddles(), 1u);
+}
+
+// A faded puddle goes back to the pool and the next slime's death takes it again, armed afresh:
+// full colour, an early bite and the whole fade ahead.
+TEST_F(Enemies_Attacks, AFadedPuddleServesTheNextSlimeAsIfNew) {
+  EnemyStatsData& kind = Kind("Slime");
+  kind.moveSpeed = 0.0f;
+  const EnemyProjectileData& look = kind.enemyTemplate.behaviour.projectile;
+  // Each slime dies on the player and leaves the field, so only its puddle bites.
+  auto dieHere = [&] {
+    EnemyStats& slime = Spawn(kind, {0, 0, 0});
+    slime.Die();
+    slime.gameObject().SetActive(false);
+  };
+  dieHere();
+  StepInGame(0.1);
+  ASSERT_EQ(Puddles(), 1u);
+  EXPECT_EQ(hits, 1) << "the player stands in it";
+  StepInGame(5.2);
+  EXPECT_EQ(Puddles(), 0u);
+  EXPECT_EQ(EnemyProjectilePool::CountAllGoo(look), 1);
+  const int bitten = hits;
+
+  dieHere();
+  StepInGame(0.1);
+  EXPECT_EQ(EnemyProjectilePool::CountAllGoo(look), 1) << "the faded one came back";
+  ASSERT_EQ(Puddles(), 1u);
+  EXPECT_EQ(hits, bitten + 1) << "it bites at once again";
+  Goo* goo = nullptr;
+  for (engine::GameObject* go : player->scene()->GetRootGameObjects()) {
+    for (Goo* g : go->GetComponentsInChildren<Goo>(false)) goo = g;
+  }
+  ASSERT_NE(goo, nullptr);
+  EXPECT_GT(goo->sr->color().a, 0.9f);
+  StepInGame(4.5);
+  EXPECT_EQ(Puddles(), 1u) << "the whole fade lies ahead of a taken puddle";
+  StepInGame(0.7);
+  EXPECT_EQ(Puddles(), 0u);
 }
 
 // A strike marker hurts the player in its area 1.2 in-game seconds after it appears; one the

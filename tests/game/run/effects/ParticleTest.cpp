@@ -15,6 +15,7 @@ namespace {
 using engine::Vector3;
 using Type = Particle::ParticleTypes;
 using Death = Particle::DeathType;
+constexpr size_t kMadeAhead = ParticleSpawnManager::kWarm;
 
 class Run_Effects : public run_testing::EffectsTest {
  protected:
@@ -69,7 +70,7 @@ TEST_F(Run_Effects, EachKindShowsItsChildAtItsScale) {
     EXPECT_TRUE(Showing(*p).empty()) << "with every child off";
     EXPECT_EQ(p->timer, 0.0f);
   }
-  EXPECT_EQ(AllEffects().size(), 1u) << "one effect served every request in turn";
+  EXPECT_EQ(AllEffects().size(), kMadeAhead) << "the effects made before play served every request";
 }
 
 TEST_F(Run_Effects, AReusedEffectShowsOnlyItsNewDeathAnimation) {
@@ -98,7 +99,7 @@ TEST_F(Run_Effects, AReusedEffectShowsOnlyItsNewDeathAnimation) {
     EXPECT_TRUE(Showing(*p).empty());
   }
   EXPECT_FALSE(log().Contains("", engine::LogType::Warning)) << "every named state exists in the content";
-  EXPECT_EQ(AllEffects().size(), 1u);
+  EXPECT_EQ(AllEffects().size(), kMadeAhead);
 }
 
 TEST_F(Run_Effects, ElementEffectsStopAboveAHundredAndOutsideTheView) {
@@ -125,7 +126,27 @@ TEST_F(Run_Effects, PerformanceModeShowsNothing) {
   ParticleSpawnManager::ShowDeathParticle({0, 0, 0}, Death::Boss);
   ParticleSpawnManager::ShowParticle(Type::FireExplosion, {0, 0, 0}, 1.0f);
   EXPECT_EQ(ParticleSpawnManager::ActiveCount(), 0);
-  EXPECT_TRUE(AllEffects().empty());
+  EXPECT_EQ(AllEffects().size(), kMadeAhead);
+  for (Particle* p : AllEffects()) EXPECT_FALSE(p->gameObject().activeSelf());
+
+  engine::Destroy(effects->gameObject());
+  Step();
+  auto& quiet = engine::GameObject::Create("ParticleSpawnManager").AddComponent<ParticleSpawnManager>();
+  quiet.particlePrefab = &engine::Prefabs::Get(EffectTemplates::kParticle);
+  Step();
+  EXPECT_TRUE(quiet.GetComponentsInChildren<Particle>(true).empty()) << "a manager started in this mode makes none ahead";
+}
+
+// The effects are made, asleep, when the manager starts: a crowd's deaths up to that number
+// make none during play.
+TEST_F(Run_Effects, TheEffectsAreMadeBeforePlay) {
+  ASSERT_EQ(AllEffects().size(), kMadeAhead);
+  for (Particle* p : AllEffects()) EXPECT_FALSE(p->gameObject().activeSelf());
+  for (size_t i = 0; i < kMadeAhead; ++i) ParticleSpawnManager::ShowDeathParticle({0, 0, 0}, Death::Normal);
+  EXPECT_EQ(ParticleSpawnManager::ActiveCount(), ParticleSpawnManager::kWarm);
+  EXPECT_EQ(AllEffects().size(), kMadeAhead);
+  ParticleSpawnManager::ShowDeathParticle({0, 0, 0}, Death::Normal);
+  EXPECT_EQ(AllEffects().size(), kMadeAhead + 1) << "beyond them the pool grows";
 }
 
 TEST_F(Run_Effects, TheElementChildrenBurstSparksAndFadeTheirPicture) {
