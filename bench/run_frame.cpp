@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 #include <new>
@@ -43,6 +44,7 @@
 #include "game/enemies/EnemyGlobalStatManager.h"
 #include "game/enemies/EnemyStatsData.h"
 #include "game/run/autoplay/Autoplay.h"
+#include "game/run/effects/ParticleSpawnManager.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/player/PlayerHealth.h"
 #include "game/run/handoff/DefaultRun.h"

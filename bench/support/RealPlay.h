@@ -34,23 +34,41 @@ struct Stamp {
   }
 };
 
-// Keeps the crowd at its size: the spawner places each missing enemy at one of its own
-// spawn points around the view, a few a frame, as a wave would.
+// The crowd's kinds in the order the first crowd is placed, and the mix the keeper holds.
+const char* const kKinds[] = {"Enemies/Grunt", "Enemies/Slime", "Enemies/Grunt", "Enemies/Brute", "Enemies/Bowman", "Enemies/Bird"};
+constexpr int kKindCount = 6;
+struct Share {
+  const char* kind;
+  int parts;  // of kKindCount
+};
+constexpr Share kMix[] = {{"Enemies/Grunt", 2}, {"Enemies/Slime", 1}, {"Enemies/Brute", 1}, {"Enemies/Bowman", 1}, {"Enemies/Bird", 1}};
+
+// Keeps the crowd at its size and mix: the spawner places each missing enemy at one of its own
+// spawn points around the view, a few a frame, as a wave would, and each dead one is replaced
+// by its own kind, so every kind's pool serves its own dead.
 class CrowdKeeper final : public engine::Component {
  public:
   int size = 0;
   void Update() override {
-    static const char* kinds[] = {"Enemies/Grunt", "Enemies/Slime", "Enemies/Grunt", "Enemies/Brute", "Enemies/Bowman", "Enemies/Bird"};
-    auto* spawner = SpawnManager::inst ? SpawnManager::inst->spawner.get() : nullptr;
-    if (!spawner) return;
-    for (int i = 0; i < kTopUpPerFrame && GlobalEntitiesManager::GetAllEnemiesAmount() < size; ++i) {
-      const auto* data = engine::Resources::Load<EnemyStatsData>(kinds[next_++ % 6]);
-      spawner->SpawnEnemy(*data, false, {});
+    SpawnManager* sm = SpawnManager::inst.get();
+    if (!sm || !sm->spawner || !sm->pools) return;
+    if (!data_[0]) {  // looked up once: a lookup builds its path
+      for (size_t k = 0; k < std::size(kMix); ++k) data_[k] = engine::Resources::Load<EnemyStatsData>(kMix[k].kind);
+    }
+    for (int i = 0; i < kTopUpPerFrame; ++i) {
+      const EnemyStatsData* most = nullptr;
+      int missing = 0;
+      for (size_t k = 0; k < std::size(kMix); ++k) {
+        const int lack = data_[k] ? size * kMix[k].parts / kKindCount - sm->pools->ActiveOf(*data_[k]) : 0;
+        if (lack > missing) most = data_[k], missing = lack;
+      }
+      if (!most) return;
+      sm->spawner->SpawnEnemy(*most, false, {});
     }
   }
 
  private:
-  int next_ = 0;
+  const EnemyStatsData* data_[std::size(kMix)] = {};
 };
 
 // A raw Box2D twin of the engine's simulated bodies, which come and go during play.
@@ -222,8 +240,8 @@ const char* SystemOf(const std::string& part) {
 
 struct Figures {
   double frameMs = 0, frameP95 = 0, frameCpu = 0, frameCpuP95 = 0, physicsShare = 0, logicMs = 0, logicCpu = 0;
-  double rawMs = 0, rawCpu = 0, ratio = 0, ratioCpu = 0, allocs = 0, killsPerSecond = 0;
-  int alive = 0, rawBodies = 0, orbs = 0;
+  double rawMs = 0, rawCpu = 0, ratio = 0, ratioCpu = 0, allocs = 0, allocFrames = 0, killsPerSecond = 0;
+  int alive = 0, rawBodies = 0, orbs = 0, orbsMade = 0, effectsMade = 0;
   std::vector<std::pair<std::string, double>> systems;  // ms per frame
   std::vector<engine::FrameProfile::Part> top;
 };
@@ -303,7 +321,6 @@ void Run(benchmark::State& state) {
   engine::SceneManager::DontDestroyOnLoad(keeperObject);
   keeperObject.AddComponent<CrowdKeeper>().size = n;
   // The first crowd stands round the hero at once, as late in a run.
-  const char* kinds[] = {"Enemies/Grunt", "Enemies/Slime", "Enemies/Grunt", "Enemies/Brute", "Enemies/Bowman", "Enemies/Bird"};
   const float b = std::sqrt((static_cast<float>(n) * kAreaPerEnemy * 2.0f) / (3.14159265f * kWide)) + kHole * 2.0f;
   const engine::Vector3 at = PlayerStaticData::Player()->position();
   for (int i = 0; i < n; ++i) {
@@ -311,7 +328,7 @@ void Run(benchmark::State& state) {
     do {
       p = engine::Random::insideUnitCircle();
     } while (p.magnitude() * b < kHole * 2.0f);
-    SpawnManager::inst->spawner->Spawn(*engine::Resources::Load<EnemyStatsData>(kinds[i % 6]),
+    SpawnManager::inst->spawner->Spawn(*engine::Resources::Load<EnemyStatsData>(kKinds[i % kKindCount]),
                                       {at.x + p.x * b * kWide, at.y + p.y * b, 0.0f});
   }
 
@@ -323,15 +340,17 @@ void Run(benchmark::State& state) {
   std::vector<double> frame, frameCpu, logic, logicCpu, ratio, ratioCpu, physicsShare;
   Stamp rawTotal, frameTotal;
   g_allocations = 0;
-  int frames = 0;
+  int frames = 0, allocating = 0;
   const int killsBefore = PlayerStaticData::Kills();
   for (auto _ : state) {
     probes.Zero();
+    const long allocatedBefore = g_allocations;
     g_countAllocations = true;
     const Stamp t0 = Stamp::Now();
     engine::Engine::Tick(kFrame);
     const Stamp t1 = Stamp::Now();
     g_countAllocations = false;
+    allocating += g_allocations != allocatedBefore;
     const Stamp f = (t1 - t0) - probes.looks;
     frame.push_back(f.wall);
     frameCpu.push_back(f.cpu);
@@ -361,6 +380,11 @@ void Run(benchmark::State& state) {
   fig.rawMs = rawTotal.wall / static_cast<double>(std::max<size_t>(1, ratio.size()));
   fig.rawCpu = rawTotal.cpu / static_cast<double>(std::max<size_t>(1, ratio.size()));
   fig.allocs = static_cast<double>(g_allocations) / std::max(1, frames);
+  fig.allocFrames = static_cast<double>(allocating) / std::max(1, frames);
+  fig.orbsMade = SpawnManager::inst && SpawnManager::inst->pools ? SpawnManager::inst->pools->ExperienceMade() : 0;
+  fig.effectsMade = ParticleSpawnManager::inst && ParticleSpawnManager::inst->particlePool
+                        ? ParticleSpawnManager::inst->particlePool->CountAll()
+                        : 0;
   fig.alive = GlobalEntitiesManager::GetAllEnemiesAmount();
   fig.orbs = static_cast<int>(GlobalEntitiesManager::ExperienceCount());
   fig.rawBodies = twin.enabledBodies();
@@ -390,12 +414,18 @@ void Run(benchmark::State& state) {
 void Print() {
   if (figures.empty()) return;
   std::printf("\nRealPlay (60 Hz frames, 50 Hz fixed step; wall ms, thread CPU ms in brackets)\n");
-  std::printf("%7s %6s %5s %6s %16s %16s %7s %16s %14s %14s %7s %6s\n", "enemies", "alive", "orbs", "kills/s", "frame median",
-              "frame p95", "phys %", "logic median", "raw step", "ratio", "allocs", "bodies");
+  std::printf("%7s %6s %5s %6s %16s %16s %7s %16s %14s %14s %7s %6s %6s\n", "enemies", "alive", "orbs", "kills/s", "frame median",
+              "frame p95", "phys %", "logic median", "raw step", "ratio", "allocs", "alloc%", "bodies");
   for (const auto& [n, f] : figures) {
-    std::printf("%7ld %6d %5d %6.1f %7.3f [%6.3f] %7.3f [%6.3f] %6.1f%% %7.3f [%6.3f] %6.3f [%5.3f] %6.3f [%5.3f] %7.1f %6d\n", n,
+    std::printf("%7ld %6d %5d %6.1f %7.3f [%6.3f] %7.3f [%6.3f] %6.1f%% %7.3f [%6.3f] %6.3f [%5.3f] %6.3f [%5.3f] %7.1f %5.1f%% %6d\n", n,
                 f.alive, f.orbs, f.killsPerSecond, f.frameMs, f.frameCpu, f.frameP95, f.frameCpuP95, 100.0 * f.physicsShare,
-                f.logicMs, f.logicCpu, f.rawMs, f.rawCpu, f.ratio, f.ratioCpu, f.allocs, f.rawBodies);
+                f.logicMs, f.logicCpu, f.rawMs, f.rawCpu, f.ratio, f.ratioCpu, f.allocs, 100.0 * f.allocFrames,
+                f.rawBodies);
+  }
+  std::printf("allocs = allocations per measured frame; alloc%% = the frames that allocated at all.\n");
+  for (const auto& [n, f] : figures) {
+    std::printf("%ld enemies: orbs made %d, effects made %d (pools filled before play: orbs %d, effects %d)\n", n, f.orbsMade,
+                f.effectsMade, SpawnManagerClasses::Pools::kExperienceWarm, ParticleSpawnManager::kWarm);
   }
   std::printf("ratio = frame / raw Box2D steps of the same frame (frames that stepped). Targets at 2000: ratio <= 1.5,\n"
               "logic <= 1 ms, 0 allocations per frame, targeting < 5 %% of the frame.\n");
