@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/events/Event.h"
 #include "engine/pool/ObjectPool.h"
+#include "support/AllocationCount.h"
 
 namespace engine {
 namespace {
@@ -46,6 +48,34 @@ TEST(Engine_Event, RemovalAdditionAndClearDuringDispatch) {
   c.Invoke();
   EXPECT_EQ(after, 0);
   EXPECT_TRUE(c.Empty());
+}
+
+// Removed entries are kept for later subscriptions: a warm event subscribes and leaves again
+// without allocating, and a removed callback's captures are let go at once all the same.
+TEST(Engine_Event, AWarmEventSubscribesAgainWithoutAllocatingAndLetsGoOfWhatItRemoved) {
+  Event<> e;
+  auto held = std::make_shared<int>(0);
+  EventToken first = e.Subscribe([held] {});
+  EventToken second = e.Subscribe([held] {});
+  EXPECT_EQ(held.use_count(), 3);
+  e.Unsubscribe(first);
+  e.Clear();
+  EXPECT_EQ(held.use_count(), 1) << "removed callbacks keep nothing alive";
+  EXPECT_FALSE(e.Unsubscribe(second));
+
+  std::vector<int> calls;
+  calls.reserve(16);
+  EventToken stays = e.Subscribe([&calls] { calls.push_back(0); });
+  testing::AllocationCount::Start();
+  for (int i = 1; i <= 5; ++i) {
+    EventToken t = e.Subscribe([&calls, i] { calls.push_back(i); });
+    e.Invoke();
+    e.Unsubscribe(t);
+  }
+  const long allocated = testing::AllocationCount::Stop();
+  EXPECT_EQ(allocated, 0);
+  EXPECT_EQ(calls, (std::vector<int>{0, 1, 0, 2, 0, 3, 0, 4, 0, 5}));
+  EXPECT_TRUE(e.Unsubscribe(stays));
 }
 
 TEST(Engine_Event, UnsubscribeReportsWhetherTheTokenWasLive) {

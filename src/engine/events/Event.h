@@ -25,7 +25,15 @@ class Event {
 
   EventToken Subscribe(Callback fn) {
     EventToken token = ++lastToken_;
-    entries_.push_back(std::make_unique<Entry>(Entry{token, std::move(fn), true}));
+    std::unique_ptr<Entry> e;
+    if (spare_.empty()) {
+      e = std::make_unique<Entry>(Entry{token, std::move(fn), true});
+    } else {
+      e = std::move(spare_.back());
+      spare_.pop_back();
+      *e = Entry{token, std::move(fn), true};
+    }
+    entries_.push_back(std::move(e));
     return token;
   }
   EventToken operator+=(Callback fn) { return Subscribe(std::move(fn)); }
@@ -83,13 +91,27 @@ class Event {
     bool alive;
   };
 
+  // A few removed entries are kept, their callbacks let go, for later subscriptions: a status
+  // that subscribes and leaves again and again then allocates nothing once warm.
+  static constexpr size_t kSpareKept = 16;
+
   void Compact() {
     if (depth_ > 0 || !dirty_) return;
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->alive; });
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i]->alive) std::swap(entries_[kept++], entries_[i]);  // keeps the live ones' order
+    }
+    for (size_t i = kept; i < entries_.size(); ++i) {
+      if (spare_.size() >= kSpareKept) break;
+      entries_[i]->fn = nullptr;
+      spare_.push_back(std::move(entries_[i]));
+    }
+    entries_.resize(kept);
     dirty_ = false;
   }
 
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> spare_;
   EventToken lastToken_ = 0;
   int depth_ = 0;
   bool dirty_ = false;

@@ -17,7 +17,14 @@ constexpr unsigned kNoAttack = Bit(S::Stunned) | Bit(S::Attacking) | Bit(S::InAi
 
 }  // namespace
 
-EnemyState::EnemyState(EnemyAnimator* animator) : ea(animator) { Reset(); }
+EnemyState::EnemyState(EnemyAnimator* animator) : ea(animator) {
+  // Room for a deep stack of states, made with the enemy: a knock-back or a freeze mid-fight
+  // makes none.
+  constexpr size_t kDeepStack = 6;
+  stateList.reserve(kDeepStack);
+  identifierList.reserve(kDeepStack);
+  Reset();
+}
 
 int EnemyState::IndexOf(std::string_view identifier) const {
   for (size_t i = 0; i < identifierList.size(); ++i) {
