@@ -1,26 +1,21 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/skills/Summon.h"
+#include "game/spells/summon/CappedSummonBase.h"
 
 // The Bishop spell's caster: keeps up to its count of bishops wandering round the hero. While
 // fewer live than the count it read last, its cooldown runs; when it runs out it reads the
 // count again and places one bishop. Upgrades reach the living bishops. Times are in-game
 // seconds.
-class BishopBase final : public SummonBase {
+class BishopBase final : public CappedSummonBase {
  public:
   static constexpr float kReach = 3.0f;  // placement square round the hero, each way
   static constexpr const char* kHolder = "Bishops";
 
   float timeAlive = 0.0f;
-  float cooldown = 0.0f;
   int projectiles = 0;
   int extraProjectiles = 0;
   float durationMod = 1.0f;
-  float timer = 0.0f;
-  bool final = false;
-  int newAmount = 0;  // the count read at the last spawn: the cap
-  engine::Ref<engine::Transform> holder;
 
   void SetStats() override;
   void OnUpgrade(int index) override;

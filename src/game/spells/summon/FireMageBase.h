@@ -1,30 +1,25 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/skills/Summon.h"
+#include "game/spells/summon/CappedSummonBase.h"
 
 // The Fire Mage spell's caster: keeps up to its count of fire mages wandering round the hero.
 // While fewer live than the count it read last, its cooldown runs; when it runs out it reads
 // the count again and places one mage. Upgrades reach the living mages too (damage, shots,
 // burn); the final's lower damage waits for the next upgrade to reach them. Times are in-game
 // seconds.
-class FireMageBase final : public SummonBase {
+class FireMageBase final : public CappedSummonBase {
  public:
   static constexpr float kReach = 3.0f;  // placement square round the hero, each way
   static constexpr float kFinalDamage = 0.65f;  // three fireballs a shot for a little less each
   static constexpr const char* kHolder = "Fire Mages";
 
   float timeAlive = 0.0f;
-  float cooldown = 0.0f;
   float explosionSize = 2.0f;  // spell size to blast radius
   int burnApplied = 0;
   int projectiles = 1;
   int extraBurn = 0;
   int extraAttacks = 0;
-  bool final = false;
-  float timer = 0.0f;
-  int newAmount = 0;  // the count read at the last spawn: the cap
-  engine::Ref<engine::Transform> holder;
 
   void SetStats() override;
   void OnUpgrade(int index) override;

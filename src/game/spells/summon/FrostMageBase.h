@@ -1,26 +1,21 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/skills/Summon.h"
+#include "game/spells/summon/CappedSummonBase.h"
 
 // The Frost Mage spell's caster: keeps up to its count of frost mages standing near the
 // hero. While fewer live than the count it read last, its cooldown runs; when it runs out it
 // reads the count again and places one mage. Living mages keep the values they were placed
 // with. Times are in-game seconds.
-class FrostMageBase final : public SummonBase {
+class FrostMageBase final : public CappedSummonBase {
  public:
   static constexpr float kReach = 3.0f;  // placement square round the hero, each way
   static constexpr const char* kHolder = "Frost Mages";
 
   float timeAlive = 0.0f;
-  float cooldown = 0.0f;
   int chillAmount = 0;
   int extraChillAmount = 0;
   float durationMod = 1.0f;
-  bool final = false;
-  float timer = 0.0f;
-  int newAmount = 0;  // the count read at the last spawn: the cap
-  engine::Ref<engine::Transform> holder;
 
   void SetStats() override;
   void OnUpgrade(int index) override;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/skills/Summon.h"
+#include "game/spells/summon/CappedSummonBase.h"
 
 class Knight;
 
@@ -9,20 +9,15 @@ class Knight;
 // live than the count it read last, its cooldown runs; when it runs out it reads the count
 // again and places one knight (a second one half of the time with the god king). Times are
 // in-game seconds.
-class KnightBase final : public SummonBase {
+class KnightBase final : public CappedSummonBase {
  public:
   static constexpr float kReach = 3.0f;   // placement square round the hero, each way
   static constexpr float kRetry = 1.0f;   // after five points on obstacles
   static constexpr const char* kHolder = "Knights";
 
   float health = 0.0f;
-  float cooldown = 0.0f;
   float healthMod = 1.0f;
   float baseHealthMod = 1.0f;  // the hero's maximum-health multiplier when the stats were set
-  bool final = false;
-  int newAmount = 0;  // the count read at the last spawn: the cap
-  float timer = 0.0f;
-  engine::Ref<engine::Transform> holder;
 
   void SetStats() override;
   void OnUpgrade(int index) override;

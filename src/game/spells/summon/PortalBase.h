@@ -1,30 +1,25 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/skills/Summon.h"
+#include "game/spells/summon/CappedSummonBase.h"
 
 // The Portal spell's caster: keeps up to its count of portals near the hero. While fewer stand
 // than the count it read last, its cooldown runs; when it runs out it reads the count again and
 // opens one portal. Upgrades reach the living portals' demon time, bolt hits and volley size.
 // Times are in-game seconds.
-class PortalBase final : public SummonBase {
+class PortalBase final : public CappedSummonBase {
  public:
   static constexpr float kReach = 3.0f;  // placement square round the hero, each way
   static constexpr const char* kHolder = "Portals";
 
   float timeAlive = 0.0f;    // the demon's time
   float timeToSpawn = 0.0f;  // the gate's time before the demon comes out
-  float cooldown = 0.0f;
   int bounces = 0;
   int projectiles = 0;
   int health = 0;  // blows a gate withstands
   int extraTimeAlive = 0;
   int extraBounces = 0;
   int extraProjectiles = 0;
-  bool final = false;
-  float timer = 0.0f;
-  int newAmount = 0;  // the count read at the last spawn: the cap
-  engine::Ref<engine::Transform> holder;
 
   void SetStats() override;
   void OnUpgrade(int index) override;
