@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
       ->expected(4);
   cli.add_option("--skills", run.skills, "Skills the autoplay takes first whenever offered (spell or talent asset names)")
       ->delimiter(',');
+  cli.add_option("--mode", run.mode, "Play an endless run or a new player's tutorial run instead of a level (endless or tutorial)")
+      ->check(CLI::IsMember({"endless", "tutorial"}));
   std::string research;
   cli.add_option("--research", research, "Research bonuses of the run: members of its research record, key=value,...");
   cli.add_flag("--startup", run.startup, "Start as the game does, at the loading scene, then visit the base");

@@ -7,6 +7,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "game/run/autoplay/AutoplayController.h"
 #include "game/run/autoplay/RunSimulation.h"
+#include "game/run/handoff/DefaultRun.h"
+#include "game/run/handoff/GameModeData.h"
+#include "game/shell/settings/InGameSettings.h"
 #include "game/enemies/bosses/BossStats.h"
 #include "game/enemies/bosses/BossStatsData.h"
 #include "game/run/bosses/BossSpawner.h"
@@ -134,6 +137,25 @@ TEST_F(Run_Simulation, AnUnknownHeroIsReportedNotPlayed) {
   EXPECT_NE(summary.error.find("Nobody"), std::string::npos);
   EXPECT_EQ(summary.frames, 0);
   EXPECT_NE(summary.ToJson().find("\"error\":"), std::string::npos);
+}
+
+TEST_F(Run_Simulation, ATutorialRecordIsTheFirstZonesFirstLevelAtHalfStrengthAndNeverHard) {
+  InGameSettings::hardMode = true;
+  std::string error;
+  const auto record = DefaultRun::CreateTutorialRecord({}, error);
+  InGameSettings::hardMode = false;
+  ASSERT_TRUE(record) << error;
+  ASSERT_TRUE(record->levelData && record->levelData->zone && record->enemyData);
+  EXPECT_EQ(record->levelData->zone->name(), "Zone 01");
+  EXPECT_EQ(record->levelData->level, 0);
+  EXPECT_FALSE(record->levelData->isHardMode);
+  EXPECT_FLOAT_EQ(record->enemyData->healthMod, 0.5f);
+  EXPECT_FLOAT_EQ(record->enemyData->damageMod, 0.5f);
+
+  DefaultRun::Options unknown;
+  unknown.hero = "Nobody";
+  EXPECT_FALSE(DefaultRun::CreateTutorialRecord(unknown, error));
+  EXPECT_NE(error.find("Nobody"), std::string::npos);
 }
 
 TEST_F(Run_Simulation, ForcedBossesAreCheckedByNameAndListedInTheSummary) {

@@ -332,7 +332,7 @@ std::string Summary::ToJson(bool withWallTime) const {
     if (!error.empty()) json += ",\"error\":\"" + Escaped(error) + "\"";
     return json + "}";
   }
-  std::string json = "{\"hero\":\"" + Escaped(hero) + "\",\"heroLevel\":" + std::to_string(heroLevel) +
+  std::string json = "{\"hero\":\"" + Escaped(hero) + (mode.empty() ? "" : "\",\"mode\":\"" + mode) + "\",\"heroLevel\":" + std::to_string(heroLevel) +
                      ",\"heroStats\":" + HeroStatsJson(heroStats) + ",\"seed\":" + std::to_string(seed) +
                      ",\"gameTime\":" + Fixed(gameTime, 3) + ",\"level\":" + std::to_string(level) +
                      ",\"kills\":" + std::to_string(kills) + ",\"enemiesSpawned\":" + std::to_string(enemiesSpawned) +
@@ -381,7 +381,15 @@ Summary Run(const Options& options) {
   DefaultRun::Options run;
   run.hero = options.hero;
   run.research = options.research;
-  std::shared_ptr<BaseGameMode> record = DefaultRun::CreateRecord(run, summary.error);
+  summary.mode = options.mode;
+  std::shared_ptr<GameModeDataBase> record;
+  if (options.mode == "tutorial") {
+    record = DefaultRun::CreateTutorialRecord(run, summary.error);
+  } else if (options.mode == "endless") {
+    summary.error = "endless runs are not built yet";
+  } else {
+    record = DefaultRun::CreateRecord(run, summary.error);
+  }
   if (!record) return summary;
   if (options.arena && record->heroData && record->heroData->mageTowerData) {
     record->heroData->mageTowerData->colosseum = true;

@@ -38,6 +38,9 @@ struct Options {
   bool startServices = false;
   std::optional<bool> analyticsConsent;
   std::vector<std::string> skills;  // skill asset names the autoplay takes first when offered
+  // The kind of run: a normal level (empty), "endless" or "tutorial" (a new player's first
+  // run, its record as the base camp's tutorial builds it).
+  std::string mode;
   // A base visit instead of a run, `seconds` of game time long: "Base" alone is a later visit
   // (the local save, services started first); `startup` runs the loading scene before it, as
   // the game starts. `chooseOnline` answers the save-conflict panel when it opens.
@@ -122,6 +125,7 @@ struct ArenaEntry {
 
 struct Summary {
   std::string hero;
+  std::string mode;  // "endless" or "tutorial"; empty for a level (and left out of the JSON)
   // What the run took from its hero: level and the nine stat multipliers by stat name, in
   // stat order (none before the player was set up).
   int heroLevel = 0;

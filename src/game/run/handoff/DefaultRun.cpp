@@ -33,27 +33,54 @@ std::string CheckHero(const std::string& hero) {
   return "no hero '" + hero + "' in '" + (std::filesystem::path(engine::Resources::Root()) / Character::kFolder).string() + "'";
 }
 
+namespace {
+
+// The hero and level parts every record made here shares; false with the reason in `error`.
+bool MakeParts(const Options& options, std::shared_ptr<WTG_HeroData>& heroData,
+               std::shared_ptr<WTG_LevelData>& levelData, std::string& error) {
+  std::shared_ptr<Character> hero = Character::Instantiate(options.hero);
+  if (!hero) {
+    error = CheckHero(options.hero);
+    return false;
+  }
+  hero->SetCharacterSaveData(std::make_shared<CharacterSaveData>(hero->name()), true);
+  const ZoneData* zone = engine::Resources::Load<ZoneData>(options.zone);
+  if (!zone) {
+    error = "no zone '" + options.zone + "'";
+    return false;
+  }
+  heroData = std::make_shared<WTG_HeroData>(hero, 1.0f, 1.0f, 1.0f, 1.0f, std::vector<std::shared_ptr<Quest>>{},
+                                            std::make_shared<MageTowerInGameData>(options.research),
+                                            std::make_shared<PrestiegeData>());
+  levelData = std::make_shared<WTG_LevelData>(1.0f, zone, options.level, std::make_shared<WorldProgressData>(), false,
+                                              0, InGameSettings::hardMode);
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<BaseGameMode> CreateRecord(const Options& options, std::string& error) {
   try {
-    std::shared_ptr<Character> hero = Character::Instantiate(options.hero);
-    if (!hero) {
-      error = CheckHero(options.hero);
-      return nullptr;
-    }
-    hero->SetCharacterSaveData(std::make_shared<CharacterSaveData>(hero->name()), true);
-    const ZoneData* zone = engine::Resources::Load<ZoneData>(options.zone);
-    if (!zone) {
-      error = "no zone '" + options.zone + "'";
-      return nullptr;
-    }
-    auto heroData = std::make_shared<WTG_HeroData>(hero, 1.0f, 1.0f, 1.0f, 1.0f, std::vector<std::shared_ptr<Quest>>{},
-                                                   std::make_shared<MageTowerInGameData>(options.research),
-                                                   std::make_shared<PrestiegeData>());
-    auto levelData = std::make_shared<WTG_LevelData>(1.0f, zone, options.level, std::make_shared<WorldProgressData>(),
-                                                     false, 0, InGameSettings::hardMode);
+    std::shared_ptr<WTG_HeroData> heroData;
+    std::shared_ptr<WTG_LevelData> levelData;
+    if (!MakeParts(options, heroData, levelData, error)) return nullptr;
     const float difficulty = 1.0f + 0.1f * static_cast<float>(heroData->talentData->NumberOfActiveTalents());
     auto enemyData = std::make_shared<WTG_EnemyData>(difficulty, 1.0f);
     return std::make_shared<BaseGameMode>(heroData, levelData, enemyData);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return nullptr;
+  }
+}
+
+std::shared_ptr<TutorialGameMode> CreateTutorialRecord(const Options& options, std::string& error) {
+  try {
+    std::shared_ptr<WTG_HeroData> heroData;
+    std::shared_ptr<WTG_LevelData> levelData;
+    if (!MakeParts(options, heroData, levelData, error)) return nullptr;
+    // The tutorial is never a hard level, whatever the setting says.
+    levelData->isHardMode = false;
+    return std::make_shared<TutorialGameMode>(heroData, levelData, std::make_shared<WTG_EnemyData>(0.5f, 1.0f));
   } catch (const std::exception& e) {
     error = e.what();
     return nullptr;

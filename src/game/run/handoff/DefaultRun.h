@@ -6,6 +6,7 @@
 
 class BaseGameMode;
 class GameModeDataBase;
+class TutorialGameMode;
 
 // A normal level started without the world map: what the map's level panel would hand a
 // run for a fresh hero with no base camp bonuses, research, prestige or quests. The
@@ -24,6 +25,11 @@ std::string CheckHero(const std::string& hero);
 
 // The record, or null with the reason in `error` (an unknown hero or zone, a broken asset).
 std::shared_ptr<BaseGameMode> CreateRecord(const Options& options, std::string& error);
+
+// A new player's first run as the base camp's tutorial starts it: the hero with every
+// multiplier 1, level 0 of `options.zone`, enemies at half health and half damage (factors
+// 0.5 and 1). Null with the reason in `error`, as CreateRecord.
+std::shared_ptr<TutorialGameMode> CreateTutorialRecord(const Options& options, std::string& error);
 
 // Hands the record to a new carrier and starts loading the run from a launcher object in
 // the current scene (which the load then unloads). The run starts a few frames later.
