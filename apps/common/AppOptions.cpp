@@ -90,6 +90,8 @@ void AddCommonOptions(CLI::App& cli, CommonOptions& o, bool withScene) {
                  "Folder for save files and service data (headless without it: a fresh temporary folder, removed at exit)");
   if (withScene) cli.add_option("--scene", o.scene, "Scene to start in");
   cli.add_option("--asset-dir", o.assetDir, "Folder of the data assets");
+  cli.add_flag("--autoplay", o.autoplay,
+               "Let the autoplay play: the base camp, and a run in the window (runs without one always are)");
 }
 
 std::optional<int> Parse(CLI::App& cli, int argc, char** argv, CommonOptions& options) {

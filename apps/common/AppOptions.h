@@ -18,6 +18,7 @@ struct CommonOptions {
   std::string dataDir;
   std::string scene;
   std::string assetDir;
+  bool autoplay = false;  // the autoplay plays: the run in the window, and the base camp
 };
 
 // `withScene` false leaves --scene out (the simulation always plays a normal level).

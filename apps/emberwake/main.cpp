@@ -27,6 +27,7 @@
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/scenes/RunScenes.h"
 #include "game/base/BaseScenes.h"
+#include "game/run/autoplay/BasePlayer.h"
 #include "game/run/autoplay/RunSimulation.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "game/shell/analytics/AnalyticsCollection.h"
@@ -97,9 +98,7 @@ int main(int argc, char** argv) {
   std::string screenshot;
   std::string sizeText;
   std::string hero = "Bob";
-  bool autoplay = false;
   cli.add_option("--hero", hero, "Hero who runs (default Bob)");
-  cli.add_flag("--autoplay", autoplay, "Let the autoplay play (always on when headless)");
   cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
   cli.add_option("--size", sizeText, "Window size (headless: the virtual screen), e.g. 1280x720")
       ->check([](const std::string& s) {
@@ -182,7 +181,7 @@ int main(int argc, char** argv) {
 
   // Before the first frame, so links, the clipboard and the consent form work from it on.
   platform::Services::Install(window ? app::MakeWindowServices() : platform::MakeLocalServices());
-  const bool autoplays = autoplay || !window;
+  const bool autoplays = options.autoplay || !window;
   if (autoplays && !record) Autoplay::Attach();
   // The loading scene starts the services itself; a run or a visit started directly starts
   // them as it would have, and begins once they have answered.
@@ -198,6 +197,7 @@ int main(int argc, char** argv) {
   bool playsFirstRun = false;
   int frame = 0;
   FramePacer pacer;
+  RunSimulation::BasePlayer basePlayer;
   while (!engine::Engine::quitRequested() && !stopRequested && (options.frames < 0 || frame < options.frames)) {
     bool connected = false;
     if (!started && ApplicationStatus::ApplicationDoneInitializing(connected)) {
@@ -221,6 +221,7 @@ int main(int argc, char** argv) {
     }
     engine::Engine::Tick(dt);
     ++frame;
+    if (options.autoplay && BaseHasItsSave()) basePlayer.Step();
     // Some drivers claim vsync and do not wait; the frame-rate cap holds either way.
     if (window && engine::Application::targetFrameRate() > 0) pacer.WaitForNextFrame(engine::Application::targetFrameRate());
     if (!window && frame % 600 == 0) std::printf("frame %d  game time %.1f s\n", frame, TimeManager::GetGameTime());

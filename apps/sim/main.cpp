@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
   auto* awayOption = cli.add_option("--away", away, "Start this many seconds after the last save in --data-dir")
                          ->check(CLI::Range(0.0, 3.0e9));
   awayOption->excludes(nowOption);
+  auto* daysOption = cli.add_option("--days", run.days, "With --scene Base --autoplay: this many daily visits, the clock a day on between them")
+                         ->check(CLI::Range(1, 3650));
   if (auto code = app::Parse(cli, argc, argv, options)) return *code;
   if (!options.scene.empty() && options.scene != "Base") {
     return app::BadOption(cli, "--scene", "the simulation plays a run, or visits 'Base'");
@@ -65,6 +67,12 @@ int main(int argc, char** argv) {
   if ((nowOption->count() || awayOption->count()) && !(options.scene == "Base" || run.startup)) {
     return app::BadOption(cli, nowOption->count() ? "--now" : "--away", "sets the clock of a base visit (--scene Base or --startup)");
   }
+  if (daysOption->count() && !(options.scene == "Base" && options.autoplay)) {
+    return app::BadOption(cli, "--days", "plays daily visits of the autoplay: give --scene Base --autoplay too");
+  }
+  // A day's visit is short unless --seconds says otherwise.
+  if (daysOption->count() && !cli.count("--seconds")) run.seconds = RunSimulation::kDailyVisitSeconds;
+  run.autoplay = options.autoplay;
   if (nowOption->count()) {
     run.now = SaveClock::Parse(now);
     if (!run.now) return app::BadOption(cli, "--now", "'" + now + "' is no ISO 8601 time such as 2024-05-02T08:00:00Z");

@@ -85,10 +85,10 @@ TEST(App_BadOptions, HelpListsOnlyWhatTheSimulationTakes) {
   const Outcome o = Launch(dir, EMBER_SIM_EXE, "--help");
   EXPECT_EQ(o.status, 0);
   for (const char* option : {"--seconds", "--hero", "--seed", "--frames", "--offline", "--consent", "--scene", "--startup",
-                             "--cloud-fault", "--choose"}) {
+                             "--cloud-fault", "--choose", "--autoplay", "--days"}) {
     EXPECT_NE(o.out.find(option), std::string::npos) << option;
   }
-  for (const char* windowOnly : {"--screenshot", "--size", "--autoplay"}) {
+  for (const char* windowOnly : {"--screenshot", "--size"}) {
     EXPECT_EQ(o.out.find(windowOnly), std::string::npos) << windowOnly;
   }
   fs::remove_all(dir);

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Launch.h"
 #include "support/EngineTest.h"
@@ -15,7 +17,7 @@ namespace fs = std::filesystem;
 using apptest::Launch;
 using apptest::Outcome;
 
-class App_BaseVisit : public ::testing::Test {
+class App_BaseVisitBase : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = engine::testing::UniqueTempDir("basevisit");
@@ -34,6 +36,7 @@ class App_BaseVisit : public ::testing::Test {
 
   fs::path dir;
 };
+class App_BaseVisit : public App_BaseVisitBase {};
 
 TEST_F(App_BaseVisit, AnEmptyFolderStartsANewBaseAndTheSameClockPrintsTheSameLine) {
   const Outcome first = Visit("a", "--seconds 5 --now 2024-05-02T08:00:00Z");
@@ -104,6 +107,53 @@ TEST_F(App_BaseVisit, TheClockOptionsAreCheckedBeforeAnythingRuns) {
   const Outcome run = Launch(dir, EMBER_SIM_EXE, "--seconds 1 --now 2024-05-02T08:00:00Z");
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.err.find("sets the clock of a base visit"), std::string::npos) << run.err;
+}
+
+}  // namespace
+
+namespace {
+
+// Daily visits of the autoplay: one summary entry a day, the same for the same seed.
+class App_BaseDays : public App_BaseVisitBase {};
+
+TEST_F(App_BaseDays, TheCampGrowsDayByDayAndTheSameSeedPrintsTheSameDays) {
+  const Outcome first = Visit("a", "--autoplay --days 7");
+  ASSERT_EQ(first.status, 0) << first.err;
+  const std::string days = first.out.substr(first.out.find(R"("days":)"));
+  ASSERT_NE(days.find(R"("days":[{"castleLevel":)"), std::string::npos) << first.out;
+  // Seven entries, the castle never falling back and at 2 by the last day, every visit busy.
+  std::vector<int> levels;
+  for (size_t at = days.find(R"({"castleLevel":)"); at != std::string::npos; at = days.find(R"({"castleLevel":)", at + 1)) {
+    levels.push_back(std::stoi(days.substr(at + 15)));
+  }
+  ASSERT_EQ(levels.size(), 7u) << days;
+  EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end())) << days;
+  EXPECT_EQ(levels.back(), 2) << days;
+  EXPECT_EQ(days.find(R"("actions":[])"), std::string::npos) << "no visit finds nothing to do: " << days;
+
+  const Outcome second = Visit("b", "--autoplay --days 7");
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(Base(second), Base(first));
+}
+
+TEST_F(App_BaseDays, DaysAreDailyVisitsOfTheAutoplayOnly) {
+  for (const char* args : {"--days 2", "--autoplay --days 0"}) {
+    const Outcome o = Launch(dir, EMBER_SIM_EXE, std::string("--scene Base --data-dir '") + (dir / "x").string() + "' " + args);
+    EXPECT_EQ(o.status, 2) << args;
+    EXPECT_NE(o.err.find("--days"), std::string::npos) << args << ": " << o.err;
+  }
+  const Outcome run = Launch(dir, EMBER_SIM_EXE, "--autoplay --days 2");
+  EXPECT_EQ(run.status, 2);
+}
+
+// The window's game played headless by the autoplay: a new camp gets its lumber mill.
+TEST_F(App_BaseDays, TheHeadlessGamesAutoplayPlacesALumberMillInANewCamp) {
+  const Outcome o = Launch(dir, EMBER_GAME_EXE, "--headless --scene Base --autoplay --frames 600 --data-dir '" + (dir / "g").string() + "'");
+  ASSERT_EQ(o.status, 0) << o.err;
+  const std::string camp = apptest::Slurp(dir / "g" / "newBuilding.json");
+  const size_t mill = camp.find(R"("staticDataName": "Lumber Mill")");
+  ASSERT_NE(mill, std::string::npos) << camp;
+  EXPECT_NE(camp.find(R"("constructionPhase": 2)", mill), std::string::npos) << "finished for free and tapped: " << camp;
 }
 
 }  // namespace

@@ -40,13 +40,16 @@ class App_HeroVisit : public ::testing::Test {
 };
 
 TEST_F(App_HeroVisit, ThirtySixHoursAwaySpendTheActiveBoostAndHalfTheNext) {
-  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --seed 3 --seconds 5 --away 129600 --data-dir '" +
+  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --autoplay --seed 3 --seconds 5 --away 129600 --data-dir '" +
                                                    (dir / "save").string() + "'");
   ASSERT_EQ(o.status, 0) << o.err;
+  // The castle's level the autoplay completed queues its day of tier-0 Power behind.
   EXPECT_EQ(Member(o.out, R"("boosts":)", ']'),
             R"("boosts":[{"kind":"Power","tier":1,"amount":1.5,"hoursLeft":12},)"
+            R"({"kind":"Power","tier":0,"amount":1.25,"hoursLeft":24},)"
             R"({"kind":"Research","tier":0,"amount":2,"hoursLeft":12}])")
       << o.out;
+  EXPECT_NE(o.out.find(R"("castleLevel":1)"), std::string::npos) << o.out;
   EXPECT_EQ(Member(o.out, R"({"name":"Bob")", '}'),
             R"({"name":"Bob","unlocked":true,"current":true,"level":4,"threat":3,"talents":3,)"
             R"("rings":["Heroic Ring of Embers","Minor Ring of the Oak"]})")
@@ -69,7 +72,7 @@ TEST_F(App_HeroVisit, TheAutoplayOpensWaitingChestsAndCombinesThreeOfAKind) {
              R"({"StaticId": "ring_gale", "tier": 1, "amountDistributions": [0.8, 0.2]}],)"
              R"( "chests": [0, 0, 1]})";
   }
-  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --seed 3 --seconds 20 --data-dir '" +
+  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --autoplay --seed 3 --seconds 20 --data-dir '" +
                                                    (dir / "save").string() + "'");
   ASSERT_EQ(o.status, 0) << o.err;
   EXPECT_NE(o.out.find(R"("chests":[0,0,0])"), std::string::npos) << "the epic chest was opened: " << o.out;
@@ -96,7 +99,7 @@ TEST_F(App_HeroVisit, TheAutoplaySpendsFreePointsAndWearsTheRings) {
   std::ofstream(dir / "save" / "newItem.json")
       << R"({"allItems": [{"StaticId": "ring_gale", "tier": 1, "amountDistributions": [0.6, 0.4]},)"
          R"({"StaticId": "ring_oak", "tier": 0, "amountDistributions": [0.7, 0.3]}], "chests": [0, 0, 0]})";
-  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --seed 3 --seconds 5 --data-dir '" +
+  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --autoplay --seed 3 --seconds 5 --data-dir '" +
                                                    (dir / "save").string() + "'");
   ASSERT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(Member(o.out, R"({"name":"Bob")", '}'),

@@ -33,10 +33,14 @@ std::vector<Item> ThreeOfAKind() {
   return {};
 }
 
-bool PlayChests(ChestPageManager& page) {
+bool PlayChests(BasePlayer& player) {
+  ChestPageManager* chests = ChestPageManager::inst.get();
+  if (!chests) return false;
+  ChestPageManager& page = *chests;
   if (!Active(page.all)) {
     if (!Active(page.button)) return false;
     page.Show();
+    player.Did("open the chests");
     return true;
   }
   if (page.loot && page.loot->gameObject().activeSelf()) {
@@ -84,7 +88,10 @@ bool HasEmptySlot(const Character& hero) {
 
 // The hero of the next runs spends its free talent points and fills its empty ring slots,
 // all through the hero page, in one frame.
-bool PlayHero(Base::HeroPageManager& page) {
+bool PlayHero(BasePlayer& player) {
+  Base::HeroPageManager* heroes = Base::HeroPageManager::inst.get();
+  if (!heroes) return false;
+  Base::HeroPageManager& page = *heroes;
   std::shared_ptr<Character> hero = Base::HeroDataManager::CurrentCharacter();
   Base::TalentPage* tree = page.talentPage.get();
   Base::HeroPageInventory* picker = page.heroPageInventory.get();
@@ -102,6 +109,7 @@ bool PlayHero(Base::HeroPageManager& page) {
   while (CharacterTalent* pick = NextPick(*tree, *hero)) {
     tree->ShowTalentInfo(*pick);
     tree->info->OnClick();
+    player.Did("pick a talent");
     acted = true;
   }
   tree->Close();
@@ -111,28 +119,37 @@ bool PlayHero(Base::HeroPageManager& page) {
     const Item ring = *best;
     page.ClickItemSlot(static_cast<int>(slot));
     picker->EquipItem(ring);
+    player.Did("wear " + ring.GetName());
     acted = true;
   }
   page.Close();
   return acted;
 }
 
-}  // namespace
-
-bool BasePlayer::Step() {
-  if (ChestPageManager* page = ChestPageManager::inst.get(); page && PlayChests(*page)) return true;
+bool CombineRings(BasePlayer& player) {
   RingCombineManager* combiner = RingCombineManager::inst.get();
   const std::vector<Item> three = combiner ? ThreeOfAKind() : std::vector<Item>{};
-  if (three.empty()) {
-    Base::HeroPageManager* heroes = Base::HeroPageManager::inst.get();
-    return heroes && PlayHero(*heroes);
-  }
+  if (three.empty()) return false;
   RingCombineManager::Show();
   for (int slot = 0; slot < RingCombineManager::kInputs; ++slot) combiner->SelectRing(three[static_cast<size_t>(slot)], slot);
   combiner->ClickButton();
   combiner->HideAcquriedItem();
   combiner->Close();
+  player.Did("combine three " + three.front().GetName());
   return true;
+}
+
+}  // namespace
+
+BasePlayer::BasePlayer() : moves_{PlayChests, CombineRings, PlayHero} {
+  for (Move& m : CampMoves()) moves_.push_back(std::move(m));
+}
+
+bool BasePlayer::Step() {
+  for (const Move& move : moves_) {
+    if (move(*this)) return true;
+  }
+  return false;
 }
 
 }  // namespace RunSimulation

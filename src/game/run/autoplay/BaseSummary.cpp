@@ -26,6 +26,19 @@ std::string List(const std::vector<T>& items, F item) {
 constexpr const char* kCastle = "T_Castle";
 constexpr const char* kStorage = "T_Storage";
 
+std::string BuildingJson(const BaseSummary::Building& b) {
+  return "{\"kind\":\"" + Escaped(b.kind) + "\",\"level\":" + std::to_string(b.level) + ",\"phase\":" + std::to_string(b.phase) +
+         ",\"tile\":" + std::to_string(b.tile) + (b.producer ? ",\"stored\":" + Short(b.stored) : std::string()) + "}";
+}
+
+std::string Quoted(const std::string& s) { return "\"" + Escaped(s) + "\""; }
+
+std::string Amounts(const std::array<double, 5>& amounts) {
+  std::string out = "[";
+  for (size_t i = 0; i < amounts.size(); ++i) out += (i ? "," : "") + Short(amounts[i]);
+  return out + "]";
+}
+
 const Base::B_StaticData* KindOf(const std::string& name) {
   return engine::Resources::Load<Base::B_StaticData>(std::string(Base::AllBuildingDataManager::kFolder) + "/" + name);
 }
@@ -81,14 +94,9 @@ BaseSummary BaseSummary::FromSave(const Base::SaveFile& record) {
 }
 
 std::string BaseSummary::ToJson() const {
-  std::string json = "{\"resources\":[";
-  for (size_t i = 0; i < resources.size(); ++i) json += (i ? "," : "") + Short(resources[i]);
-  json += "],\"coins\":" + std::to_string(coins);
-  json += ",\"buildings\":" + List(buildings, [](const Building& b) {
-            return "{\"kind\":\"" + Escaped(b.kind) + "\",\"level\":" + std::to_string(b.level) +
-                   ",\"phase\":" + std::to_string(b.phase) + ",\"tile\":" + std::to_string(b.tile) +
-                   (b.producer ? ",\"stored\":" + Short(b.stored) : std::string()) + "}";
-          });
+  std::string json = "{\"resources\":" + Amounts(resources);
+  json += ",\"coins\":" + std::to_string(coins);
+  json += ",\"buildings\":" + List(buildings, BuildingJson);
   json += ",\"unlockedTiles\":" + List(unlockedTiles, [](int t) { return std::to_string(t); });
   json += ",\"saveVersion\":" + std::to_string(saveVersion);
   json += ",\"heroes\":" + List(heroes, [](const Hero& h) {
@@ -108,7 +116,13 @@ std::string BaseSummary::ToJson() const {
   };
   json += ",\"inventory\":" + counts(inventory) + ",\"chests\":" + counts(chests);
   json += ",\"castleLevel\":" + std::to_string(castleLevel) + ",\"storageCap\":" + Short(storageCap);
-  json += ",\"offeredKinds\":" + List(offeredKinds, [](const std::string& k) { return "\"" + Escaped(k) + "\""; });
+  json += ",\"offeredKinds\":" + List(offeredKinds, Quoted);
+  if (!days.empty()) {
+    json += ",\"days\":" + List(days, [](const Day& d) {
+              return "{\"castleLevel\":" + std::to_string(d.castleLevel) + ",\"buildings\":" + List(d.buildings, BuildingJson) +
+                     ",\"resources\":" + Amounts(d.resources) + ",\"actions\":" + List(d.actions, Quoted) + "}";
+            });
+  }
   return json + "}";
 }
 

@@ -50,6 +50,15 @@ struct BaseSummary {
   double storageCap = 0;                  // what each producer may hold
   std::vector<std::string> offeredKinds;  // the building shop's kinds, in unlock order
 
+  // One daily visit of several: what it left and what the autoplay did in it.
+  struct Day {
+    int castleLevel = 0;
+    std::vector<Building> buildings;
+    std::array<double, 5> resources{};
+    std::vector<std::string> actions;  // in order
+  };
+  std::vector<Day> days;  // empty for a single visit
+
   static BaseSummary FromSave(const Base::SaveFile& record);
   std::string ToJson() const;
 };

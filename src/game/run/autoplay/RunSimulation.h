@@ -18,6 +18,9 @@
 // and points the asset loader at the assets first.
 namespace RunSimulation {
 
+// The length of each daily visit when none is asked for.
+inline constexpr double kDailyVisitSeconds = 120.0;
+
 struct Options {
   std::string hero = "Bob";
   uint64_t seed = 0;
@@ -51,6 +54,10 @@ struct Options {
   // time: `now`, or `away` seconds after the last save in the data folder; else the real one.
   std::optional<SaveClock::TimePoint> now;
   std::optional<double> away;
+  // The autoplay plays the visit (`BasePlayer`); without it the base is only open. With
+  // `days` above 0: that many visits, each starting a day after the one before.
+  bool autoplay = false;
+  int days = 0;
 
   bool visit() const { return startup || scene == "Base"; }
 };

@@ -1,5 +1,6 @@
 // A base visit in the simulation: the start-up of the loading scene or a later visit, the
 // base open for a while, then left.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace RunSimulation {
 namespace {
 
 constexpr double kLongestStart = 120.0;  // real seconds from the loading scene to its hand-over
+constexpr double kDay = 86400.0;
 
 const char* RecordName(LoadingScreen::Record r) {
   switch (r) {
@@ -55,8 +57,15 @@ class VisitClock {
         return false;
       }
     }
+    // Daily visits need a first day to count from.
+    if (!start_ && o.days > 0) start_ = SaveClock::UtcNow();
     Sync();
     return true;
+  }
+  // The next visit starts a day after this one began.
+  void NextDay() {
+    if (start_) start_ = *start_ + SaveClock::FromSeconds(kDay);
+    Sync();
   }
   void Sync() const {
     if (start_) SaveClock::SetNow(*start_ + SaveClock::FromSeconds(engine::Time::timeAsDouble()));
@@ -142,34 +151,56 @@ Summary Visit(const Options& o) {
     return summary;
   };
   if (!clock.Start(o, summary.error)) return finish();
-  if (o.startup) {
-    if (!StartUp(o, clock, startup, summary.error, frames)) return finish();
-  } else {
-    frames = StartServices(o.frameDelta);
-    clock.Sync();
-    ApplicationStatus::SetFirstLoadIn();
-    SceneLoader::LoadScene(SceneLoader::Scenes::Base);
-  }
-  // A returning player's consent comes with the save; a given one replaces it, as the
-  // settings page's switch would.
-  bool consentGiven = !o.analyticsConsent || (o.startup && startup.newPlayer);
-  const double end = engine::Time::timeAsDouble() + o.seconds;
   BasePlayer basePlayer;
-  const int64_t budget = o.maxFrames >= 0 ? o.maxFrames : frames + static_cast<int64_t>(std::ceil(o.seconds / o.frameDelta)) * 2 + 600;
-  for (; frames < budget && engine::Time::timeAsDouble() < end; ++frames) {
-    engine::Engine::Tick(o.frameDelta);
-    clock.Sync();
-    const Base::DataPersistanceManager* orchestrator = Base::DataPersistanceManager::instance.get();
-    if (orchestrator && orchestrator->hasInitialized()) basePlayer.Step();
-    if (!consentGiven && orchestrator && orchestrator->hasInitialized()) {
-      PrivacyManager::SetAnalyticsConsent(*o.analyticsConsent);
-      consentGiven = true;
+  std::vector<BaseSummary::Day> days;
+  for (int day = 0; day < std::max(o.days, 1); ++day) {
+    if (day > 0) {
+      // A later visit of a new process: the services start again, the clock a day on.
+      engine::Engine::Reset();
+      ApplicationStatus::Reset();
+      FirebaseManager::Reset();
+      clock.NextDay();
+      frames += StartServices(o.frameDelta);
+      clock.Sync();
+      ApplicationStatus::SetFirstLoadIn();
+      SceneLoader::LoadScene(SceneLoader::Scenes::Base);
+    } else if (o.startup) {
+      if (!StartUp(o, clock, startup, summary.error, frames)) return finish();
+    } else {
+      frames = StartServices(o.frameDelta);
+      clock.Sync();
+      ApplicationStatus::SetFirstLoadIn();
+      SceneLoader::LoadScene(SceneLoader::Scenes::Base);
     }
+    // A returning player's consent comes with the save; a given one replaces it, as the
+    // settings page's switch would.
+    bool consentGiven = !o.analyticsConsent || (o.startup && startup.newPlayer) || day > 0;
+    const double end = engine::Time::timeAsDouble() + o.seconds;
+    const int64_t budget =
+        o.maxFrames >= 0 ? o.maxFrames : frames + static_cast<int64_t>(std::ceil(o.seconds / o.frameDelta)) * 2 + 600;
+    for (; frames < budget && engine::Time::timeAsDouble() < end; ++frames) {
+      engine::Engine::Tick(o.frameDelta);
+      clock.Sync();
+      const Base::DataPersistanceManager* orchestrator = Base::DataPersistanceManager::instance.get();
+      const bool loaded = orchestrator && orchestrator->hasInitialized();
+      if (loaded && o.autoplay) basePlayer.Step();
+      if (!consentGiven && loaded) {
+        PrivacyManager::SetAnalyticsConsent(*o.analyticsConsent);
+        consentGiven = true;
+      }
+    }
+    if (day == 0) startup.loadingSceneKept = engine::SceneManager::GetSceneByName(engine::EnumName(SceneLoader::Scenes::Loading));
+    LeaveScenes(o.frameDelta);
+    // The base saved on its way out; what it kept is what counts.
+    if (std::unique_ptr<Base::SaveFile> kept = SaveFileCollector::LoadLocal()) {
+      summary.base = BaseSummary::FromSave(*kept);
+      if (o.days > 0) {
+        days.push_back({summary.base->castleLevel, summary.base->buildings, summary.base->resources, basePlayer.actions()});
+      }
+    }
+    basePlayer.ClearActions();
   }
-  startup.loadingSceneKept = engine::SceneManager::GetSceneByName(engine::EnumName(SceneLoader::Scenes::Loading));
-  LeaveScenes(o.frameDelta);
-  // The base saved on its way out; what it kept is what counts.
-  if (std::unique_ptr<Base::SaveFile> kept = SaveFileCollector::LoadLocal()) summary.base = BaseSummary::FromSave(*kept);
+  if (summary.base) summary.base->days = std::move(days);
   return finish();
 }
 
