@@ -21,7 +21,6 @@
 #include "game/run/effects/DamageTextSpawner.h"
 #include "game/run/audio/InGameAudioManager.h"
 #include "game/run/effects/ParticleSpawnManager.h"
-#include "game/run/standins/SpellSystemQueries.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SkillData.h"

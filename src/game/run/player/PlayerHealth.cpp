@@ -22,7 +22,7 @@
 #include "game/skills/NeutralManager.h"
 #include "game/skills/setbonus/SetBonusElements.h"
 #include "game/run/popups/RespawnScreen.h"
-#include "game/run/standins/SpellSystemQueries.h"
+#include "game/run/herokit/holy/HolyShield.h"
 #include "game/skills/talents/HolyTalent.h"
 #include "game/shell/settings/InGameSettings.h"
 #include "game/spells/arcane/ArcaneTalent.h"

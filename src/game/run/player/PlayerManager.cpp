@@ -19,7 +19,6 @@
 #include "game/run/player/PlayerHealth.h"
 #include "game/run/player/PlayerStaticData.h"
 #include "game/skills/NeutralManager.h"
-#include "game/run/standins/SpellSystemQueries.h"
 
 static_assert(PlayerManager::kHeroStats == static_cast<size_t>(ItemStatTypes::TOTAL));
 

@@ -21,6 +21,8 @@
 #include "game/run/effects/ParticleSpawnManager.h"
 #include "game/run/clock/TimeScaleManager.h"
 #include "game/run/herokit/CharacterTalentInitializer.h"
+#include "game/run/herokit/holy/HolyKitTemplates.h"
+#include "game/run/herokit/lysander/LysanderTemplates.h"
 #include "game/run/hud/RunHud.h"
 #include "game/run/layers/RunLayers.h"
 #include "game/run/pickups/PickupTemplates.h"
@@ -236,6 +238,8 @@ void Register() {
   Cavalry::Register();  // the general set bonus's rider
   SuppresiveFire::Register();  // the physical talent's falling arrow
   TalentTemplates::Register();
+  HolyKitTemplates::Register();  // Bosse's shield and consecrated ground
+  LysanderTemplates::Register();
   SceneManager::RegisterScene(std::string(SceneLoader::kGame), BuildGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kBaseGame), BuildBaseGame);
   SceneManager::RegisterScene(std::string(SceneLoader::kGameTutorial), BuildGameTutorial);
