@@ -58,7 +58,7 @@ void BuildController(GameObject& go) {
 
 void BuildAngelFlash(GameObject& go) {
   auto& sr = go.AddComponent<SpriteRenderer>();
-  sr.SetSprite("Effects/AngelFlash");
+  sr.SetSprite("Spells/AngelFlash");
   sr.SetSortingLayerName("över units");
 }
 

@@ -7,7 +7,7 @@
 namespace LysanderTemplates {
 
 inline constexpr std::string_view kController = "Heroes/Lysander Controller";
-inline constexpr std::string_view kAngelFlash = "Effects/Angel Flash";
+inline constexpr std::string_view kAngelFlash = "Spells/Angel Flash";
 inline constexpr std::string_view kNormalLook = "Heroes/Lysander";
 inline constexpr std::string_view kAngelLook = "Heroes/LysanderAngel";
 inline constexpr const char* kWaveOfLight = "Skills/Spells/Wave of Light";
