@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/assets/AssetError.h"
@@ -10,6 +11,8 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Sprite.h"
 #include "game/heroes/Character.h"
+#include "game/run/endless/Augment.h"
+#include "game/run/endless/EndlessEffects.h"
 #include "support/EngineTest.h"
 #include "RunFixture.h"
 
@@ -50,6 +53,22 @@ TEST_F(Run_Content, TheRunsAssetsLoadCleanly) {
   for (const auto& e : log().entries()) ADD_FAILURE() << e.message;
 }
 
+// Each endless choice draws three distinct cards from its folder, and a card must do what it says.
+TEST_F(Run_Content, TheEndlessChoicesHoldEnoughCardsAndEachDoesSomething) {
+  std::set<std::string> augments, curses;
+  for (const Augment* a : engine::Resources::LoadAll<Augment>(Augment::kFolder)) {
+    augments.insert(a->name());
+    EXPECT_NE(EndlessEffects::AugmentOperation(a->onPick), &EndlessEffects::NoEffect) << a->name();
+  }
+  for (const Curse* c : engine::Resources::LoadAll<Curse>(Curse::kFolder)) {
+    curses.insert(c->name());
+    EXPECT_NE(EndlessEffects::CurseOperation(c->onPick), &EndlessEffects::NoEffect) << c->name();
+  }
+  EXPECT_EQ(augments, (std::set<std::string>{"Burning Coals", "Homeschooling", "The Jock", "Vacuum", "Pheromones"}));
+  EXPECT_EQ(curses, (std::set<std::string>{"Sharpened Weapons", "Mithril Corps", "Battle Hardened"}));
+  for (const auto& e : log().entries()) ADD_FAILURE() << e.message;
+}
+
 TEST_F(Run_Content, ABadValueIsALoadErrorNamingFileAndMember) {
   struct Case {
     const char* path;
@@ -57,6 +76,10 @@ TEST_F(Run_Content, ABadValueIsALoadErrorNamingFileAndMember) {
     const char* member;
   };
   const Case cases[] = {
+      {"Augments/Teleport", R"({"type": "Augment", "description": "Away.", "onPick": "Teleport"})", "onPick"},
+      {"Augments/Blank", R"({"type": "Augment", "description": "", "onPick": "Vacuum"})", "description"},
+      {"Curses/Blind", R"({"type": "Curse", "description": "Dark.", "icon": "Curses/Nothing", "onPick": "MithrilCorps"})", "icon"},
+      {"Curses/Kind", R"({"type": "Curse", "description": "Jocks.", "icon": "UI/Skull", "onPick": "TheJock"})", "onPick"},
       {"Run/Player", R"({"type": "PlayerTemplateData", "moveSpeed": 0})", "moveSpeed"},
       {"Run/Player", R"({"type": "PlayerTemplateData", "vignetteColors": ["#000000", "#FF0000"]})", "vignetteColors"},
       {"Run/Pickups/Magnet", R"({"type": "PickupTemplateData", "sprite": "x", "radius": -1})", "radius"},

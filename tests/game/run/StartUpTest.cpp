@@ -13,6 +13,7 @@
 #include "game/run/handoff/WorldToGameData.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "game/run/bosses/BossSpawner.h"
+#include "game/run/endless/EndlessChoice.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
 #include "game/run/standins/InGameTutorialManager.h"
 #include "game/run/research/InGameMageTowerManager.h"
@@ -220,10 +221,16 @@ TEST_F(Run_StartUp, AnEndlessRunDrawsAWorldAndTellsTheLevelsListeners) {
   const auto* desert = engine::Resources::Load<WorldData>("WorldData/Desert");
   Load(std::make_shared<EndlessGameMode>(base->heroData, 1.3f, std::vector{plains, desert}));
   EXPECT_EQ(loaded, (std::vector<std::string>{"Launcher", "Endless", "Game"}));
-  EXPECT_EQ(UpgradeManager::GetAllAquiredSpells().size(), 1u) << "the start spell was taken";
   EXPECT_FLOAT_EQ(PlayerStaticData::inst->experience->LIN, 19.0f);
   const int world = InGameLevelData::WorldNumber();
   EXPECT_TRUE(world == plains->worldNumber || world == desert->worldNumber);
+  // The start spell comes once an augment is chosen and its panel has gone.
+  EXPECT_TRUE(UpgradeManager::GetAllAquiredSpells().empty());
+  EndlessAugmentChoose& augments = *EndlessGameModeManager::inst->augmentChooser;
+  StepSeconds(0.6);
+  augments.buttons[0]->Click();
+  StepSeconds(0.6);
+  EXPECT_EQ(UpgradeManager::GetAllAquiredSpells().size(), 1u) << "the start spell was taken";
 }
 
 bool oldCallAnswered = false;

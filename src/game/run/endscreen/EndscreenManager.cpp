@@ -143,6 +143,7 @@ void EndscreenManager::BackToBase(std::vector<Item> gainedItems) {
 engine::Routine EndscreenManager::HandOff(std::vector<Item> gainedItems) {
   while (!xpIsCompleted) co_await engine::NextFrame();
   UpdateGameToBaseData(coins, gainedItems);
+  handedOff = true;
   if (engine::SceneManager::IsRegistered(engine::EnumName(SceneLoader::Scenes::Base))) {
     SceneLoader::LoadScene(SceneLoader::Scenes::Base);
   } else {

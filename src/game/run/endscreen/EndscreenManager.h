@@ -36,6 +36,7 @@ class EndscreenManager : public Published<EndscreenManager> {
   bool isBackingToBase = false;
   bool canClickButton = false;
   bool xpIsCompleted = false;
+  bool handedOff = false;  // the result went on and the base camp is loading
   int endScreensOpened = 0;  // how often the screen opened: once per run
 
   static bool IsGameOver() { return inst && inst->isGameOver; }

@@ -231,4 +231,12 @@ engine::Routine UIBaseGame::ShowMods(float levelBonus, float castle, float prest
   }
 }
 
+// --- endless ---------------------------------------------------------------------------------
+
+void UIEndless::SetUiDataSpecific(bool hasWon) {
+  if (engine::Text* t = headline.get()) t->text = hasWon ? "Victory" : "Defeat";
+  if (engine::Image* i = banner.get()) i->sprite = hasWon ? "UI/Victory" : "UI/Defeat";
+  if (engine::Text* t = scoreText.get()) t->text = "Score: " + UIExtentions::NoDecimal(CalculateScore());
+}
+
 }  // namespace EndscreenComponents

@@ -50,6 +50,7 @@ class UI : public engine::Component {
   engine::Ref<engine::RectTransform> expMask;
   std::vector<engine::Ref<engine::Text>> modTexts;  // factor lines 0 to 8
   engine::Ref<engine::Text> coinsGained, currentLevelText;
+  engine::Ref<engine::Text> headline;  // "Victory" or "Defeat"
   engine::Ref<engine::GameObject> coin;
   engine::Ref<engine::AudioSource> levelUpSound, victoryDefeatSound, explosionSound;
   std::string victoryClip = "Run/Victory", defeatClip = "Run/Defeat", colosseumClip = "Run/VictoryColosseum";
@@ -76,7 +77,7 @@ class UI : public engine::Component {
 class UIBaseGame final : public UI {
  public:
   engine::Ref<engine::CanvasGroup> colosseumInvite, enterButton;
-  engine::Ref<engine::Text> heroName, headline;
+  engine::Ref<engine::Text> heroName;
   engine::Ref<engine::RectTransform> letter;
   engine::Ref<engine::Image> victory_defeatImage, backgroundFrontImage;
   std::string victorySprite = "UI/Victory", defeatSprite = "UI/Defeat";
@@ -88,6 +89,18 @@ class UIBaseGame final : public UI {
   // The factor lines one after another, 0.5 real seconds after each shown line.
   engine::Routine ShowMods(float levelBonus, float castle, float prestiege, float winStreak, float firstWin,
                            float levelBounty, float heroBounty, float hardMode, bool won);
+};
+
+// The end screen of an endless run: the run's score beside the experience.
+class UIEndless final : public UI {
+ public:
+  static constexpr float kScore = 1000.0f;  // every endless run scores the same for now
+
+  engine::Ref<engine::Text> scoreText;
+  engine::Ref<engine::Image> banner;  // the headline's plate
+
+  void SetUiDataSpecific(bool hasWon) override;
+  float CalculateScore() const { return kScore; }
 };
 
 }  // namespace EndscreenComponents

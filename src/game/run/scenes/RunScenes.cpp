@@ -41,7 +41,10 @@
 #include "game/run/spellinfo/SpellInfoScreen.h"
 #include "game/run/chunks/ChunkManager.h"
 #include "game/run/colosseum/ColosseumScene.h"
-#include "game/run/standins/EndlessGameModeManager.h"
+#include "game/run/endless/EndlessChoice.h"
+#include "game/run/endless/EndlessGameModeManager.h"
+#include "game/run/endscreen/EndlessEndscreenManager.h"
+#include "game/run/screens/EndlessScreens.h"
 #include "game/run/endscreen/EndscreenBaseGame.h"
 #include "game/run/standins/InGameTutorialManager.h"
 #include "game/run/chests/InGameChestManager.h"
@@ -182,6 +185,8 @@ void BuildGame(Scene&) {
   start.baseGameModeData.bossIcons = hud.bossMarkers;
   start.baseGameModeData.pauseMenu = &pause;
   start.endlessReferenceData.bossIcons = hud.bossMarkers;
+  start.endlessReferenceData.pauseMenu = &pause;
+  start.endlessReferenceData.bossPositionArrow = &arrow.arrow->gameObject();
 }
 
 BossSpawner& BuildBossSpawner() {
@@ -214,8 +219,16 @@ void BuildEndless(Scene&) {
   mode.bossSpawner = &BuildBossSpawner();
   mode.spawnManager = &Manager<SpawnManager>("SpawnManager");
   mode.spawnManager->bossSpawner = mode.bossSpawner;
+  mode.endscreen = &Manager<EndlessEndscreenManager>("Endscreen");
+  RunScreens::BuildEndlessEndScreen(RunScreens::BuildCanvas("End Screen", 30), *mode.endscreen);
   RunScreens::BuildBossDrop(RunScreens::BuildCanvas("Boss Drop Screen", 25),
                             Manager<EndlessBossDropScreen>("BossDropScreen"));
+  // Over the HUD and the pause menu; the level-up screen opens only once a choice is made.
+  engine::Transform& choices = RunScreens::BuildCanvas("Endless Choices", 26);
+  mode.augmentChooser = &Manager<EndlessAugmentChoose>("EndlessAugmentChoose");
+  RunScreens::BuildAugmentChoice(choices, *mode.augmentChooser);
+  mode.curseChooser = &Manager<CurseChooser>("CurseChooser");
+  RunScreens::BuildCurseChoice(choices, *mode.curseChooser);
 }
 
 void BuildColosseum(Scene&) { ColosseumScene::Build(); }

@@ -21,6 +21,7 @@
 #include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/chests/ChestViews.h"
 #include "game/run/chests/InGameChestManager.h"
+#include "game/run/endscreen/EndlessEndscreenManager.h"
 #include "game/run/endscreen/EndscreenBaseGame.h"
 #include "game/run/endscreen/EndscreenStats.h"
 #include "game/run/endscreen/EndscreenUI.h"
@@ -128,15 +129,26 @@ void BuildRespawn(Transform& canvas, RespawnScreen& screen) {
   screen.respawnAudio = &Sound(screen.gameObject(), "Run/Respawn");
 }
 
-void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
-  auto& ui = controller.gameObject().AddComponent<EndscreenComponents::UIBaseGame>();
+namespace {
+
+// What the two end screens place differently.
+struct EndScreenView {
+  Image* banner = nullptr;
+  Image* front = nullptr;
+  Text* topLine = nullptr;  // the body's first line
+  EndscreenComponents::Stats* stats = nullptr;
+};
+
+// The end screen both controllers share: the headline, the body with the hero's level and
+// experience bar and the factor lines, the tokens and the continue and statistics buttons.
+EndScreenView BuildEndScreenView(Transform& canvas, EndscreenManager& controller, EndscreenComponents::UI& ui) {
   controller.base_ui = &ui;
-  controller.uiBase = &ui;
   controller.plingSource = &Sound(controller.gameObject(), "Run/Pling");
   ui.levelUpSound = &Sound(controller.gameObject(), "Run/LevelUp");
   ui.victoryDefeatSound = &Sound(controller.gameObject(), "Run/Victory");
   ui.explosionSound = &Sound(controller.gameObject(), "Run/Explosion");
-  Ref<EndscreenBaseGame> ref(&controller);
+  Ref<EndscreenManager> ref(&controller);
+  EndScreenView view;
 
   GameObject& screen = FullScreen("End Screen", canvas);
   ui.animations.screen = &screen;
@@ -147,17 +159,17 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
 
   RectTransform& head = RunHud::Rect("Headline", screen.transform(), kMid, kMid, {0.0f, 380.0f}, {900.0f, 160.0f});
   ui.animations.bigText = &head.gameObject().AddComponent<CanvasGroup>();
-  ui.victory_defeatImage = &RunHud::Block("Banner", head.transform(), kMid, kMid, {}, {900.0f, 160.0f}, kGold);
-  ui.victory_defeatImage->ShowPicture("UI/Victory");
+  view.banner = &RunHud::Block("Banner", head.transform(), kMid, kMid, {}, {900.0f, 160.0f}, kGold);
+  view.banner->ShowPicture("UI/Victory");
   ui.headline = &Label("Text", head.transform(), {}, {900.0f, 160.0f}, 96, "Victory");
   ui.headline->color = Color(0.20f, 0.10f, 0.05f, 1.0f);
 
   Image& body = RunHud::Block("Body", screen.transform(), kMid, kMid, {0.0f, -10.0f}, {900.0f, 600.0f}, kPanel);
   body.ShowPicture("UI/Panel");
   ui.animations.body = &RectTransform::Of(body.gameObject());
-  ui.backgroundFrontImage = &RunHud::Block("Front", body.transform(), kMid, kMid, {0.0f, 260.0f}, {900.0f, 8.0f}, kGold);
-  ui.backgroundFrontImage->ShowPicture("UI/BackgroundVictory");
-  ui.heroName = &Label("Hero", body.transform(), {0.0f, 210.0f}, {800.0f, 60.0f}, 40, "");
+  view.front = &RunHud::Block("Front", body.transform(), kMid, kMid, {0.0f, 260.0f}, {900.0f, 8.0f}, kGold);
+  view.front->ShowPicture("UI/BackgroundVictory");
+  view.topLine = &Label("Hero", body.transform(), {0.0f, 210.0f}, {800.0f, 60.0f}, 40, "");
   // The view places the hero at (300, -500) from the body's top left corner: the lower left
   // of the panel, beside the factor lines.
   ui.characterImage = &RunHud::Block("Hero Picture", body.transform(), {0.0f, 1.0f}, kMid, {300.0f, -500.0f},
@@ -196,7 +208,7 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
   ui.coinsGained = &Label("Coins", tokens.transform(), {40.0f, 0.0f}, {200.0f, 80.0f}, 44, "+0");
 
   Image& button = ButtonBlock("Continue", screen.transform(), {0.0f, -440.0f}, {420.0f, 100.0f}, kGreen, "Continue", [ref] {
-    if (EndscreenBaseGame* c = ref.get()) c->ContinueToChest();
+    if (EndscreenManager* c = ref.get()) c->ContinueToChest();
   });
   ui.animations.button = &RectTransform::Of(button.gameObject());
   // Beside the continue button, arriving with it.
@@ -205,7 +217,21 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
   ButtonBlock("Statistics", button.transform(), {-460.0f, 0.0f}, {420.0f, 100.0f}, kPanel, "Statistics", [statsRef] {
     if (EndscreenComponents::Stats* s = statsRef.get()) s->ShowDetails();
   });
+  view.stats = &stats;
   screen.SetActive(false);
+  return view;
+}
+
+}  // namespace
+
+void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
+  auto& ui = controller.gameObject().AddComponent<EndscreenComponents::UIBaseGame>();
+  controller.uiBase = &ui;
+  const EndScreenView view = BuildEndScreenView(canvas, controller, ui);
+  ui.victory_defeatImage = view.banner;
+  ui.backgroundFrontImage = view.front;
+  ui.heroName = view.topLine;
+  Ref<EndscreenBaseGame> ref(&controller);
 
   // The arena invitation.
   GameObject& invite = FullScreen("Colosseum Invite", canvas);
@@ -228,7 +254,16 @@ void BuildEndScreen(Transform& canvas, EndscreenBaseGame& controller) {
   Image& white = RunHud::Block("White Fade", canvas, kMid, kMid, {}, {kReferenceWidth, kReferenceHeight}, Color(1, 1, 1, 0));
   white.gameObject().SetActive(false);
   controller.whiteFade = &white;
-  BuildStats(canvas, stats, controller.gameObject());
+  BuildStats(canvas, *view.stats, controller.gameObject());
+}
+
+void BuildEndlessEndScreen(Transform& canvas, EndlessEndscreenManager& controller) {
+  auto& ui = controller.gameObject().AddComponent<EndscreenComponents::UIEndless>();
+  controller.uiEndless = &ui;
+  const EndScreenView view = BuildEndScreenView(canvas, controller, ui);
+  ui.banner = view.banner;
+  ui.scoreText = view.topLine;
+  BuildStats(canvas, *view.stats, controller.gameObject());
 }
 
 void BuildChests(Transform& canvas, InGameChestManager& chests) {

@@ -3,6 +3,7 @@ namespace engine {
 class Transform;
 }
 class BossDropScreen;
+class EndlessEndscreenManager;
 class EndscreenBaseGame;
 class IncommingCanvas;
 class InGameChestManager;
@@ -24,6 +25,8 @@ void BuildRespawn(engine::Transform& canvas, RespawnScreen& screen);
 void BuildSetBonusCard(engine::Transform& canvas, SetBonusScreen& screen);
 // The base-game end screen's view on the controller's object, and its widgets under `canvas`.
 void BuildEndScreen(engine::Transform& canvas, EndscreenBaseGame& controller);
+// The endless end screen: the same screen with the run's score in place of the hero's name.
+void BuildEndlessEndScreen(engine::Transform& canvas, EndlessEndscreenManager& controller);
 void BuildChests(engine::Transform& canvas, InGameChestManager& chests);
 // The boss reward roll: its reels, card and sounds, on the screen's object and under `canvas`.
 void BuildBossDrop(engine::Transform& canvas, BossDropScreen& screen);

@@ -70,8 +70,11 @@ void OnGameLoadIn::Start() {
     }
   } else if (auto* endless = dynamic_cast<EndlessGameMode*>(gameModeData.get())) {
     engine::Ref<OnGameLoadIn> self(this);
+    // The end screen pays the run's hero: the slot is the record's, never left empty.
+    EndlessGameModeManager::EndlessGameModeReferenceData data = endlessReferenceData;
+    data.heroData = hero;
     EndlessGameModeManager::InitEndless(
-        endlessReferenceData,
+        data,
         [self] {
           if (self) self->StartGame();
         },

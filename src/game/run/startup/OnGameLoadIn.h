@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/run/standins/EndlessGameModeManager.h"
+#include "game/run/endless/EndlessGameModeManager.h"
 #include "game/run/startup/BaseGameModeManager.h"
 
 namespace engine {
