@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/base/BaseScenes.h"
 #include "game/base/CastleUpgradeAnimator.h"
+#include "game/base/UIManager.h"
 #include "game/base/building/T_Building.h"
 #include "game/base/kinds/T_Castle.h"
 #include "engine/ui/CanvasGroup.h"
@@ -290,6 +291,51 @@ TEST_F(Base_Screenshots, TheCastleRewardScreenShowsTheNewLevelOnceItsRowsHaveRis
   }
   EXPECT_GT(gold, 150) << "the risen row's value in gold";
   for (const auto& icon : screen.levelUpBuildings) EXPECT_TRUE(icon->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The whole camp at a glance: the castle with three buildings, the header's counters and the
+// footer along the bottom, its unfinished pages dimmed.
+TEST_F(Base_Screenshots, TheOverviewShowsTheCampTheHeaderAndTheFooter) {
+  Base::SaveFile r;
+  r.stateSaveFile.tutorialState = 10;
+  r.stateSaveFile.tutorialComplete = true;
+  r.miscSaveFile.lastLogin = SaveClock::Format(SaveClock::UtcNow());
+  BuildingSave& camp = r.buildingSaveFile;
+  camp.resources = {420, 130, 0, 0, 10};
+  auto done = [](const char* kind, int tile, int level) {
+    Base::B_SaveData b(kind, tile, 0);
+    b.level = level;
+    b.constructionPhase = Base::B_SaveData::Done;
+    return b;
+  };
+  camp.buildingDatas = {done("Castle", 40, 1), done("Storage", 41, 0), done("Lumber Mill", 30, 1), done("Clay Pit", 50, 0)};
+  camp.unlockedGridsIndex = {30, 31, 32, 39, 40, 41, 48, 49, 50};
+  ASSERT_TRUE(SaveFileCollector::SaveData(r));
+  OpenTheBase();
+  StepSeconds(0.5);
+  const Image img = Shoot();
+  if (const char* keep = std::getenv("EMBER_KEEP_SHOTS")) backend::sdl::SavePng(img, std::string(keep) + "/overview.png");
+  ASSERT_TRUE(Base::UIManager::inst);
+  for (int tile : {30, 40, 41, 50}) EXPECT_TRUE(Base::GridManager::Tile(tile)->building) << "a building on tile " << tile;
+
+  // The footer's buttons in screen pixels, counted from the top: their middles 58 above the
+  // bottom edge.
+  using Base::BaseFooter::Slot;
+  auto middle = [&](Slot s) {
+    const engine::Vector3 p = Base::UIManager::inst->footer.buttons[s]->transform().position();
+    return img.At(static_cast<int>(p.x) - 60, 1080 - static_cast<int>(p.y) + 30);
+  };
+  const Color heroes = middle(Slot::Heroes);
+  EXPECT_GT(heroes.g, heroes.r + 0.15f) << "the heroes button in green";
+  EXPECT_GT(Luma(middle(Slot::Settings)), Luma(middle(Slot::Shop)) + 0.2f) << "the shop waits dimmed beside the open settings";
+  // The header still counts the wood and the clay.
+  Base::ResourceManagerUI& ui = *Base::ResourceManager::inst->UI;
+  EXPECT_EQ(ui.resourceTexts[0]->amountText->text, "420");
+  EXPECT_TRUE(ui.resourceTexts[1]->shown());
 }
 
 }  // namespace

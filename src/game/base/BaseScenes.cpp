@@ -32,6 +32,7 @@
 #include "game/shell/audio/BaseMusicManager.h"
 #include "game/shell/save/DataPersistanceManager.h"
 #include "game/shell/settings/Settings.h"
+#include "game/shell/ui/PanelCloserOpener.h"
 #include "game/shell/ui/ShellLayout.h"
 #include "game/world/WorldAmbience.h"
 #include "game/world/ZoneData.h"
@@ -146,7 +147,11 @@ void BuildBase(engine::Scene&) {
   Base::BuildingShopLayout::Build(canvas, *camp.shop);
   Base::CastleUpgradeAnimator::Build(ShellLayout::BuildCanvas("Castle Upgrade Canvas", 20));
   if (auto* drag = Base::DragAndDrop::inst.get()) drag->cameraController = &camera;
-  Base::HeroPageManager::Build(canvas, &screen.transform());
+  // The footer's heroes button opens the page.
+  Base::HeroPageManager::Build(canvas, nullptr);
+  // Last, so that it finds every panel it keeps to one open at a time.
+  auto& closer = screen.gameObject().AddComponent<PanelCloserOpener>();
+  closer.footer = screen.footer.root;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/base/kinds/T_Castle.h"
+#include "game/heroes/Character.h"
+#include "game/heroes/heropage/HeroPageManager.h"
 #include "game/heroes/BoostManager.h"
 #include "game/heroes/HeroDataManager.h"
 #include "game/run/handoff/GameModeData.h"
@@ -23,7 +25,6 @@ namespace Base {
 
 namespace {
 using namespace ShellLayout;
-const engine::Vector2 kTopRight{1.0f, 1.0f};
 const engine::Vector2 kTop{0.5f, 1.0f};
 
 // A notice page near the top of the screen, hidden until shown; its OK hides it again.
@@ -45,11 +46,8 @@ engine::GameObject& Notice(engine::Transform& root, const std::string& name, eng
 UIManager& UIManager::Build(engine::Transform& canvas, Settings& settings) {
   engine::RectTransform& root = Rect("Base Screen", canvas, kMiddle, {}, {kWidth, kHeight});
   UIManager& ui = root.gameObject().AddComponent<UIManager>();
-  engine::Ref<Settings> page(&settings);
-  PushButton("Settings Button", root.transform(), kTopRight, {-150.0f, -70.0f}, {240.0f, 96.0f}, kStone, "Settings",
-             [page] {
-               if (Settings* s = page.get()) s->Show();
-             });
+  ui.footer = BaseFooter::Build(root.transform(), ui, settings);
+  ui.heroPageExclamationMark = ui.footer.heroMark;
 
   ui.connectionIssues = &Notice(root.transform(), "Connection Issues", {0.0f, -190.0f}, "No connection",
                                 "You are playing from this device's save. It is copied online the next time the "
@@ -103,6 +101,17 @@ void UIManager::GoToMap() {
   goingToMap = true;
   SceneLoader::LoadScene(SceneLoader::Scenes::LevelSelect);
 }
+
+void UIManager::UpdateHeroPageExclamationMark() {
+  UIManager* ui = inst.get();
+  engine::GameObject* mark = ui ? ui->heroPageExclamationMark.get() : nullptr;
+  if (!mark) return;
+  bool pointsLeft = false;
+  for (const auto& hero : HeroDataManager::GetUnlockedCharacters()) pointsLeft = pointsLeft || (hero && hero->GetFreeTalentPoints() > 0);
+  if (mark->activeSelf() != pointsLeft) mark->SetActive(pointsLeft);
+}
+
+void UIManager::GoToHeroPage() { HeroPageManager::Show(); }
 
 void UIManager::ShowConnectionIssues() {
   UIManager* ui = inst.get();

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/base/BaseFooter.h"
 #include "game/run/helpers/Published.h"
 #include "game/shell/save/IDataPersistance.h"
 #include "game/world/PrestiegeData.h"
@@ -24,6 +25,8 @@ class UIManager final : public Published<UIManager>, public IDataPersistance {
  public:
   engine::Ref<engine::GameObject> connectionIssues;    // the notice page
   engine::Ref<engine::GameObject> newUpdateAvailable;  // the notice page
+  engine::Ref<engine::GameObject> heroPageExclamationMark;  // on the footer's heroes button
+  BaseFooter::Built footer;
   WorldProgressData progressData{0, 0};
   ::PrestiegeData prestiegeData;
   // The map is loading: further taps on its button are ignored. Never reset; the scene goes.
@@ -37,9 +40,14 @@ class UIManager final : public Published<UIManager>, public IDataPersistance {
   };
   static RunMods RunMultipliers();
 
-  // Builds the base screen's own parts on `canvas`: the settings button (opening `settings`)
-  // and the connection notice, hidden.
+  // Builds the base screen's own parts on `canvas`: the footer (the world map, the camp's
+  // pages, the settings page `settings`) and the notices, hidden.
   static UIManager& Build(engine::Transform& canvas, Settings& settings);
+
+  // The heroes button's mark: shown while an unlocked hero has talent points to spend.
+  static void UpdateHeroPageExclamationMark();
+  // Opens the hero page.
+  void GoToHeroPage();
 
   // Shows the notice that the game started without a connection (nothing without a manager).
   static void ShowConnectionIssues();
@@ -55,6 +63,8 @@ class UIManager final : public Published<UIManager>, public IDataPersistance {
   // Before the buildings: the castle's gate reads the loaded progress.
   int LoadIndex() const override { return 1; }
   void Awake() override;
+  // Heroes level up in runs and spend points on their page: the mark follows every frame.
+  void Update() override { UpdateHeroPageExclamationMark(); }
   // An older save without a prestige record starts a fresh one. An outdated version shows
   // the update notice.
   void LoadData(const SaveFile& file) override;

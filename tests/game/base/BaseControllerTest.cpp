@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,10 @@
 #include "game/shell/save/SaveFile.h"
 #include "game/shell/services/FirebaseManager.h"
 #include "game/base/grid/GridData.h"
+#include "game/heroes/Character.h"
+#include "game/heroes/CharacterTalent.h"
+#include "game/shell/settings/Settings.h"
+#include "game/shell/ui/ShellLayout.h"
 
 namespace {
 
@@ -110,6 +116,62 @@ TEST_F(Base_Controller, TheMapButtonBuildsTheHeroPartOnceAndASecondTapDoesNothin
   ui.GoToMap();
   EXPECT_EQ(ui.heroData, first) << "the second tap builds nothing";
   EXPECT_TRUE(SceneLoader::sceneName.empty()) << "and loads nothing";
+}
+
+// The footer on the base screen: what exists opens, the rest waits disabled.
+TEST_F(Base_Controller, TheFooterOpensWhatExistsAndKeepsTheRestDisabled) {
+  using Base::BaseFooter::Slot;
+  engine::GameObject::Create("Heroes").AddComponent<Base::HeroDataManager>();
+  Settings& settings = Settings::Build(ShellLayout::BuildCanvas("Settings Canvas", 30));
+  UIManager& ui = UIManager::Build(ShellLayout::BuildCanvas("Base Canvas", 0), settings);
+  const bool mapExists = engine::SceneManager::IsRegistered(engine::EnumName(SceneLoader::Scenes::LevelSelect));
+  const std::pair<Slot, bool> expected[] = {{Slot::Map, mapExists},    {Slot::Heroes, true},    {Slot::Shop, false},
+                                            {Slot::Quests, false},     {Slot::Settings, true},  {Slot::Archive, false},
+                                            {Slot::Research, false}};
+  for (const auto& [slot, open] : expected) {
+    ASSERT_TRUE(ui.footer.buttons[slot]) << slot;
+    EXPECT_EQ(ui.footer.buttons[slot]->interactable(), open) << "footer slot " << slot;
+  }
+  ui.footer.buttons[Slot::Settings]->Press();
+  ASSERT_TRUE(settings.all);
+  EXPECT_TRUE(settings.all->activeSelf()) << "the settings page opened";
+  ASSERT_TRUE(ui.footer.root);
+  EXPECT_TRUE(ui.footer.buttons[Slot::Map]->transform().IsChildOf(&ui.footer.root->transform()))
+      << "every button slides away with the footer";
+}
+
+// The heroes button's mark shows while an unlocked hero has points to spend.
+TEST_F(Base_Controller, TheHeroMarkShowsWhileAnUnlockedHeroHasPointsToSpend) {
+  engine::GameObject::Create("Heroes").AddComponent<Base::HeroDataManager>();
+  Settings& settings = Settings::Build(ShellLayout::BuildCanvas("Settings Canvas", 30));
+  UIManager& ui = UIManager::Build(ShellLayout::BuildCanvas("Base Canvas", 0), settings);
+  std::shared_ptr<Character> bob = Base::HeroDataManager::CurrentCharacter();
+  ASSERT_TRUE(bob && bob->saveData);
+  ASSERT_TRUE(ui.heroPageExclamationMark);
+  struct Case {
+    int level, picks;
+    bool shown;
+  };
+  // Level L gives L - 1 points.
+  for (const Case c : {Case{1, 0, false}, Case{3, 0, true}, Case{3, 1, true}, Case{3, 2, false}}) {
+    bob->saveData->level = c.level;
+    for (int col = 0; col < Character::kTalentCols; ++col) {
+      for (int row = 0; row < Character::kTalentRows; ++row) {
+        if (CharacterTalent* t = bob->GetTalent(row, col)) t->SetActiveSilently(false);
+      }
+    }
+    int picked = 0;
+    for (int row = 0; row < Character::kTalentRows && picked < c.picks; ++row) {
+      for (int col = 0; col < Character::kTalentCols && picked < c.picks; ++col) {
+        if (CharacterTalent* t = bob->GetTalent(row, col)) {
+          t->SetActiveSilently(true);
+          ++picked;
+        }
+      }
+    }
+    UIManager::UpdateHeroPageExclamationMark();
+    EXPECT_EQ(ui.heroPageExclamationMark->activeSelf(), c.shown) << "level " << c.level << ", " << c.picks << " picked";
+  }
 }
 
 TEST_F(Base_Controller, WithoutAHeroTheMapStaysClosedAndCanBeTriedAgain) {
