@@ -39,6 +39,10 @@
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/run/endscreen/EndscreenUI.h"
 #include "game/run/handoff/DefaultRun.h"
+#include "game/run/herokit/holy/HolyKitTemplates.h"
+#include "game/run/herokit/holy/HolyShield.h"
+#include "game/run/herokit/lysander/LysanderInGame.h"
+#include "game/run/herokit/lysander/LysanderTemplates.h"
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/skills/talents/StormTalent.h"
@@ -113,11 +117,12 @@ class Art_RunShots : public engine::testing::EngineTest {
     platform::Services::Uninstall();
   }
 
-  void Start(const std::string& zone, uint64_t seed) {
+  void Start(const std::string& zone, uint64_t seed, const std::string& hero = "Bob") {
     engine::Random::InitState(seed);
     RunReset::Run();
     DefaultRun::Options run;
     run.zone = zone;
+    run.hero = hero;
     std::string error;
     auto record = DefaultRun::CreateRecord(run, error);
     ASSERT_TRUE(record) << error;
@@ -471,6 +476,49 @@ TEST_F(Art_RunShots, LightningStrikesAndBlessedSoulsAreDrawnFromPictures) {
     ASSERT_TRUE(sr && sr->sprite());
     EXPECT_FALSE(sr->sprite()->generated() || sr->sprite()->image.empty()) << sr->sprite()->spriteName();
   }
+}
+
+TEST_F(Art_RunShots, LysandersValorBarAngelAndTheHolyShieldAreDrawnFromPictures) {
+  Start("WorldData/Zones/Zone 01", 5, "Lysander");
+  ASSERT_TRUE(PlayUntil([] { return PlayerStaticData::Player() && !UpgradeManager::IsActive(); }, 1200)) << "under way";
+  engine::GameObject* hud = nullptr;
+  for (engine::GameObject* go : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+    if (go->name() == "HUD") hud = go;
+  }
+  ASSERT_TRUE(hud);
+  auto& controller = engine::Instantiate(engine::Prefabs::Get(LysanderTemplates::kController), &hud->transform());
+  LysanderInGame* lysander = controller.GetComponent<LysanderInGame>();
+  lysander->Init(0, 4, 0);
+  auto& shieldGo = engine::Instantiate(engine::Prefabs::Get(HolyKitTemplates::kHolyShield), PlayerStaticData::Player());
+  HolyShield* shield = shieldGo.GetComponent<HolyShield>();
+  shield->Init(false, true, false);
+  lysander->ChangeValor(50);
+  lysander->UpdateBlessStatus(3);  // the soul over the bar, and no ebb meanwhile
+  PlayUntil([] { return false; }, 2);
+  Shoot("valor and shield");
+  EXPECT_NEAR(lysander->bar->sizeDelta().y, LysanderTemplates::kBarHeight * 0.5f, 0.5f) << "half a bar at half valor";
+  ExpectUiPicture(*lysander->bar, "the valor fill");
+  ExpectUiPicture(engine::RectTransform::Of(*lysander->soulOverBar), "the soul over the bar");
+  const Box around = WorldBox(shieldGo);
+  const Look up = Inspect(around, Color::clear());
+
+  ASSERT_TRUE(HolyShield::CanBlock());
+  PlayUntil([] { return false; }, 2);
+  Shoot("shield broken");
+  EXPECT_FALSE(shield->sr->enabled());
+  const Look down = Inspect(around, Color::clear());
+  EXPECT_GT(up.colours, down.colours) << "the shield's gold is gone from around the hero";
+
+  lysander->ChangeValor(50);
+  ASSERT_TRUE(lysander->isAngel);
+  PlayUntil([] { return false; }, 3);
+  Shoot("angel flash");
+  PlayUntil([] { return false; }, 60);  // the flash has faded
+  Shoot("angel");
+  const engine::GameObject& hero = PlayerStaticData::Player()->gameObject();
+  const auto* sr = hero.GetComponentInChildren<engine::SpriteRenderer>();
+  ASSERT_TRUE(sr && sr->sprite());
+  EXPECT_NE(sr->sprite()->spriteName().find("LysanderAngel"), std::string::npos) << sr->sprite()->spriteName();
 }
 
 }  // namespace
