@@ -21,6 +21,11 @@
 #include "game/base/UIManager.h"
 #include "game/base/building/T_Building.h"
 #include "game/base/kinds/T_Castle.h"
+#include "game/base/building/T_BuildingConstruction.h"
+#include "game/base/page/BuildingPageManager.h"
+#include "game/base/page/BuildingPageSections.h"
+#include "game/base/page/BuildingPanelUpgrade.h"
+#include "game/shell/ui/ShellLayout.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/base/grid/GridInfo.h"
@@ -291,6 +296,99 @@ TEST_F(Base_Screenshots, TheCastleRewardScreenShowsTheNewLevelOnceItsRowsHaveRis
   }
   EXPECT_GT(gold, 150) << "the risen row's value in gold";
   for (const auto& icon : screen.levelUpBuildings) EXPECT_TRUE(icon->gameObject().activeSelf());
+}
+
+// The building page over the camp, from a tap on the lumber mill.
+class Base_PageScreenshots : public Base_Screenshots {
+ protected:
+  // The camp with its mill finished at `level` (first level 0).
+  void OpenWithMill(int level, Base::B_SaveData::Phase phase) {
+    SaveTheCamp();
+    OpenTheBase();
+    mill = Base::GridManager::Tile(41)->building.get();
+    ASSERT_TRUE(mill);
+    mill->saveData.level = level;
+    mill->saveData.constructionPhase = phase;
+    mill->saveData.storedResources = 0;
+    mill->HideButton();
+    page = Base::BuildingPageManager::inst.get();
+    ASSERT_TRUE(page);
+  }
+  Image ShootAs(const char* file) {
+    const Image img = Shoot();
+    if (const char* keep = std::getenv("EMBER_KEEP_SHOTS")) backend::sdl::SavePng(img, std::string(keep) + "/" + file);
+    return img;
+  }
+  // Pixels of a label's box that are drawn in `near` (within 0.2 on each channel).
+  static int Inked(const Image& img, const engine::Text& label, Color near) {
+    const engine::Vector3 p = label.transform().position();
+    int n = 0;
+    for (int x = static_cast<int>(p.x) - 60; x < static_cast<int>(p.x) + 60; ++x) {
+      for (int y = 1080 - static_cast<int>(p.y) - 18; y < 1080 - static_cast<int>(p.y) + 18; ++y) n += Near(img.At(x, y), near, 0.2f);
+    }
+    return n;
+  }
+
+  Base::T_Building* mill = nullptr;
+  Base::BuildingPageManager* page = nullptr;
+};
+
+TEST_F(Base_PageScreenshots, AProducersPageShowsItsOutputAndTheNextLevelsPrice) {
+  OpenWithMill(0, Base::B_SaveData::Done);
+  mill->OnClick();
+  StepSeconds(0.5);
+  const Image img = ShootAs("page-producer.png");
+  ASSERT_TRUE(Base::BuildingPageManager::IsOpen());
+  Base::BuildingPageManagerUI& view = *page->UI;
+  EXPECT_EQ(view.shownType(), Base::BuildingPageManager::PanelType::Resource);
+  EXPECT_EQ(view.buildingName->text, "Lumber Mill");
+  EXPECT_EQ(view.level->text, "Lvl. 1");
+  EXPECT_EQ(view.resource->production->text, "1/min");
+  EXPECT_TRUE(view.upgradePanel->activeInHierarchy()) << "the next level's price";
+  EXPECT_TRUE(view.resources.rows[0]->activeInHierarchy());
+  EXPECT_GT(Inked(img, *view.resources.amounts[0], Color::white()), 60) << "the wood price, white on the panel";
+  EXPECT_GT(Inked(img, *view.resource->production, ShellLayout::kGold), 60) << "the output in gold";
+  EXPECT_FALSE(view.Section(Base::BuildingPageManager::PanelType::Construction)->activeSelf());
+}
+
+TEST_F(Base_PageScreenshots, TheConstructionViewOffersTheGemFinishAndTheAdCut) {
+  OpenWithMill(2, Base::B_SaveData::UnderConstruction);
+  mill->saveData.constructionTime = mill->constructor->ConstructionSeconds() - 30.5f * 60.0f;
+  mill->OnClick();
+  StepSeconds(0.5);
+  const Image img = ShootAs("page-construction.png");
+  Base::BuildingPageManagerUI& view = *page->UI;
+  ASSERT_EQ(view.shownType(), Base::BuildingPageManager::PanelType::Construction);
+  EXPECT_EQ(view.construction->finishLabel->text, "Finish Construction - 7");
+  EXPECT_EQ(view.construction->timeLabel->text, "31 minutes remaining...");
+  EXPECT_TRUE(view.construction->adButton->activeInHierarchy());
+  EXPECT_FALSE(view.upgradeButton->gameObject().activeSelf()) << "no second upgrade over the one under way";
+  EXPECT_GT(Inked(img, *view.construction->timeLabel, ShellLayout::kInk), 60);
+  EXPECT_GT(Inked(img, *view.construction->finishLabel, Color(0.11f, 0.08f, 0.13f, 1.0f)), 40) << "the button's dark text";
+}
+
+TEST_F(Base_PageScreenshots, TheUpgradeSheetShowsAPriceBeyondTheWalletInRed) {
+  OpenWithMill(0, Base::B_SaveData::Done);
+  mill->OnClick();
+  StepSeconds(0.5);
+  page->Upgrade();
+  StepSeconds(0.5);
+  const Image img = ShootAs("page-upgrade-red.png");
+  Base::BuildingPanelUpgrade& sheet = *page->upgradePanel;
+  ASSERT_TRUE(sheet.IsOpen());
+  EXPECT_FALSE(sheet.affordable());
+  int red = 0;
+  for (int r = 0; r < Base::CostRow::kCosts; ++r) {
+    if (!sheet.costs.rows[static_cast<size_t>(r)]->activeSelf()) continue;
+    const engine::Text& amount = *sheet.costs.amounts[static_cast<size_t>(r)];
+    if (amount.color == Base::CostRow::kShort) red += Inked(img, amount, Base::CostRow::kShort);
+  }
+  EXPECT_GT(red, 60) << "a price the wallet cannot pay, drawn red";
+  const float wood = Base::ResourceManager::GetResourceAmount(Base::Resource::Wood);
+  sheet.upgradeButton->Press();
+  StepSeconds(0.5);
+  EXPECT_EQ(mill->saveData.constructionPhase, Base::B_SaveData::Done) << "a red price keeps the button from acting";
+  EXPECT_EQ(Base::ResourceManager::GetResourceAmount(Base::Resource::Wood), wood);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/base/UIManager.h"
 #include "game/base/grid/GridInfoLayout.h"
 #include "game/base/input/WorldCameraController.h"
+#include "game/base/page/BuildingPageLayout.h"
 #include "game/base/resources/ResourceHeaderLayout.h"
 #include "game/base/shop/BuildingShopLayout.h"
 #include "game/base/shop/DragAndDrop.h"
@@ -141,6 +142,8 @@ void BuildBase(engine::Scene&) {
   Base::ResourceHeaderLayout::Build(canvas, *camp.wallet);
   BoostHeaderLayout::Build(canvas);
   Base::UIManager& screen = Base::UIManager::Build(canvas, settings);
+  // Under the tile sheet, which the page opens over itself.
+  Base::BuildingPageLayout::Build(canvas);
   Base::GridInfoLayout::Build(canvas);
   RingCombineManager::Build(canvas);
   ChestPageManager::Build(canvas, screen.transform());

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/base/input/MouseInfo.h"
-#include "game/base/standins/BuildingPages.h"
+#include "game/base/page/BuildingPageLayout.h"
+#include "game/base/page/BuildingPageManager.h"
+#include "game/shell/ui/ShellLayout.h"
 #include "game/shell/debug/DEBUGGER.h"
 
 namespace basetest {
@@ -10,8 +12,6 @@ namespace basetest {
 void BaseTest::SetUp() {
   SaveTest::SetUp();
   MouseInfo::Reset();
-  Base::BuildingPageManager::lastShown.reset();
-  Base::BuildingPageManager::lastMinutesRemaining = 0;
   world = Base::BaseCamp::BuildWorld();
 }
 
@@ -27,6 +27,10 @@ Base::BaseGrid& BaseTest::Tile(int index) {
   Base::BaseGrid* tile = Base::GridManager::Tile(index);
   if (!tile) throw std::out_of_range("no tile " + std::to_string(index));
   return *tile;
+}
+
+Base::BuildingPageManager& BaseTest::WithPage() {
+  return Base::BuildingPageLayout::Build(ShellLayout::BuildCanvas("Page Canvas", 0));
 }
 
 void BaseTest::WithDebugLog() { engine::GameObject::Create("Debug").AddComponent<DEBUGGER>(); }

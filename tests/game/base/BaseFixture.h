@@ -8,6 +8,10 @@
 #include "game/base/grid/GridManager.h"
 #include "game/shell/save/SaveFixture.h"
 
+namespace Base {
+class BuildingPageManager;
+}
+
 namespace basetest {
 
 // The base camp's world as the scene builds it (wallet, field, registry, pop-ups), with a
@@ -19,6 +23,8 @@ class BaseTest : public savetest::SaveTest {
 
   static const Base::B_StaticData& Kind(const std::string& name);
   static Base::BaseGrid& Tile(int index);
+  // The building page on a canvas of its own, as the base screen has it.
+  static Base::BuildingPageManager& WithPage();
   // Creates the debug overlay, so that debug lines reach the log.
   static void WithDebugLog();
 

@@ -22,7 +22,7 @@
 #include "game/base/popups/PopUpTextManager.h"
 #include "game/base/resources/ResourceCost.h"
 #include "game/base/resources/ResourceManager.h"
-#include "game/base/standins/BuildingPages.h"
+#include "game/base/page/BuildingPageManager.h"
 #include "game/base/building/AllBuildingDataManager.h"
 #include "game/base/building/GlobalBuildingData.h"
 #include "game/shell/save/DataPersistanceManager.h"
@@ -178,13 +178,16 @@ TEST_F(Base_Construction, SellingAndCancellingGiveBackWhatTheSheetPromises) {
 }
 
 TEST_F(Base_Construction, TheTimeRunsOutThenTheTapRaisesTheLevel) {
+  Base::BuildingPageManager& page = WithPage();
   T_Building& b = Stored(41, -1, -1, B_SaveData::UnderConstruction);
   StepSeconds(59.5);
   EXPECT_EQ(b.saveData.constructionPhase, B_SaveData::UnderConstruction);
   EXPECT_EQ(b.constructor->MinutesRemaining(), 1);
   EXPECT_TRUE(b.constructor->progressBarParent->activeSelf());
   b.OnClick();
-  EXPECT_EQ(Base::BuildingPageManager::lastShown.get(), &b) << "a tap during construction shows its page";
+  EXPECT_EQ(page.currrentBuilding.get(), &b) << "a tap during construction shows its page";
+  EXPECT_EQ(page.UI->shownType(), Base::BuildingPageManager::PanelType::Construction);
+  page.Close();
   StepSeconds(1.0);
   EXPECT_EQ(b.saveData.constructionPhase, B_SaveData::WaitingForTap);
   EXPECT_TRUE(b.IsButtonActive());

@@ -13,7 +13,7 @@
 #include "game/base/grid/BaseGrid.h"
 #include "game/base/grid/GridManager.h"
 #include "game/base/resources/ResourceManager.h"
-#include "game/base/standins/BuildingPages.h"
+#include "game/base/page/BuildingPageManager.h"
 #include "game/base/shop/DragAndDrop.h"
 
 namespace Base {

@@ -15,7 +15,6 @@
 #include "game/base/popups/PopUpTextManager.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/CastleUpgradeAnimator.h"
-#include "game/base/standins/BuildingPages.h"
 #include "game/base/standins/GuideHooks.h"
 #include "game/shell/ui/UIExtentions.h"
 

@@ -4,7 +4,7 @@
 #include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/building/T_BuildingCostManager.h"
 #include "game/base/resources/ResourceManager.h"
-#include "game/base/standins/BuildingPages.h"
+#include "game/base/page/BuildingPageManager.h"
 
 namespace Base {
 

@@ -7,6 +7,7 @@
 #include "game/base/building/T_Building.h"
 #include "game/base/kinds/KindUpgrade.h"
 #include "game/base/kinds/T_Castle.h"
+#include "game/base/page/BuildingPageManager.h"
 #include "game/base/standins/QuestManager.h"
 #include "game/shell/ui/UIExtentions.h"
 
@@ -23,8 +24,9 @@ void T_BuildingOther::Awake() {
 
 int T_BuildingOther::Level() const { return building ? building->saveData.level : -1; }
 
-// The "other" page comes with the building pages.
-void T_BuildingOther::OnClick() {}
+void T_BuildingOther::OnClick() {
+  if (building) BuildingPageManager::ShowOther(*building, *this);
+}
 
 void T_BuildingOther::OnUpgrade() {
   if (building && Level() < T_Castle::Level() + 1) PayAndStartUpgrade(*building);

@@ -13,6 +13,7 @@
 #include "game/base/grid/GridData.h"
 #include "game/base/kinds/KindUpgrade.h"
 #include "game/base/kinds/T_BuildingOther.h"
+#include "game/base/page/BuildingPageManager.h"
 #include "game/base/popups/PopUpTextManager.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/standins/GuideHooks.h"
@@ -85,8 +86,11 @@ void T_BuildingResource::HarvrestResources() {
 }
 
 void T_BuildingResource::OnClick() {
-  // The producer page comes with the building pages; until then a tap only harvests.
-  if (CanShowButton() || (building && building->IsButtonActive())) HarvrestResources();
+  if (CanShowButton() || (building && building->IsButtonActive())) {
+    HarvrestResources();
+  } else if (building) {
+    BuildingPageManager::ShowResource(*building, *this);
+  }
 }
 
 void T_BuildingResource::OnUpgrade() {

@@ -12,6 +12,7 @@
 #include "game/base/grid/GridManager.h"
 #include "game/base/kinds/CastleUnlocks.h"
 #include "game/base/kinds/KindUpgrade.h"
+#include "game/base/page/BuildingPageManager.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/standins/QuestManager.h"
 #include "game/world/WorldProgressData.h"
@@ -63,8 +64,11 @@ void T_Castle::GetAmount(float& damage, float& health, float& heroPoints, int ex
 
 void T_Castle::AddToCompleteAction(std::function<void()> callback) { onConstructionCompleteAction_ = std::move(callback); }
 
-// The castle page comes with the building pages.
-void T_Castle::OnClick() {}
+void T_Castle::OnClick() {
+  if (!building) return;
+  BuildingPageManager::ShowCaslte(*building, *this);
+  BuildingPageManager::SetInfoText(infoText);
+}
 
 void T_Castle::OnUpgrade() {
   if (building && CanUpgrade()) PayAndStartUpgrade(*building);

@@ -5,6 +5,7 @@
 #include "game/base/building/T_Building.h"
 #include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/kinds/T_Castle.h"
+#include "game/base/page/BuildingPageManager.h"
 #include "game/heroes/combine/RingCombineManager.h"
 
 namespace Base {
@@ -15,8 +16,9 @@ void T_BuildingEnterOnly::Awake() {
   SetEnterAction();
 }
 
-// The enter-only page comes with the building pages.
-void T_BuildingEnterOnly::OnClick() {}
+void T_BuildingEnterOnly::OnClick() {
+  if (building) BuildingPageManager::ShowEnterOnly(*building, *this);
+}
 
 void T_Jewelcrafter::SetEnterAction() {
   enterAction = [] { RingCombineManager::Show(); };
