@@ -369,6 +369,7 @@ TEST_F(Base_PageScreenshots, TheConstructionViewOffersTheGemFinishAndTheAdCut) {
 
 TEST_F(Base_PageScreenshots, TheUpgradeSheetShowsAPriceBeyondTheWalletInRed) {
   OpenWithMill(0, Base::B_SaveData::Done);
+  Base::ResourceManager::inst->resourceAmounts[0] = 10;  // short of any wood price
   mill->OnClick();
   StepSeconds(0.5);
   page->Upgrade();

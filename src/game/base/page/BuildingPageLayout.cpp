@@ -120,6 +120,7 @@ void BuildConstruction(BuildingPageManagerUI& view, BuildingPageManager& page, T
   Block("Gem", finish.transform(), kMiddle, {225, 4}, {56, 56}, Color::white(), BaseCamp::ResourceIcon(4)).raycastTarget =
       false;
   s.finishLabel = finishText;
+  s.finishButton = &finish;
   engine::Ref<BuildingPanelConstruction> section = RefTo(s);
   engine::Button& ad = PushButton("Reduce Time", t, kMiddle, {280, -55}, {270, 110}, kAdPurple, "-1/3 time", [section] {
     if (BuildingPanelConstruction* c = section.get()) c->ClickOnReduceTime();

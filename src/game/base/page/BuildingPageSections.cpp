@@ -9,6 +9,7 @@
 #include "game/base/kinds/T_BuildingResource.h"
 #include "game/base/kinds/T_Castle.h"
 #include "game/base/kinds/T_Jewelcrafter.h"
+#include "game/base/page/BuildingPageManager.h"
 #include "game/base/page/BuildingPageTexts.h"
 #include "game/base/page/BuildingPanelCastleBoostPanel.h"
 #include "game/base/page/BuildingPanelReduceBuildingTimeAd.h"
@@ -85,7 +86,9 @@ void BuildingPanelCastle::OpenBoost() {
 }
 
 void BuildingPanelCastle::OnDisable() {
-  if (BuildingPanelCastleBoostPanel* sheet = boostSheet.get()) sheet->Close();
+  // The sheet itself puts the page away while it is up; that keeps it.
+  const bool sheetOverPage = gameObject().activeSelf() && BuildingPageManager::IsOpen();
+  if (BuildingPanelCastleBoostPanel* sheet = boostSheet.get(); sheet && !sheetOverPage) sheet->Close();
 }
 
 }  // namespace Base

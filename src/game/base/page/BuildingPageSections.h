@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -40,6 +41,7 @@ class BuildingPanelOther final : public engine::Component {
 class BuildingPanelConstruction final : public engine::Component {
  public:
   engine::Ref<engine::Text> finishLabel, timeLabel;
+  engine::Ref<engine::Button> finishButton;
   engine::Ref<engine::GameObject> adButton;
   engine::Ref<BuildingPanelReduceBuildingTimeAd> timeCutSheet;
   engine::Ref<T_Building> building;
@@ -77,7 +79,8 @@ class BuildingPanelCastle final : public engine::Component {
   void Show(T_Building& castle);
   void OpenBoost();
 
-  // The boost sheet belongs to the castle's page: it goes when the section does.
+  // The boost sheet belongs to the castle's page: it goes when another section or the page
+  // closes.
   void OnDisable() override;
 };
 
