@@ -26,9 +26,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/enemies/bosses/BossHealthbar.h"
+#include "game/enemies/special/FallSpecialSamurai.h"
 #include "game/enemies/bosses/BossStats.h"
 #include "game/enemies/bosses/BossStatsData.h"
 #include "game/run/bosses/BossSpawner.h"
+#include "game/run/spawner/SpawnManager.h"
+#include "game/run/spawner/Spawner.h"
 #include "engine/assets/Resources.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/autoplay/Autoplay.h"
@@ -519,6 +522,37 @@ TEST_F(Art_RunShots, LysandersValorBarAngelAndTheHolyShieldAreDrawnFromPictures)
   const auto* sr = hero.GetComponentInChildren<engine::SpriteRenderer>();
   ASSERT_TRUE(sr && sr->sprite());
   EXPECT_NE(sr->sprite()->spriteName().find("LysanderAngel"), std::string::npos) << sr->sprite()->spriteName();
+}
+
+// The fall world's samurai walk in with their range ring on the ground, and the one that
+// charges shows its warning sign until it dashes.
+TEST_F(Art_RunShots, TheFallSamuraiShowItsRangeAndItsWarning) {
+  Start("WorldData/Zones/Zone 15", 7);
+  ASSERT_TRUE(PlayUntil([] { return PlayerStaticData::Player() && !UpgradeManager::IsActive(); }, 1200)) << "under way";
+  const auto* kind = engine::Resources::Load<EnemyStatsData>("Enemies/Fall Samurai");
+  ASSERT_TRUE(kind && SpawnManager::inst && SpawnManager::inst->spawner);
+  const engine::Vector3 p = PlayerStaticData::Player()->position();
+  std::vector<FallSpecialSamurai*> samurai;
+  for (const engine::Vector3 d : {engine::Vector3{8, 3, 0}, engine::Vector3{-8, 2, 0}, engine::Vector3{1.5f, -2.0f, 0}}) {
+    samurai.push_back(SpawnManager::inst->spawner->Spawn(*kind, p + d).GetComponent<FallSpecialSamurai>());
+  }
+  const auto shown = [&](bool charging) {
+    for (FallSpecialSamurai* s : samurai) {
+      if (!s || !ExtentionMethods::IsInView(s->transform().position())) continue;
+      if (charging ? s->dangerExclamation->activeSelf() : !s->inCharge && s->rangeIndicator->activeSelf()) return s;
+    }
+    return static_cast<FallSpecialSamurai*>(nullptr);
+  };
+  ASSERT_TRUE(PlayUntil([&] { return shown(false) != nullptr && !UpgradeManagerUI::inst->IsShown(); }, 600)) << "walking in";
+  Shoot("fall-samurai-walk");
+  ExpectUnitPicture(shown(false)->gameObject(), "a samurai");
+  ASSERT_TRUE(PlayUntil([&] { return shown(true) != nullptr && !UpgradeManagerUI::inst->IsShown(); }, 600)) << "a charge";
+  Shoot("fall-samurai-charge");
+  for (const engine::GameObject* part : {shown(true)->dangerExclamation.get(), shown(true)->rangeIndicator.get()}) {
+    const engine::SpriteRenderer* sr = part->GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_TRUE(sr && sr->sprite()) << part->name();
+    EXPECT_FALSE(sr->sprite()->generated() || sr->sprite()->image.empty()) << sr->sprite()->spriteName();
+  }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "game/enemies/movement/BasicEnemyMovement.h"
 #include "game/enemies/movement/EnemyHomingMovement.h"
 #include "game/enemies/movement/EnemyHorizontalMovement.h"
+#include "game/enemies/special/FallSpecialSamurai.h"
 
 namespace EnemyBehaviours {
 
@@ -56,6 +57,7 @@ void Register() {
     Add<DropGooOnDeath>("DropGooOnDeath");
     Add<EnemyInRangeChecker>("EnemyInRangeChecker");
     Add<DangerIndicator>("DangerIndicator");
+    Add<FallSpecialSamurai>("FallSpecialSamurai");
     Add<AoEBossAttack>("AoEBossAttack");
     Add<ArcherBossAttack>("ArcherBossAttack");
     Add<ChargeBoss>("ChargeBoss");

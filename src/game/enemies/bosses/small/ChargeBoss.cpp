@@ -21,6 +21,15 @@ constexpr int kPassThrough = RunLayers::Bit(RunLayers::Player) | RunLayers::Bit(
 }  // namespace
 
 void ChargeBoss::Awake() {
+  SetUpCharge();
+  chargeUp = BossParts::Sound(gameObject(), "ChargeUp");
+  dash = BossParts::Sound(gameObject(), "Dash");
+  slå = BossParts::Sound(gameObject(), "Hit");
+  strike.values = kStrike;
+  strike.sound = slå;
+}
+
+void ChargeBoss::SetUpCharge() {
   rb = GetComponent<engine::Rigidbody2D>();
   stats = GetComponent<EnemyStats>();
   playerCol = GetComponent<engine::CircleCollider2D>();
@@ -36,11 +45,6 @@ void ChargeBoss::Awake() {
   hitbox.AddComponent<BossDashHit>().boss = this;
   triggerCol = &trigger;
   if (const engine::Transform* range = transform().Find("Range")) rangeIndicator = &range->gameObject();
-  chargeUp = BossParts::Sound(gameObject(), "ChargeUp");
-  dash = BossParts::Sound(gameObject(), "Dash");
-  slå = BossParts::Sound(gameObject(), "Hit");
-  strike.values = kStrike;
-  strike.sound = slå;
 }
 
 void ChargeBoss::OnEnable() {
@@ -100,8 +104,10 @@ void ChargeBoss::RemoveExternalForce() {
 void ChargeBoss::Update() { chargeTimer -= TimeManager::IN_GAME_DELTA_TIME(); }
 
 void ChargeBoss::FixedUpdate() {
-  if (inCharge) return;
-  const float speed = GetSpeed() * TimeManager::IN_GAME_TIME_SCALE();
+  if (!inCharge) Chase(GetSpeed() * TimeManager::IN_GAME_TIME_SCALE());
+}
+
+void ChargeBoss::Chase(float speed) {
   moveDirection = ToPlayer();
   engine::Rigidbody2D* body = rb.get();
   if (!body) return;
@@ -210,6 +216,7 @@ engine::Routine ChargeBoss::DashOnce(int aimState, int dashState, engine::Ref<en
 
   Leave(kChargeId);
   Enter(dashState, kDashId);
+  OnDashStart();
   BossParts::Play(dash);
   if (rb) rb->SetVelocity(Unit(moveDirection) * GetSpeed());
   co_await TimeManager::WaitForInGameSeconds(0.5f);

@@ -73,6 +73,14 @@ class ChargeBoss : public engine::Component, public IEnemyRange, public IExterna
   virtual float Cooldown() const { return kCooldown; }
   virtual float DashDamageFactor() const { return 2.0f; }
   virtual engine::Routine Charge();
+  // Called by each dash of `DashOnce` as it starts moving.
+  virtual void OnDashStart() {}
+  // Everything of the charge but its sounds and strike: the body, the dash trigger, the
+  // colliders' layers and the range indicator.
+  void SetUpCharge();
+  // A physics step of the chase at `speed`: at the player as the state allows, plus the pull,
+  // facing the way it goes.
+  void Chase(float speed);
   // The physics colliders as a dash or the chase wants them, with the range indicator.
   void SetDashing(bool dashing);
   // The colliders alone.
