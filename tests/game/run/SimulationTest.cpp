@@ -9,6 +9,9 @@
 #include "game/run/autoplay/RunSimulation.h"
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/handoff/GameModeData.h"
+#include "game/run/endless/Augment.h"
+#include "game/world/WorldData.h"
+#include "engine/assets/Resources.h"
 #include "game/shell/settings/InGameSettings.h"
 #include "game/enemies/bosses/BossStats.h"
 #include "game/enemies/bosses/BossStatsData.h"
@@ -156,6 +159,43 @@ TEST_F(Run_Simulation, ATutorialRecordIsTheFirstZonesFirstLevelAtHalfStrengthAnd
   unknown.hero = "Nobody";
   EXPECT_FALSE(DefaultRun::CreateTutorialRecord(unknown, error));
   EXPECT_NE(error.find("Nobody"), std::string::npos);
+}
+
+TEST_F(Run_Simulation, AnEndlessRecordHoldsEveryWorldAndTheDifficultyOfTheHerosTalents) {
+  std::string error;
+  const auto record = DefaultRun::CreateEndlessRecord({}, error);
+  ASSERT_TRUE(record) << error;
+  EXPECT_EQ(record->worldDatas, engine::Resources::LoadAll<WorldData>(WorldData::kFolder));
+  EXPECT_EQ(record->worldDatas.size(), 3u);
+  const int talents = record->heroData->talentData->NumberOfActiveTalents();
+  EXPECT_FLOAT_EQ(record->difficulty, 1.0f + 0.1f * static_cast<float>(talents));
+
+  DefaultRun::Options unknown;
+  unknown.hero = "Nobody";
+  EXPECT_FALSE(DefaultRun::CreateEndlessRecord(unknown, error));
+  EXPECT_NE(error.find("Nobody"), std::string::npos);
+}
+
+// The autoplay takes an augment and plays on until the run's end screen is done; an endless
+// run hands nothing to the base, so the summary has an end but no result.
+TEST_F(Run_Simulation, AnEndlessRunNamesItsWorldAndAugmentAndPlaysToItsEnd) {
+  RunSimulation::Options options;
+  options.seed = 1;
+  options.mode = "endless";
+  const RunSimulation::Summary summary = RunSimulation::Run(options);
+  ASSERT_TRUE(summary.error.empty()) << summary.error;
+  EXPECT_TRUE(engine::Resources::Load<WorldData>(std::string(WorldData::kFolder) + "/" + summary.world)) << summary.world;
+  EXPECT_TRUE(engine::Resources::Load<Augment>(std::string(Augment::kFolder) + "/" + summary.augment)) << summary.augment;
+  ASSERT_TRUE(summary.end);
+  EXPECT_FALSE(summary.result);
+  EXPECT_FALSE(summary.skills.empty()) << "the run began once the augment was taken";
+  const std::string json = summary.ToJson(false);
+  EXPECT_NE(json.find("\"mode\":\"endless\",\"world\":\"" + summary.world + "\",\"augment\":\"" + summary.augment + "\""),
+            std::string::npos) << json;
+  EXPECT_EQ(json.find("\"result\""), std::string::npos);
+  RunSimulation::Options level;
+  level.seconds = 5;
+  EXPECT_EQ(RunSimulation::Run(level).ToJson(false).find("\"world\""), std::string::npos) << "a level names no world";
 }
 
 TEST_F(Run_Simulation, ForcedBossesAreCheckedByNameAndListedInTheSummary) {

@@ -13,6 +13,8 @@
 #include "game/run/bossdrop/BossDropScreen.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/endscreen/EndscreenManager.h"
+#include "game/run/endless/EndlessChoice.h"
+#include "game/run/endless/EndlessGameModeManager.h"
 #include "game/run/endscreen/EndscreenUI.h"
 #include "game/run/popups/RespawnScreen.h"
 #include "game/shell/loading/LoadingScreen.h"
@@ -42,6 +44,26 @@ engine::Ref<engine::Button> ContinueButton(const EndscreenManager& end) {
   return engine::Ref<engine::Button>(rt ? rt->GetComponent<engine::Button>() : nullptr);
 }
 
+// The card to press once the panel has risen into place and faded in: `pick` of its offers.
+template <typename Panel>
+void AnswerChoice(Panel* panel, size_t (*pick)(const Panel&)) {
+  if (!panel || !panel->IsOpen() || !panel->group || panel->group->alpha() < 1.0f) return;
+  const size_t k = pick(*panel);
+  if (k >= panel->buttons.size() || !panel->buttons[k]) return;
+  Press(engine::Ref<engine::Button>(panel->buttons[k]->template GetComponent<engine::Button>()));
+}
+
+size_t PreferredAugment(const EndlessAugmentChoose& panel) {
+  for (const char* name : AutoplayScreens::kAugmentPreference) {
+    for (size_t k = 0; k < panel.offers.size(); ++k) {
+      if (panel.offers[k]->name() == name) return k;
+    }
+  }
+  return 0;
+}
+
+size_t Leftmost(const CurseChooser&) { return 0; }
+
 }  // namespace
 
 bool AutoplayScreens::AnswerInvitation(const EndscreenManager& end) {
@@ -70,6 +92,10 @@ void AutoplayScreens::Update() {
   // The research screen at the start of a level.
   if (InGameTempleBonus* temple = InGameTempleBonus::inst.get(); temple && temple->screen && temple->screen->activeSelf()) {
     Press(temple->startButton);
+  }
+  if (const EndlessGameModeManager* endless = EndlessGameModeManager::inst.get()) {
+    AnswerChoice(endless->augmentChooser.get(), &PreferredAugment);
+    AnswerChoice(endless->curseChooser.get(), &Leftmost);
   }
   if (UpgradeManagerUI* levelUp = UpgradeManagerUI::inst.get()) AutoplayPicker::Pick(*levelUp, skillsFirst);
   // An upgrade won on the roll is chosen on the level-up screen while the roll is hidden.

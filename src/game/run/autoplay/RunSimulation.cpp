@@ -18,8 +18,11 @@
 #include "game/enemies/bosses/BossStatsData.h"
 #include "game/run/bosses/BossSpawner.h"
 #include "game/run/clock/TimeManager.h"
+#include "game/run/endless/EndlessChoice.h"
+#include "game/run/endless/EndlessGameModeManager.h"
 #include "game/run/handoff/DefaultRun.h"
 #include "game/run/handoff/GameModeData.h"
+#include "game/world/WorldData.h"
 #include "game/heroes/ItemStatTypes.h"
 #include "game/run/player/PlayerHealth.h"
 #include "game/run/player/PlayerManager.h"
@@ -332,7 +335,8 @@ std::string Summary::ToJson(bool withWallTime) const {
     if (!error.empty()) json += ",\"error\":\"" + Escaped(error) + "\"";
     return json + "}";
   }
-  std::string json = "{\"hero\":\"" + Escaped(hero) + (mode.empty() ? "" : "\",\"mode\":\"" + mode) + "\",\"heroLevel\":" + std::to_string(heroLevel) +
+  const std::string endless = mode == "endless" ? "\",\"world\":\"" + Escaped(world) + "\",\"augment\":\"" + Escaped(augment) : "";
+  std::string json = "{\"hero\":\"" + Escaped(hero) + (mode.empty() ? "" : "\",\"mode\":\"" + mode) + endless + "\",\"heroLevel\":" + std::to_string(heroLevel) +
                      ",\"heroStats\":" + HeroStatsJson(heroStats) + ",\"seed\":" + std::to_string(seed) +
                      ",\"gameTime\":" + Fixed(gameTime, 3) + ",\"level\":" + std::to_string(level) +
                      ",\"kills\":" + std::to_string(kills) + ",\"enemiesSpawned\":" + std::to_string(enemiesSpawned) +
@@ -386,7 +390,7 @@ Summary Run(const Options& options) {
   if (options.mode == "tutorial") {
     record = DefaultRun::CreateTutorialRecord(run, summary.error);
   } else if (options.mode == "endless") {
-    summary.error = "endless runs are not built yet";
+    record = DefaultRun::CreateEndlessRecord(run, summary.error);
   } else {
     record = DefaultRun::CreateRecord(run, summary.error);
   }
@@ -409,7 +413,8 @@ Summary Run(const Options& options) {
   int64_t endScreenFrames = static_cast<int64_t>(kEndScreenSeconds / options.frameDelta);
   for (; summary.frames < budget && !engine::Engine::quitRequested(); ++summary.frames) {
     if (EndscreenManager::IsGameOver()) {
-      if (GameToBaseData::inst || endScreenFrames-- <= 0) break;
+      // An endless run hands no record over: its end screen only says it is done.
+      if (GameToBaseData::inst || EndscreenManager::inst->handedOff || endScreenFrames-- <= 0) break;
     } else if (!TimeManager::InColosseum() && TimeManager::GetGameTime() >= options.seconds && !FinalBossPending()) {
       break;
     }
@@ -460,6 +465,11 @@ Summary Run(const Options& options) {
   }
   if (const PlayerHealth* health = PlayerStaticData::PlayerHealth()) summary.health = health->health;
   if (EndscreenManager::IsGameOver()) summary.end = EndscreenManager::inst->won ? "won" : "lost";
+  if (const EndlessGameModeManager* endless = EndlessGameModeManager::inst.get()) {
+    if (endless->world) summary.world = endless->world->name();
+    const EndlessAugmentChoose* augments = endless->augmentChooser.get();
+    if (augments && augments->chosen) summary.augment = augments->chosen->name();
+  }
   summary.result = ReadResult();
   summary.arena = ReadArena();
   summary.frames += startFrames;

@@ -133,6 +133,10 @@ struct ArenaEntry {
 struct Summary {
   std::string hero;
   std::string mode;  // "endless" or "tutorial"; empty for a level (and left out of the JSON)
+  // An endless run: the world it plays on at the end and the augment chosen (empty before the
+  // choice). Only an endless run's JSON has them.
+  std::string world;
+  std::string augment;
   // What the run took from its hero: level and the nine stat multipliers by stat name, in
   // stat order (none before the player was set up).
   int heroLevel = 0;
@@ -168,7 +172,7 @@ struct Summary {
   double wallSeconds = 0.0;
   double speedup = 0.0;  // game time over wall time
   std::optional<std::string> end;  // "won" or "lost" once the run has ended
-  std::optional<Result> result;    // once the end screen handed the result over
+  std::optional<Result> result;    // once the end screen handed the result over (never endless)
   std::optional<ServicesSummary> services;
   std::optional<StartupSummary> startup;
   std::optional<BaseSummary> base;  // a visit: what it left in the save

@@ -129,6 +129,7 @@ void EndlessChoicePanel<T, ButtonT>::OnChosen(const T& chosen) {
   // One choice per opening: a second click while the panel fades out finds every card disarmed.
   if (!open_) return;
   open_ = false;
+  this->chosen = &chosen;
   for (auto& b : buttons) {
     if (ButtonT* button = b.get()) button->Disarm();
   }

@@ -59,6 +59,7 @@ class EndlessChoicePanel : public engine::Component {
   engine::Ref<engine::CanvasGroup> group;
   std::array<engine::Ref<ButtonT>, kOffers> buttons;
   std::vector<const T*> offers;  // this opening's, in button order
+  const T* chosen = nullptr;      // the last choice made
 
   bool IsOpen() const { return open_; }
 

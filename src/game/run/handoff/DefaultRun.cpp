@@ -87,6 +87,24 @@ std::shared_ptr<TutorialGameMode> CreateTutorialRecord(const Options& options, s
   }
 }
 
+std::shared_ptr<EndlessGameMode> CreateEndlessRecord(const Options& options, std::string& error) {
+  try {
+    std::shared_ptr<WTG_HeroData> heroData;
+    std::shared_ptr<WTG_LevelData> levelData;
+    if (!MakeParts(options, heroData, levelData, error)) return nullptr;
+    std::vector<const WorldData*> worlds = engine::Resources::LoadAll<WorldData>(WorldData::kFolder);
+    if (worlds.empty()) {
+      error = "no world in '" + std::string(WorldData::kFolder) + "'";
+      return nullptr;
+    }
+    const float difficulty = 1.0f + 0.1f * static_cast<float>(heroData->talentData->NumberOfActiveTalents());
+    return std::make_shared<EndlessGameMode>(heroData, difficulty, std::move(worlds));
+  } catch (const std::exception& e) {
+    error = e.what();
+    return nullptr;
+  }
+}
+
 void Start(std::shared_ptr<GameModeDataBase> record) {
   WorldToGameData::Create(record);
   auto& launcher = engine::GameObject::Create("RunLauncher").AddComponent<RunLauncher>();

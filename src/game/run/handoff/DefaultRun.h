@@ -5,6 +5,7 @@
 #include "game/base/MageTowerInGameData.h"
 
 class BaseGameMode;
+class EndlessGameMode;
 class GameModeDataBase;
 class TutorialGameMode;
 
@@ -30,6 +31,11 @@ std::shared_ptr<BaseGameMode> CreateRecord(const Options& options, std::string& 
 // multiplier 1, level 0 of `options.zone`, enemies at half health and half damage (factors
 // 0.5 and 1). Null with the reason in `error`, as CreateRecord.
 std::shared_ptr<TutorialGameMode> CreateTutorialRecord(const Options& options, std::string& error);
+
+// An endless run as the map's endless panel starts it for a player past prestige: the hero
+// (as CreateRecord makes it), the difficulty 1 + 0.1 per picked talent and every world, in
+// the order the assets load. Null with the reason in `error`, as CreateRecord.
+std::shared_ptr<EndlessGameMode> CreateEndlessRecord(const Options& options, std::string& error);
 
 // Hands the record to a new carrier and starts loading the run from a launcher object in
 // the current scene (which the load then unloads). The run starts a few frames later.
