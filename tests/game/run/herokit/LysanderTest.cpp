@@ -214,12 +214,31 @@ TEST_F(Run_Lysander, HisWavesComeFromAnAcquiredWaveOfLightWhichKeepsCasting) {
     BlessedSoul::OnTriggerSoul({0, 0, 0});
     Step(2);
     EXPECT_GT(Waves(), 0) << "a soul picked up sends a wave";
+    if (!acquired) {
+      skill->PickSkill(true);
+      EXPECT_EQ(player->GetComponent<WaveOfLightBase>(), l.waveOfLightBase.get()) << "picked later, his caster is the spell's";
+      EXPECT_FALSE(l.waveOfLightBase->noUpdate) << "and casts by itself from then on";
+    }
     engine::DestroyImmediate(&l.gameObject());
     for (WaveOfLightBase* c : player->GetComponents<WaveOfLightBase>()) engine::DestroyImmediate(c);
     skill->Reset();
     RunReset::Run();
     StepSeconds(3);
   }
+}
+
+TEST_F(Run_Lysander, TheTopLevelsHandHimTheArrowAndTheWavesFinalForm) {
+  const auto* arrow = engine::Resources::Load<SpellSkill>(LysanderTemplates::kArrow);
+  const auto* wave = engine::Resources::Load<SpellSkill>(LysanderTemplates::kWaveOfLight);
+  ASSERT_TRUE(arrow && wave);
+  LysanderInGame& l = Make(4, 0, 4);
+  EXPECT_EQ(arrow->level, 1) << "physical 4: the arrow, taken without a choice screen";
+  ASSERT_TRUE(l.waveOfLightBase);
+  EXPECT_FALSE(l.waveOfLightBase->final);
+  Step(3);
+  EXPECT_TRUE(l.waveOfLightBase->final) << "holy 4: the wave's final form, a frame after its caster is found";
+  arrow->Reset();
+  wave->Reset();
 }
 
 }  // namespace
