@@ -438,3 +438,53 @@ TEST_F(Base_Screenshots, TheOverviewShowsTheCampTheHeaderAndTheFooter) {
 }
 
 }  // namespace
+
+// A camp deep in research: the grown mage tower with points to spend, and research buildings
+// of every row standing beside it.
+namespace {
+
+TEST_F(Base_Screenshots, TheResearchBuildingsStandInTheCampBesideTheGrownTower) {
+  Base::SaveFile r;
+  r.stateSaveFile.tutorialState = 10;
+  r.stateSaveFile.tutorialComplete = true;
+  r.miscSaveFile.lastLogin = SaveClock::Format(SaveClock::UtcNow());
+  MageTowerTalentData& research = r.mageTowerSaveFile.mageTowerData.emplace();
+  research.talentPoints = 14;
+  const struct {
+    const char* name;
+    int row, col, level, tile;
+  } standing[] = {{"Seer's Lodge", 0, 0, 1, 30}, {"Market", 1, 1, 2, 32}, {"Church", 2, 1, 0, 48},
+                  {"Colosseum", 3, 2, 0, 50},   {"Ryokan", 4, 2, 0, 39}, {"Tree of Wisdom", 0, 2, 0, 31}};
+  BuildingSave& camp = r.buildingSaveFile;
+  Base::B_SaveData castle("Castle", 40, 0);
+  castle.level = 2;
+  castle.constructionPhase = Base::B_SaveData::Done;
+  Base::B_SaveData tower("Mage Tower", 41, 0);
+  tower.level = 0;
+  tower.constructionPhase = Base::B_SaveData::Done;
+  camp.buildingDatas = {castle, tower};
+  for (const auto& s : standing) {
+    research.talentLevels.Set(s.row, s.col, s.level + 1);
+    Base::B_SaveData b(s.name, s.tile, 0);
+    b.level = s.level;
+    b.constructionPhase = Base::B_SaveData::Done;
+    camp.buildingDatas.push_back(b);
+  }
+  camp.unlockedGridsIndex = {30, 31, 32, 39, 40, 41, 48, 49, 50};
+  ASSERT_TRUE(SaveFileCollector::SaveData(r));
+  OpenTheBase();
+  const Image img = Shoot();
+  if (const char* keep = std::getenv("EMBER_KEEP_SHOTS")) backend::sdl::SavePng(img, std::string(keep) + "/research-camp.png");
+  for (const auto& s : standing) EXPECT_TRUE(Base::GridManager::Tile(s.tile)->building) << s.name << " stays: researched";
+  Base::T_Building& towerBuilding = *Base::GridManager::Tile(41)->building;
+  EXPECT_EQ(towerBuilding.saveData.level, 3) << "nine picked levels";
+  EXPECT_EQ(towerBuilding.BuildingSprite(), "Base/Buildings/MageTower3");
+  // The tower's mark of unspent points glows over its roof.
+  int marked = 0;
+  for (float dx = 0.2f; dx <= 0.45f; dx += 0.02f) {
+    for (float dy = 0.82f; dy <= 1.08f; dy += 0.02f) marked += Luma(InTile(img, 41, dx, dy)) > 0.6f ? 1 : 0;
+  }
+  EXPECT_GT(marked, 10);
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "game/base/grid/GridInfoLayout.h"
 #include "game/base/input/WorldCameraController.h"
 #include "game/base/page/BuildingPageLayout.h"
+#include "game/base/research/MageTowerBaseDataHandler.h"
 #include "game/base/resources/ResourceHeaderLayout.h"
 #include "game/base/shop/BuildingShopLayout.h"
 #include "game/base/shop/DragAndDrop.h"
@@ -127,6 +128,8 @@ void BuildAudio() {
 void BuildBase(engine::Scene&) {
   WorldCameraController& camera = BuildCamera();
   GameObject::Create("DataPersistanceManager").AddComponent<Base::DataPersistanceManager>();
+  // Before the camp's buildings: the research buildings read the record at their first frame.
+  GameObject::Create("MageTowerBaseDataHandler").AddComponent<Base::MageTowerBaseDataHandler>();
   GameObject::Create("HeroDataManager").AddComponent<Base::HeroDataManager>();
   GameObject::Create("BoostManager").AddComponent<BoostStoreStandIn>();
   GameObject::Create("InventoryManager").AddComponent<InventoryManager>();

@@ -38,9 +38,9 @@ int MageTowerTalentData::GetMaxLevel(const std::string& name) const {
 
 void MageTowerTalentData::Visit(engine::Archive& a) {
   using namespace engine::rule;
-  // A picked level selects the node's effect by level.
+  // Points never pass the 35 levels of the tree; a picked level selects the node's effect.
   a.Member("boost", boost)
-      .Member("talentPoints", talentPoints, AtLeast(0))
+      .Member("talentPoints", talentPoints, Range(0, kMaxTalentPoints))
       .Member("talentLevels", talentLevels,
               Shape(kRows, kCols).Cells([](int, int col) { return Range(0, MaxNodeLevel(col)); }));
 }

@@ -16,6 +16,7 @@ class MageTowerTalentData {
  public:
   static constexpr int kRows = 5;
   static constexpr int kCols = 3;
+  static constexpr int kMaxTalentPoints = 35;  // the levels of the whole tree
   // Nodes of columns 0 and 1 have three levels, those of column 2 one.
   static constexpr int MaxNodeLevel(int col) { return col == 2 ? 1 : 3; }
   static const std::array<std::array<const char*, kCols>, kRows> kBuildingNames;

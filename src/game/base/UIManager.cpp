@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/base/kinds/T_Castle.h"
+#include "game/base/research/MageTowerBaseDataHandler.h"
 #include "game/heroes/Character.h"
 #include "game/heroes/heropage/HeroPageManager.h"
 #include "game/heroes/BoostManager.h"
@@ -90,7 +91,7 @@ void UIManager::GoToMap() {
   const RunMods m = RunMultipliers();
   heroData = std::make_shared<WTG_HeroData>(hero, m.hp, m.damage, m.heroPoints, m.xp,
                                             std::vector<std::shared_ptr<Quest>>{},
-                                            std::make_shared<MageTowerInGameData>(),
+                                            std::make_shared<MageTowerInGameData>(MageTowerBaseDataHandler::GetMageTowerData()),
                                             std::make_shared<::PrestiegeData>(prestiegeData));
   const std::string map(engine::EnumName(SceneLoader::Scenes::LevelSelect));
   if (!engine::SceneManager::IsRegistered(map)) {

@@ -11,7 +11,7 @@
 #include "engine/serial/Archive.h"
 #include "game/heroes/CharacterTalentData.h"
 #include "game/heroes/SpellTypeNames.h"
-#include "game/heroes/standins/T_Ryokan.h"
+#include "game/base/research/ResearchKinds.h"
 
 EMBER_REGISTER_ASSET(Character, "Character")
 

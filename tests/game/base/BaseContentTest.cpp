@@ -44,6 +44,10 @@ TEST_F(Base_Content, TheCampsBuildingsAreTheDesignedOnes) {
       {"Iron Mine", "T_BuildingResource"}, {"Jewelcrafter", "T_Jewelcrafter"}, {"Lumber Mill", "T_BuildingResource"},
       {"Mage Tower", "T_MageTower"}, {"Quarry", "T_BuildingResource"}, {"School", "T_School"},
       {"Storage", "T_Storage"}};
+  // The research buildings are checked with the research content.
+  for (const B_StaticData* k : engine::Resources::LoadAll<B_StaticData>("Base/BuildingData")) {
+    if (k->mageTower) classes.erase(k->name());
+  }
   EXPECT_EQ(classes, expected);
   EXPECT_EQ(Kind("Castle").maxLevel, 13);
   EXPECT_FALSE(Kind("Castle").canBeSold);

@@ -9,6 +9,7 @@
 #include "game/base/grid/GridManager.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/UIManager.h"
+#include "game/base/research/MageTowerBaseDataHandler.h"
 #include "game/base/building/AllBuildingDataManager.h"
 #include "game/base/tutorial/BaseTutorialManager.h"
 #include "game/heroes/HeroDataManager.h"
@@ -47,9 +48,9 @@ TEST_F(Base_Scene, ItsParticipantsLoadInTheirOrder) {
   const auto& participants = Base::DataPersistanceManager::instance->participants();
   std::vector<int> indexes;
   for (const auto& p : participants) indexes.push_back(p->LoadIndex());
-  EXPECT_EQ(indexes, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 5}))
-      << "the wallet, the time stamp, the settings page, the hero registry, the boosts' holder, the base screen "
-         "(the progress), the ring inventory and the chest page; the field and the buildings; the tutorial holder";
+  EXPECT_EQ(indexes, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 5}))
+      << "the wallet, the time stamp, the settings page, the research, the hero registry, the boosts' holder, the base "
+         "screen (the progress), the ring inventory and the chest page; the field and the buildings; the tutorial holder";
   auto at = [&](size_t i) { return i < participants.size() ? participants[i].get() : nullptr; };
   auto holds = [&](size_t from, size_t to, auto* typed) {
     for (size_t i = from; i < to; ++i) {
@@ -57,10 +58,11 @@ TEST_F(Base_Scene, ItsParticipantsLoadInTheirOrder) {
     }
     return false;
   };
-  const size_t first = 8;  // bucket 1
+  const size_t first = 9;  // bucket 1
   EXPECT_TRUE(holds(0, first, static_cast<Base::ResourceManager*>(nullptr)));
   EXPECT_TRUE(holds(0, first, static_cast<Base::BaseTimeManager*>(nullptr)));
   EXPECT_TRUE(holds(0, first, static_cast<Settings*>(nullptr)));
+  EXPECT_TRUE(holds(0, first, static_cast<Base::MageTowerBaseDataHandler*>(nullptr)));
   EXPECT_TRUE(holds(0, first, static_cast<Base::HeroDataManager*>(nullptr)));
   EXPECT_TRUE(holds(0, first, static_cast<BoostStoreStandIn*>(nullptr)));
   EXPECT_TRUE(holds(0, first, static_cast<Base::UIManager*>(nullptr)));

@@ -7,7 +7,8 @@
 #include "engine/serial/Record.h"
 #include "game/heroes/CharacterTalentData.h"
 #include "game/heroes/HeroFixture.h"
-#include "game/heroes/standins/T_Ryokan.h"
+#include "game/base/ResearchFixture.h"
+#include "game/base/research/ResearchKinds.h"
 
 namespace {
 
@@ -166,10 +167,11 @@ TEST_F(Heroes_TalentGrid, APickWhereTheHeroHasNoTalentClearsTheWholeGrid) {
 
 class Heroes_TalentPoints : public Heroes_TalentGrid {
  protected:
-  void TearDown() override {
-    Base::T_Ryokan::standing = false;
-    Heroes_TalentGrid::TearDown();
+  void SetRyokan(bool standing) {
+    if (ryokan) engine::DestroyImmediate(ryokan);
+    ryokan = standing ? &researchtest::Stand<Base::T_Ryokan>(0) : nullptr;
   }
+  engine::GameObject* ryokan = nullptr;
   void Pick(int count) {
     for (auto& t : hero.talentsUnSorted) t.SetActiveSilently(count-- > 0);
   }
@@ -183,7 +185,7 @@ TEST_F(Heroes_TalentPoints, OnePointPerLevelAboveTheFirstAndTheRyokansAtMostMaxL
   } cases[] = {{1, false, 0}, {1, true, 1}, {2, false, 1}, {5, true, 5}, {9, true, 9}, {10, false, 9}, {10, true, 9}};
   for (const auto& c : cases) {
     hero.saveData->level = c.level;
-    Base::T_Ryokan::standing = c.ryokan;
+    SetRyokan(c.ryokan);
     EXPECT_EQ(hero.TotalTalentPoints(), c.total) << "level " << c.level << (c.ryokan ? " with" : " without") << " the Ryokan";
     EXPECT_EQ(hero.GetFreeTalentPoints(), c.total) << "nothing picked yet";
   }

@@ -10,7 +10,8 @@
 #include "game/base/building/T_BuildingCostManager.h"
 #include "game/base/resources/ResourceCost.h"
 #include "game/base/resources/ResourceManager.h"
-#include "game/base/standins/ResearchStandIns.h"
+#include "game/base/research/MageTowerBaseDataHandler.h"
+#include "game/base/research/ResearchKinds.h"
 
 // The kind's own member "type" is its shop folder.
 EMBER_REGISTER_ASSET_OWNING_TYPE_MEMBER(Base::B_StaticData, "B_StaticData")
@@ -52,6 +53,7 @@ void B_StaticData::Visit(engine::Archive& a) {
       .Required("type", type)
       .Member("startTier", startTier, Range(0, kHighestLevel))
       .Member("description", description)
+      .Member("infoText", infoText)
       .Member("mageTower", mageTower)
       .Member("isResource", isResource)
       .Member("resource", resource)

@@ -27,6 +27,7 @@ class B_StaticData : public engine::Asset {
   BuildingType type = BuildingType::Progress;
   int startTier = 0;  // rows of the cost and time tables the kind starts above
   std::string description;
+  std::string infoText;  // extra help behind the building page's info button; none when empty
   bool mageTower = false;  // research building: placed at the research extra tier
   bool isResource = false;  // producer: saved after every other building
   Resource resource = Resource::Wood;

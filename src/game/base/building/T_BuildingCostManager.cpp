@@ -8,7 +8,8 @@
 #include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/resources/ResourceCost.h"
 #include "game/base/resources/ResourceManager.h"
-#include "game/base/standins/ResearchStandIns.h"
+#include "game/base/research/MageTowerBaseDataHandler.h"
+#include "game/base/research/ResearchKinds.h"
 
 namespace Base {
 

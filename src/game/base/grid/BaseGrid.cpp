@@ -19,7 +19,8 @@
 #include "game/base/grid/GridInfo.h"
 #include "game/base/grid/GridManager.h"
 #include "game/base/shop/DragAndDrop.h"
-#include "game/base/standins/ResearchStandIns.h"
+#include "game/base/research/MageTowerBaseDataHandler.h"
+#include "game/base/research/ResearchKinds.h"
 
 namespace Base {
 

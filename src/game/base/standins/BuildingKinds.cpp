@@ -1,11 +1,10 @@
-// Stand-in for the research and archive kinds' behaviour until issues #47 ("Research") and the
-// archive's issue build them and delete this: their buildings are plain (built, upgraded and
-// sold, and nothing else).
+// Stand-in for the archive kind's behaviour until the archive's issue builds it and deletes
+// this: its building is plain (built, upgraded and sold, and nothing else).
 #include "game/base/building/BuildingTemplate.h"
 
 namespace {
 const bool kRegistered = [] {
-  for (const char* kind : {"T_MageTower", "T_Archive"}) Base::BuildingTemplate::RegisterKind(kind, {});
+  Base::BuildingTemplate::RegisterKind("T_Archive", {});
   return true;
 }();
 }  // namespace

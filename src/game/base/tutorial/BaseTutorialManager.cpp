@@ -6,6 +6,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "game/base/UIManager.h"
+#include "game/base/research/MageTowerBaseDataHandler.h"
 #include "game/heroes/HeroDataManager.h"
 #include "game/run/handoff/GameModeData.h"
 #include "game/run/handoff/WorldToGameData.h"
@@ -52,9 +53,9 @@ std::shared_ptr<GameModeDataBase> BaseTutorialManager::CreateGameData() {
     DEBUGGER::Log("tutorial: no current hero to start the tutorial run with", false);
     return nullptr;
   }
-  // Quests, research and prestige join the record once the base keeps them.
+  // Quests and prestige join the record once the base keeps them.
   auto heroData = std::make_shared<WTG_HeroData>(hero, 1.0f, 1.0f, 1.0f, 1.0f, std::vector<std::shared_ptr<Quest>>{},
-                                                 std::make_shared<MageTowerInGameData>(),
+                                                 std::make_shared<MageTowerInGameData>(Base::MageTowerBaseDataHandler::GetMageTowerData()),
                                                  std::make_shared<PrestiegeData>());
   auto enemyData = std::make_shared<WTG_EnemyData>(kEnemyFactor, kThreatFactor);
   auto levelData = std::make_shared<WTG_LevelData>(1.0f, zoneData, 0, std::make_shared<WorldProgressData>(), false, 0,

@@ -182,7 +182,8 @@ void Mark(SaveFile& s, int n) {
   s.itemSaveFile.chests = {n, 0, 0};
   s.archiveSaveFile.prestiegeData->damagePoints = n;
   s.buildingSaveFile.coins = n;
-  s.mageTowerSaveFile.mageTowerData->talentPoints = n;
+  // Research points stop at 35; the boost's time has room for any count of saves.
+  s.mageTowerSaveFile.mageTowerData->boost = ResearchBoost(static_cast<float>(n), 1.5f);
   s.stateSaveFile.tutorialState = n % 13 - 2;
   s.miscSaveFile.activeQuests.at(0).progress = n;
   s.purchaseHistorySave.chests[0] = n;
@@ -193,7 +194,8 @@ std::optional<int> MarkOf(const SaveFile& s) {
   const int n = s.buildingSaveFile.coins;
   const bool whole = s.characterSaveFile.progressData.winStreak == n && s.itemSaveFile.chests == std::vector<int>{n, 0, 0} &&
                      s.archiveSaveFile.prestiegeData->damagePoints == n &&
-                     s.mageTowerSaveFile.mageTowerData->talentPoints == n && s.stateSaveFile.tutorialState == n % 13 - 2 &&
+                     s.mageTowerSaveFile.mageTowerData->boost &&
+                     s.mageTowerSaveFile.mageTowerData->boost->timeRemaining == static_cast<float>(n) && s.stateSaveFile.tutorialState == n % 13 - 2 &&
                      s.miscSaveFile.activeQuests.at(0).progress == n && s.purchaseHistorySave.chests[0] == n;
   return whole ? std::optional<int>(n) : std::nullopt;
 }
