@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 #include "game/run/RunFixture.h"
 #include "game/run/endless/EndlessChoice.h"
 #include "game/run/endless/EndlessGameModeManager.h"
+#include "game/run/endscreen/EndlessEndscreenManager.h"
+#include "game/run/endscreen/EndscreenUI.h"
 #include "game/run/startup/OnGameLoadIn.h"
 #include "game/world/WorldData.h"
 #include "screens/ScreenShots.h"
@@ -83,6 +86,24 @@ TEST_F(Run_EndlessScreenshot, EachCurseCardShowsItsIcon) {
     EXPECT_FALSE(screen_testing::Near(c, Color(0.29f, 0.23f, 0.18f, 1.0f), 0.05f)) << button->curse->name();
     EXPECT_LT(Luma(c), 0.5f) << button->curse->name();
   }
+}
+
+TEST_F(Run_EndlessScreenshot, TheEndScreenShowsTheScoreWhereALevelShowsItsHero) {
+  EndlessGameModeManager& mode = Start();
+  mode.augmentChooser->buttons[0]->Click();
+  StepSeconds(0.6);
+  UpgradeManager::CloseUpgradeManager();  // as if the first card was taken
+  EndscreenManager::OnGameEnd(false);
+  StepSeconds(3.0);
+  const backend::sdl::Image shot = screen_testing::Shoot();
+  Keep(shot, "endless-end-screen.png");
+  const engine::Text& score = *mode.endscreen->uiEndless->scoreText;
+  ASSERT_EQ(score.text, "Score: 1000");
+  // The score's light letters on the dark body.
+  const engine::Rect box = ScreenRect(engine::RectTransform::Of(score.gameObject()));
+  float brightest = 0.0f;
+  for (float x = box.x; x < box.x + box.width; x += 2.0f) brightest = std::max(brightest, Luma(At(shot, x, box.center().y)));
+  EXPECT_GT(brightest, 0.7f);
 }
 
 }  // namespace

@@ -263,6 +263,8 @@ void BuildEndlessEndScreen(Transform& canvas, EndlessEndscreenManager& controlle
   const EndScreenView view = BuildEndScreenView(canvas, controller, ui);
   ui.banner = view.banner;
   ui.scoreText = view.topLine;
+  // An endless run wins no tokens: no "+0" under its score.
+  ui.animations.tokenGroup->gameObject().SetActive(false);
   BuildStats(canvas, *view.stats, controller.gameObject());
 }
 
