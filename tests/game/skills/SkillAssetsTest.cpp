@@ -11,6 +11,7 @@
 #include "game/skills/SpellSkill.h"
 #include "game/skills/SpellTypeData.h"
 #include "game/skills/TalentSkill.h"
+#include "game/skills/talents/FrostTalent.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -312,6 +313,21 @@ TEST_F(Skills_Assets, NeutralDescriptionsAndSetBonusThresholds) {
     bonus.type = c.type;
     EXPECT_EQ(bonus.GetAmount(), c.points) << static_cast<int>(c.type) << " help " << c.help;
   }
+}
+
+// Chill lands only on enemies that outlive a hit, and most die within a few: a frost spell
+// whose base chill needs more than four surviving hits to freeze freezes next to nothing in
+// play (the frost talents then never fire). Each upgrade line may only add chill.
+TEST_F(Skills_Assets, EveryFrostSpellFreezesWhatOutlivesFourOfItsHits) {
+  int frost = 0;
+  for (const SpellSkill* s : engine::Resources::LoadAll<SpellSkill>(SpellSkill::kFolder)) {
+    if (!s->Data().ContainsType(SpellType::Frost)) continue;
+    ++frost;
+    const SpellStatsData& stats = *s->spellStatsData;
+    EXPECT_GE(4 * stats.chillApplied, FrostTalent::CHILL_TO_FREEZE) << s->skillName << " chills " << stats.chillApplied;
+    for (const SpellUpgradeData& line : stats.upgradeData) EXPECT_GE(line.extraChillApplied, 0) << s->skillName;
+  }
+  EXPECT_EQ(frost, 5);
 }
 
 }  // namespace
