@@ -27,6 +27,8 @@
 #include "game/run/player/PlayerStaticData.h"
 #include "game/run/scenes/RunScenes.h"
 #include "game/run/spellinfo/SpellInfoScreen.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
+#include "engine/ui/Button.h"
 #include "game/run/startup/RunReset.h"
 #include "game/shell/settings/InGameSettings.h"
 #include "game/skills/SpellSkill.h"
@@ -176,6 +178,27 @@ TEST_F(Art_RunScreens, TheTempleAndTheSeerAtTheStart) {
   ASSERT_TRUE(PlayUntil([] { return InGameTempleBonus::inst && InGameTempleBonus::inst->screen->activeSelf(); }, 600));
   Frames(30);
   Shoot("research-bonus");
+}
+
+// A new player's first run: the guide's text over the first offer, only its middle card live;
+// then the longest text, over the Arrow's upgrade lines.
+TEST_F(Art_RunScreens, TheTutorialsTextBoxOverAGatedOffer) {
+  engine::Random::InitState(5);
+  RunReset::Run();
+  std::string error;
+  auto record = DefaultRun::CreateTutorialRecord({}, error);
+  ASSERT_TRUE(record) << error;
+  DefaultRun::Start(record);
+  auto tap = [] {
+    InGameTutorialManager* guide = InGameTutorialManager::inst.get();
+    if (guide && guide->TextBoxShown() && !UpgradeManager::IsActive()) {
+      guide->tutorialTextObject->GetComponent<engine::Button>()->Press();
+    }
+    return UpgradeManagerUI::inst && UpgradeManagerUI::inst->TakesInput() && !InGameTutorialManager::inst->Typing();
+  };
+  ASSERT_TRUE(PlayUntil(tap, 2000)) << "the first offer";
+  Frames(20);
+  Shoot("tutorial-first-offer");
 }
 
 }  // namespace

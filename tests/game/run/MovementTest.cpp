@@ -2,8 +2,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/time/Time.h"
+#include "game/run/clock/TimeScaleManager.h"
 #include "game/run/mods/Mod.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 #include "RunFixture.h"
 
 namespace {
@@ -61,10 +63,24 @@ TEST_F(Run_Movement, MoveSpeedTotalIsKeptWithinAHundredthAndThreeTimes) {
 }
 
 TEST_F(Run_Movement, TheTutorialHearsTheFirstDrag) {
+  // The movement text holds the run until a finger comes down after it is complete; a touch
+  // while it still types only completes it (the text box's part), and holding on is no new touch.
+  using Stage = InGameTutorialManager::TutorialStage;
   auto& guide = engine::GameObject::Create("Guide").AddComponent<InGameTutorialManager>();
+  guide.state = Stage::PickUpExp;
+  TimeScaleManager::SetTimeScale(0.0f, InGameTutorialManager::kPause);
   Input::Driver::TouchDown(1, {100, 100});
   Step(3);
-  EXPECT_EQ(guide.moves, 1);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the text is not complete yet";
+  guide.CompleteText();
+  Step(3);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the finger held since before is no new touch";
+  Input::Driver::TouchUp(1, {100, 100});
+  Step(2);
+  Input::Driver::TouchDown(2, {120, 100});
+  Step(2);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the first touch after the text ends the pause";
+  EXPECT_EQ(guide.state, Stage::PickUpExp) << "the experience text waits for the first orb";
 }
 
 TEST_F(Run_Movement, SteeringReplacesThePlayersInput) {

@@ -13,6 +13,8 @@
 #include "game/heroes/Character.h"
 #include "game/run/endless/Augment.h"
 #include "game/run/endless/EndlessEffects.h"
+#include "game/run/tutorial/TutorialOffers.h"
+#include "game/skills/BaseSkill.h"
 #include "support/EngineTest.h"
 #include "RunFixture.h"
 
@@ -43,7 +45,7 @@ TEST_F(Run_Content, TheRunsAssetsLoadCleanly) {
     EXPECT_NE(engine::Resources::Load<PickupTemplateData>(std::string("Run/Pickups/") + pickup), nullptr) << pickup;
   }
   EXPECT_EQ(engine::Resources::LoadAll<engine::Sprite>("Sprites/Run").size(), 14u);  // with the blessed soul
-  EXPECT_EQ(engine::Resources::LoadAll<engine::AudioClip>("Audio/Run", true).size(), 37u);
+  EXPECT_EQ(engine::Resources::LoadAll<engine::AudioClip>("Audio/Run", true).size(), 38u);  // with the guide's talking
   for (const Character* hero : engine::Resources::LoadAll<Character>("Characters")) {
     const auto* look = engine::AnimatorController::Find(hero->animation);
     ASSERT_NE(look, nullptr) << hero->name();
@@ -85,6 +87,7 @@ TEST_F(Run_Content, ABadValueIsALoadErrorNamingFileAndMember) {
       {"Run/Pickups/Magnet", R"({"type": "PickupTemplateData", "sprite": "x", "radius": -1})", "radius"},
       {"Run/Pickups/Magnet", R"({"type": "PickupTemplateData", "sprite": "x", "sortingLayer": "nowhere"})",
        "sortingLayer"},
+      {"Run/TutorialOffers", R"({"type": "TutorialOffers", "one": [], "two": [], "three": [], "four": []})", "one"},
   };
   for (const Case& c : cases) {
     Only(c.path, c.json);
@@ -96,6 +99,24 @@ TEST_F(Run_Content, ABadValueIsALoadErrorNamingFileAndMember) {
       EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
     }
   }
+}
+
+TEST_F(Run_Content, TheTutorialOffersTheFourFixedOffersInOrder) {
+  const auto* offers = engine::Resources::Load<TutorialOffers>(TutorialOffers::kPath);
+  ASSERT_NE(offers, nullptr);
+  const std::vector<std::pair<const std::vector<engine::AssetRef<BaseSkill>>*, std::vector<std::string>>> want = {
+      {&offers->one, {"Blazing Volley", "Arrow", "Icicle"}},
+      {&offers->two, {"Arrow", "Meteor", "Chakram"}},
+      {&offers->three, {"Snowflake", "Hammer", "Bishop"}},
+      {&offers->four, {"Blaze", "Sharpen", "Amplify"}},
+  };
+  for (const auto& [offer, names] : want) {
+    std::vector<std::string> got;
+    for (const BaseSkill* skill : TutorialOffers::Cards(*offer)) got.push_back(skill->name());
+    EXPECT_EQ(got, names);
+  }
+  EXPECT_NE(engine::AnimatorController::Find("Run/TutorialHand"), nullptr);
+  for (const auto& e : log().entries()) ADD_FAILURE() << e.message;
 }
 
 TEST_F(Run_Content, WithoutItsAssetThePlayerTemplateUsesItsDefaults) {

@@ -8,6 +8,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Vignette.h"
 #include "engine/scene/Prefab.h"
+#include "game/run/startup/OnGameLoadIn.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/run/clock/TimeManager.h"
 #include "game/run/clock/TimeScaleManager.h"
@@ -90,6 +92,17 @@ class RunTest : public engine::testing::EngineTest {
     auto record = Record(hero);
     if (record) record->heroData->hero->startChoices.clear();
     return record;
+  }
+
+  // Starts `record` the way the map does, from a launcher scene, and steps until the run scene
+  // has started.
+  void LoadFromLauncher(std::shared_ptr<GameModeDataBase> record) {
+    engine::SceneManager::RegisterScene("Launcher", [](engine::Scene&) {});
+    engine::SceneManager::LoadSceneAsync("Launcher");
+    Step(1);
+    DefaultRun::Start(std::move(record));
+    for (int i = 0; i < 10 && !OnGameLoadIn::Instance; ++i) Step(1);
+    Step(1);
   }
 
   // The run's main camera at the origin (7 units above and below), which the in-view tests use.

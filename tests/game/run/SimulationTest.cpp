@@ -198,6 +198,26 @@ TEST_F(Run_Simulation, AnEndlessRunNamesItsWorldAndAugmentAndPlaysToItsEnd) {
   EXPECT_EQ(RunSimulation::Run(level).ToJson(false).find("\"world\""), std::string::npos) << "a level names no world";
 }
 
+TEST_F(Run_Simulation, ATutorialRunEndsItsGuideAtLevelSixOwningTheArrowTheHammerAndSharpen) {
+  // The autoplay touches through the texts and takes the live card of each fixed offer.
+  RunSimulation::Options options;
+  options.mode = "tutorial";
+  options.seed = 1;
+  options.seconds = 100.0;
+  const RunSimulation::Summary summary = RunSimulation::Run(options);
+  ASSERT_TRUE(summary.error.empty()) << summary.error;
+  ASSERT_TRUE(summary.tutorial);
+  EXPECT_EQ(summary.tutorial->stage, "Final");
+  EXPECT_EQ(summary.tutorial->endedAtLevel, 6);
+  ASSERT_GE(summary.skills.size(), 3u);
+  EXPECT_EQ(summary.skills[0], "Arrow 2") << "the first spell and its upgrade";
+  EXPECT_EQ(summary.skills[1].rfind("Hammer", 0), 0u);
+  EXPECT_NE(std::find(summary.skills.begin(), summary.skills.end(), "Sharpen"), summary.skills.end());
+  const std::string json = summary.ToJson(false);
+  EXPECT_NE(json.find("\"mode\":\"tutorial\""), std::string::npos);
+  EXPECT_NE(json.find("\"tutorial\":{\"stage\":\"Final\",\"level\":6}"), std::string::npos);
+}
+
 TEST_F(Run_Simulation, ForcedBossesAreCheckedByNameAndListedInTheSummary) {
   EXPECT_EQ(RunSimulation::UnknownBoss({"Mimi", "Nope", "Gone"}), "Nope");
   EXPECT_FALSE(RunSimulation::UnknownBoss({"Mimi Jr", "Mini Meteor", "Swirl", "Guardian"}));

@@ -15,7 +15,7 @@
 #include "game/run/bosses/BossSpawner.h"
 #include "game/run/endless/EndlessChoice.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 #include "game/run/research/InGameMageTowerManager.h"
 #include "game/run/research/InGameTempleBonus.h"
 #include "game/run/spawner/SpawnManager.h"
@@ -71,14 +71,7 @@ class Run_StartUp : public run_testing::RunTest {
     RunTest::TearDown();
   }
   // Starts the record from a launcher scene and steps until the run has started.
-  void Load(std::shared_ptr<GameModeDataBase> record) {
-    engine::SceneManager::RegisterScene("Launcher", [](engine::Scene&) {});
-    engine::SceneManager::LoadSceneAsync("Launcher");
-    Step(1);
-    DefaultRun::Start(std::move(record));
-    for (int i = 0; i < 10 && !OnGameLoadIn::Instance; ++i) Step(1);
-    Step(1);
-  }
+  void Load(std::shared_ptr<GameModeDataBase> record) { LoadFromLauncher(std::move(record)); }
   std::shared_ptr<WTG_LevelData> Level(const char* zone, bool hard = false) {
     const auto* z = engine::Resources::Load<ZoneData>(zone);
     EXPECT_NE(z, nullptr);
@@ -169,14 +162,20 @@ TEST_F(Run_StartUp, ANormalLevelPassesTheBonusScreenAndOpensTheFirstChoice) {
 }
 
 TEST_F(Run_StartUp, ATutorialRecordSetsTheLevelUpButLeavesTheStartToItsGuide) {
+  using Stage = InGameTutorialManager::TutorialStage;
   auto base = Record();
   auto tutorial = std::make_shared<TutorialGameMode>(base->heroData, base->levelData, std::make_shared<WTG_EnemyData>(0.5f, 1));
   Load(tutorial);
   EXPECT_FALSE(TimeScaleManager::inst->timeScales.contains(InGameTempleBonus::kPause)) << "no bonus screen";
   EXPECT_TRUE(UpgradeManager::GetAllAcquiredSkills().empty()) << "no start spell taken";
-  EXPECT_TRUE(UpgradeManager::IsActive()) << "the first spell is offered in the guide's place";
-  EXPECT_TRUE(InGameTutorialManager::inst->triggered);
-  EXPECT_TRUE(InGameTutorialManager::InTutorialScene());
+  EXPECT_FALSE(UpgradeManager::IsActive()) << "the first offer waits for the guide's texts";
+  ASSERT_TRUE(InGameTutorialManager::InTutorialScene());
+  EXPECT_TRUE(InGameTutorialManager::InStartTutorial());
+  EXPECT_EQ(InGameTutorialManager::inst->state, Stage::WelcomeText) << "the camera intro runs";
+  EXPECT_EQ(TimeScaleManager::inst->timeScales.at(InGameTutorialManager::kPause), 0.0f);
+  EXPECT_TRUE(SpawnManager::inst->inTutorial);
+  EXPECT_EQ(InGameTutorialManager::inst->upgradeButtons.size(), 3u) << "the start-up handed the cards over";
+  EXPECT_TRUE(InGameTutorialManager::inst->damageText && InGameTutorialManager::inst->particles);
   EXPECT_FLOAT_EQ(EnemyGlobalStatManager::GetMod(Stat::Health), 0.5f);
   EXPECT_FLOAT_EQ(EnemyGlobalStatManager::GetMod(Stat::Damage), 0.5f);
   EXPECT_FLOAT_EQ(PlayerStaticData::PlayerHealth()->health, 100.0f);

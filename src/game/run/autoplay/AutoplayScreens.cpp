@@ -17,6 +17,7 @@
 #include "game/run/endless/EndlessGameModeManager.h"
 #include "game/run/endscreen/EndscreenUI.h"
 #include "game/run/popups/RespawnScreen.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 #include "game/shell/loading/LoadingScreen.h"
 #include "game/skills/levelup/UpgradeManagerUI.h"
 
@@ -96,6 +97,12 @@ void AutoplayScreens::Update() {
   if (const EndlessGameModeManager* endless = EndlessGameModeManager::inst.get()) {
     AnswerChoice(endless->augmentChooser.get(), &PreferredAugment);
     AnswerChoice(endless->curseChooser.get(), &Leftmost);
+  }
+  // The tutorial's texts: a finger that comes down (the movement text waits for one once it is
+  // complete), then a tap on the box, which completes a text that types or closes one that asks.
+  if (InGameTutorialManager* guide = InGameTutorialManager::inst.get(); guide && guide->TextBoxShown()) {
+    InGameTutorialManager::StartMove();
+    if (guide->tutorialTextObject) Press(engine::Ref<engine::Button>(guide->tutorialTextObject->GetComponent<engine::Button>()));
   }
   if (UpgradeManagerUI* levelUp = UpgradeManagerUI::inst.get()) AutoplayPicker::Pick(*levelUp, skillsFirst);
   // An upgrade won on the roll is chosen on the level-up screen while the roll is hidden.

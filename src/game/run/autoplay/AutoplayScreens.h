@@ -7,7 +7,8 @@
 #include "game/run/endscreen/EndscreenManager.h"
 
 // Answers the game's screens for the autoplay, in real time, by pressing their buttons as a
-// player's tap does: a new player's start button on the loading screen, the level-up cards (AutoplayPicker), a tap a frame on the boss roll
+// player's tap does: a new player's start button on the loading screen, the tutorial's texts,
+// the level-up cards (AutoplayPicker, which takes only the live card of a gated offer), a tap a frame on the boss roll
 // (hurrying the reels, then taking each card), the respawn, and at the end of the run
 // continue once the count-up runs, then taps through the chests and leaves with the rings.
 // The arena's invitation after a won level it enters when `acceptsArena`, else declines.

@@ -38,6 +38,7 @@
 #include "game/skills/TalentSkill.h"
 #include "game/skills/SkillData.h"
 #include "game/run/startup/RunReset.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/shell/loading/ApplicationStatus.h"
 #include "game/shell/services/FirebaseManager.h"
@@ -235,6 +236,22 @@ std::string ArenaJson(const ArenaEntry& a) {
          ",\"result\":" + (a.result ? "\"" + *a.result + "\"" : std::string("null")) + "}";
 }
 
+std::string TutorialJson(const TutorialEntry& t) {
+  return "{\"stage\":\"" + t.stage + "\",\"level\":" +
+         (t.endedAtLevel ? std::to_string(*t.endedAtLevel) : std::string("null")) + "}";
+}
+
+// The guide's stage, and the level the hero had when its guided part ended (once).
+void FollowTutorial(std::optional<TutorialEntry>& entry) {
+  const InGameTutorialManager* guide = InGameTutorialManager::inst.get();
+  if (!guide) return;
+  if (!entry) entry.emplace();
+  entry->stage = std::string(engine::EnumName(guide->state));
+  if (!entry->endedAtLevel && guide->state == InGameTutorialManager::TutorialStage::Final && !guide->inTutorial) {
+    entry->endedAtLevel = PlayerStaticData::Level();
+  }
+}
+
 std::optional<ArenaEntry> ReadArena() {
   const ColosseumSpawner* s = ColosseumSpawner::inst.get();
   if (!s) return std::nullopt;
@@ -345,6 +362,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ",\"bossesSpawned\":" + std::to_string(bossesSpawned) +
                      ",\"bossesKilled\":" + std::to_string(bossesKilled) + ",\"bosses\":" + BossesJson(bosses) +
                      (arena ? ",\"arena\":" + ArenaJson(*arena) : std::string()) +
+                     (tutorial ? ",\"tutorial\":" + TutorialJson(*tutorial) : std::string()) +
                      ",\"health\":" + Fixed(health, 2) +
                      ",\"damage\":" + DamageJson(damage) + ",\"dps\":" + DamageJson(dps) +
                      ResearchJson(researchElement, templeTalent, shrineSteps) +
@@ -427,6 +445,7 @@ Summary Run(const Options& options) {
     engine::Engine::Tick(options.frameDelta);
     KeepBossRecords(levelBosses);
     FollowSetBonuses(summary);
+    FollowTutorial(summary.tutorial);
     summary.peakAlive = std::max(summary.peakAlive, GlobalEntitiesManager::GetAllEnemiesAmount());
     summary.summonsPeak = std::max(summary.summonsPeak, LivingSummons());
   }

@@ -130,6 +130,13 @@ struct ArenaEntry {
   std::optional<std::string> result;
 };
 
+// The tutorial run's guide: its stage at the end, and the hero's level when its guided part
+// ended (none while it runs).
+struct TutorialEntry {
+  std::string stage;
+  std::optional<int> endedAtLevel;
+};
+
 struct Summary {
   std::string hero;
   std::string mode;  // "endless" or "tutorial"; empty for a level (and left out of the JSON)
@@ -153,6 +160,7 @@ struct Summary {
   int bossesKilled = 0;
   std::vector<BossEntry> bosses;  // in order of arrival
   std::optional<ArenaEntry> arena;
+  std::optional<TutorialEntry> tutorial;
   double health = 0.0;
   std::map<std::string, double> damage;  // dealt per skill, by the skill's name
   std::map<std::string, double> dps;     // per skill: its damage over the time since it first hit

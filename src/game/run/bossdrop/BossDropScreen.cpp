@@ -13,7 +13,7 @@
 #include "game/run/audio/InGameMusicManager.h"
 #include "game/run/bossdrop/BossDropRoller.h"
 #include "game/run/clock/TimeScaleManager.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 #include "game/run/research/InGameMageTowerManager.h"
 #include "game/skills/FinalUpgradeSkill.h"
 #include "game/skills/SkillData.h"

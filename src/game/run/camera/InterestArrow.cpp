@@ -10,7 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 
 void InterestArrow::AddToList(engine::Transform& target, bool addToTheFront) {
   InterestArrow* a = inst.get();

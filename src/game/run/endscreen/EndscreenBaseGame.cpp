@@ -18,7 +18,7 @@
 #include "game/run/handoff/ColosseumData.h"
 #include "game/run/handoff/GameToBaseData.h"
 #include "game/run/scenes/SceneLoader.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 #include "game/run/research/InGameMageTowerManager.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"
 #include "game/skills/FinalUpgradeSkill.h"

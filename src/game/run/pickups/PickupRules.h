@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "game/run/layers/RunLayers.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 
 // What the field pickups share.
 namespace PickupRules {

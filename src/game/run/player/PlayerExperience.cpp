@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/run/player/PlayerManager.h"
 #include "game/run/registry/GlobalEntitiesManager.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 #include "game/skills/levelup/UpgradeManager.h"
 
 float PlayerExperience::Need(int lvl, float lin) {

@@ -11,7 +11,7 @@
 #include "game/run/clock/TimeManager.h"
 #include "game/run/mods/PlayerModManager.h"
 #include "game/run/player/PlayerAnimator.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 
 namespace {
 constexpr float kZero = 1e-5f;

@@ -46,7 +46,8 @@
 #include "game/run/endscreen/EndlessEndscreenManager.h"
 #include "game/run/screens/EndlessScreens.h"
 #include "game/run/endscreen/EndscreenBaseGame.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
+#include "game/run/tutorial/TutorialScreen.h"
 #include "game/run/chests/InGameChestManager.h"
 #include "game/run/endscreen/InGameArchiveManager.h"
 #include "game/run/endscreen/QuestChecker.h"
@@ -136,8 +137,10 @@ void BuildGame(Scene&) {
   managers.AddComponent<CharacterTalentInitializer>();
   managers.AddComponent<InGameAudioManager>();
   Manager<InGameMusicManager>("InGameMusicManager");
-  Manager<DamageTextSpawner>("DamageTextSpawner").textPrefab = &Prefabs::Get(EffectTemplates::kDamageText);
-  Manager<ParticleSpawnManager>("ParticleSpawnManager").particlePrefab = &Prefabs::Get(EffectTemplates::kParticle);
+  DamageTextSpawner& damageText = Manager<DamageTextSpawner>("DamageTextSpawner");
+  damageText.textPrefab = &Prefabs::Get(EffectTemplates::kDamageText);
+  ParticleSpawnManager& effects = Manager<ParticleSpawnManager>("ParticleSpawnManager");
+  effects.particlePrefab = &Prefabs::Get(EffectTemplates::kParticle);
   DPSManager& meter = Manager<DPSManager>("DPSManager");
   Manager<UpgradeManager>("UpgradeManager");
   BiologistSpawner::Create();
@@ -182,6 +185,9 @@ void BuildGame(Scene&) {
   OnGameLoadIn& start = managers.AddComponent<OnGameLoadIn>();
   OnGameLoadIn::MainCamera = &cam;
   start.templeBonus = &temple;
+  // What the tutorial's guide hides and brings back.
+  start.damageText = &damageText.gameObject();
+  start.particle = &effects.gameObject();
   start.baseGameModeData.bossIcons = hud.bossMarkers;
   start.baseGameModeData.pauseMenu = &pause;
   start.endlessReferenceData.bossIcons = hud.bossMarkers;
@@ -211,7 +217,7 @@ void BuildBaseGame(Scene&) {
   RunScreens::BuildBossDrop(RunScreens::BuildCanvas("Boss Drop Screen", 25), Manager<BossDropScreen>("BossDropScreen"));
 }
 
-void BuildGameTutorial(Scene&) { Manager<InGameTutorialManager>("InGameTutorialManager"); }
+void BuildGameTutorial(Scene&) { TutorialScreen::Build(Manager<InGameTutorialManager>("InGameTutorialManager")); }
 
 void BuildEndless(Scene&) {
   EndlessGameModeManager& mode = Manager<EndlessGameModeManager>("EndlessGameModeManager");

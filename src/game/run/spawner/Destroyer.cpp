@@ -9,7 +9,7 @@
 #include "game/run/registry/GlobalEntitiesManager.h"
 #include "game/run/spawner/Pools.h"
 #include "game/run/spawner/Spawner.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 
 namespace SpawnManagerClasses {
 

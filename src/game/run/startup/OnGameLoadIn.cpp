@@ -11,11 +11,12 @@
 #include "game/run/herokit/CharacterTalentInitializer.h"
 #include "game/run/player/PlayerManager.h"
 #include "game/enemies/EnemyGlobalStatManager.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 #include "game/run/endscreen/QuestChecker.h"
 #include "game/run/research/InGameMageTowerManager.h"
 #include "game/run/research/InGameTempleBonus.h"
 #include "game/skills/levelup/UpgradeManager.h"
+#include "game/skills/levelup/UpgradeManagerUI.h"
 #include "game/run/startup/InGameLevelData.h"
 #include "game/shell/analytics/FirebaseEventLogger.h"
 
@@ -55,6 +56,10 @@ void OnGameLoadIn::Start() {
 
   if (auto* tutorial = dynamic_cast<TutorialGameMode*>(gameModeData.get())) {
     if (tutorial->enemyData) NormalLevelSetUp(*tutorial->enemyData, hero, tutorial->levelData);
+    // The level-up screen is built when its manager wakes, after the scene was laid out.
+    if (upgradeButtons.empty() && UpgradeManager::inst && UpgradeManager::inst->ui) {
+      upgradeButtons.assign(UpgradeManager::inst->ui->buttons.begin(), UpgradeManager::inst->ui->buttons.end());
+    }
     InGameTutorialManager::GetAllReferences(upgradeButtons, damageText, particle);
     InGameTutorialManager::TriggerTutorial();
   } else if (auto* level = dynamic_cast<BaseGameMode*>(gameModeData.get())) {

@@ -13,6 +13,7 @@ class Camera;
 }
 class GameModeDataBase;
 class InGameTempleBonus;
+class UpgradeButton;
 class WTG_EnemyData;
 class WTG_HeroData;
 class WTG_LevelData;
@@ -35,7 +36,7 @@ class OnGameLoadIn final : public engine::Component {
   engine::Ref<InGameTempleBonus> templeBonus;
   BaseGameModeManager::BaseGameModeData baseGameModeData;
   EndlessGameModeManager::EndlessGameModeReferenceData endlessReferenceData;
-  std::vector<engine::Ref<engine::GameObject>> upgradeButtons;
+  std::vector<engine::Ref<UpgradeButton>> upgradeButtons;
   engine::Ref<engine::GameObject> damageText;
   engine::Ref<engine::GameObject> particle;
 

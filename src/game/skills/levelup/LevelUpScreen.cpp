@@ -155,6 +155,9 @@ void BuildTalentBar(UpgradeButton& card) {
                             kLight, TextAnchor::UpperCenter);
   card.talentDescription = &description;
   card.particleEffect = &t.gameObject().AddComponent<UIParticleEmitter>();
+  Image& gray = Block("Gray", t, {0.0f, 0.0f}, {kCardWidth, kCardHeight}, kGray);
+  card.talentGray = &gray.gameObject();
+  gray.gameObject().SetActive(false);
 }
 
 void BuildUpgradeBar(UpgradeButton& card) {

@@ -147,24 +147,35 @@ void UpgradeButton::GrayOut(bool isGray, bool showFinger) {
   Show(tutorialFinger, showFinger);
   Show(spellGray, isGray);
   Show(upgradeGray, isGray);
+  Show(talentGray, isGray);
   canInteract = !isGray;
 }
 
 void UpgradeButton::AddListener(std::function<void()> action) {
   engine::Ref<UpgradeButton> self(this);
+  const int call = ++calls_;
   for (engine::Button* bar : {spellBar.get(), talentBar.get(), upgradeBar.get()}) {
     if (!bar) continue;
-    const engine::EventToken token = bar->onClick.AddListener([self, action] {
+    const engine::EventToken token = bar->onClick.AddListener([self, action, call] {
+      // Gone before it runs: whatever the action adds stays.
+      if (self) self->RemoveListeners(call);
       action();
-      if (self) self->RemoveAllListeners();
     });
-    added_.emplace_back(bar, token);
+    added_.push_back({bar, token, call});
   }
 }
 
+void UpgradeButton::RemoveListeners(int call) {
+  std::erase_if(added_, [call](const Added& a) {
+    if (a.call != call) return false;
+    if (a.bar) a.bar->onClick.RemoveListener(a.token);
+    return true;
+  });
+}
+
 void UpgradeButton::RemoveAllListeners() {
-  for (auto& [bar, token] : added_) {
-    if (bar) bar->onClick.RemoveListener(token);
+  for (const Added& a : added_) {
+    if (a.bar) a.bar->onClick.RemoveListener(a.token);
   }
   added_.clear();
 }

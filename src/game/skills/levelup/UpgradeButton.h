@@ -46,6 +46,8 @@ class UpgradeButton final : public engine::Component {
   engine::Ref<engine::Text> upgradeDescription, upgradeLevel;
   engine::Ref<engine::Image> upgradeIcon;
   engine::Ref<engine::GameObject> upgradeGray;
+  // The talent bar's gray overlay: a grayed talent card must look as grayed as a spell card.
+  engine::Ref<engine::GameObject> talentGray;
   engine::Ref<engine::GameObject> tutorialFinger;
 
   const BaseSkill* currentSkill = nullptr;
@@ -58,10 +60,13 @@ class UpgradeButton final : public engine::Component {
   // Upgrade line `i` of `spell`; throws std::out_of_range for a line it lacks.
   void ShowUpgradeInfo(const SpellSkill& spell, int i);
   void GrayOut(bool isGray, bool showFinger);
-  // `action` runs once, on the next click of any bar, after the pick.
+  // `action` runs once, on the next click of any bar, after the pick. An action may add the
+  // next listener to this same card: only its own call's listeners go once it has run.
   void AddListener(std::function<void()> action);
   // Removes what AddListener added; the pick stays bound.
   void RemoveAllListeners();
+  // Listeners added and not yet run.
+  bool HasListeners() const { return !added_.empty(); }
   // The title in use: the spell's while the spell bar shows, else the talent's.
   engine::Text* GetText();
   void SetFontSize(int size);
@@ -79,5 +84,12 @@ class UpgradeButton final : public engine::Component {
   void ShowBar(engine::Button* bar);
   // One shadow strip behind each laid-out line of the talent description, the rest hidden.
   void LayShadows();
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::EventToken>> added_;
+  struct Added {
+    engine::Ref<engine::Button> bar;
+    engine::EventToken token;
+    int call;  // which AddListener call added it
+  };
+  void RemoveListeners(int call);
+  std::vector<Added> added_;
+  int calls_ = 0;
 };

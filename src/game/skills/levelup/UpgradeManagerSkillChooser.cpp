@@ -4,7 +4,7 @@
 
 #include "engine/random/Random.h"
 #include "game/run/player/PlayerStaticData.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 #include "game/run/research/InGameMageTowerManager.h"
 #include "game/skills/SpellSkill.h"
 #include "game/skills/levelup/UpgradeManager.h"

@@ -137,6 +137,11 @@ void UpgradeManagerUI::ShowRerollButton(int remaining) {
 
 void UpgradeManagerUI::HideGoBackButton() { Show(upgradeGoBackButton, false); }
 
+void UpgradeManagerUI::HideRerollButton() {
+  showRerollButton = false;
+  Show(rerollButton, false);
+}
+
 void UpgradeManagerUI::GoBack() {
   ShowSpellChoices(chosenSkills, showHeal);
   Show(rerollButton, showRerollButton);

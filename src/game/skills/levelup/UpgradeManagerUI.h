@@ -59,6 +59,8 @@ class UpgradeManagerUI final : public Published<UpgradeManagerUI> {
   void ShowUpgradeChoices(const SpellSkill& spell, bool showGoBackButton);
   void ShowRerollButton(int remaining);
   void HideGoBackButton();
+  // Hides the reroll button for this offer, also when the upgrade lines go back to it.
+  void HideRerollButton();
   // Hides a shown screen (false); true when it was hidden already.
   bool Close();
   void UpdateIcons();

@@ -13,7 +13,7 @@
 #include "game/run/camera/InterestArrow.h"
 #include "game/run/clock/TimeScaleManager.h"
 #include "game/run/scenes/RunScenes.h"
-#include "game/run/standins/InGameTutorialManager.h"
+#include "game/run/tutorial/InGameTutorialManager.h"
 #include "../RunFixture.h"
 
 namespace {
