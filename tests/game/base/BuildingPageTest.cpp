@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -128,6 +130,9 @@ TEST_F(Base_Page, EachKindsTapOpensItsSection) {
     EXPECT_EQ(page->backgroundPanel->activeSelf(), c.backdrop) << c.kind;
     EXPECT_EQ(page->infoButton->activeSelf(), c.type == PanelType::Castle) << c.kind << ": the castle's info text";
     EXPECT_FALSE(MouseInfo::canDragg) << c.kind << ": the camera stays while the page is open";
+    const std::string& clip = c.phase == B_SaveData::Done ? b.onInteract : b.onInteractConstruction;
+    ASSERT_TRUE(page->audioSource->clip()) << c.kind;
+    EXPECT_EQ(page->audioSource->clip(), &engine::AudioClip::Find(clip)) << c.kind << ": the building's own sound";
     page->OnClickClose();
     Settle();
     EXPECT_FALSE(BuildingPageManager::IsOpen()) << c.kind;

@@ -136,6 +136,8 @@ void BuildShared(GameObject& root) {
   T_Building* owner = &building;
   root.AddComponent<UIMouseInteract>().onClick.Subscribe([owner] { owner->OnClick(); });
   building.onCompleteSource = &root.AddComponent<AudioSource>();
+  building.onInteract = "Base/OpenBuilding";
+  building.onInteractConstruction = "Base/OpenConstruction";
   auto& construction = root.AddComponent<T_BuildingConstruction>();
   construction.constructionIcon = "Base/Hammer";
   construction.building = &building;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -157,9 +158,13 @@ void BuildCastle(BuildingPageManagerUI& view, Transform& parent) {
     v->rectTransform().SetAnchoredPosition({-20, v->rectTransform().anchoredPosition().y});
   }
   engine::Ref<BuildingPanelCastle> self = RefTo(s);
-  engine::Button& boost = PushButton("Power Boost", t, kMiddle, {250, -95}, {300, 80}, kGold, "  Power Boost", [self] {
+  engine::Button& boost = PushButton("Power Boost", t, kMiddle, {240, -95}, {320, 80}, kGold, "Power Boost", [self] {
     if (BuildingPanelCastle* c = self.get()) c->OpenBoost();
   }, 30);
+  if (engine::Text* label = boost.GetComponentInChildren<engine::Text>(true)) {
+    label->rectTransform().SetSizeDelta({220, 80});
+    label->rectTransform().SetAnchoredPosition({35, 4});
+  }
   Block("Boost Icon", boost.transform(), kMiddle, {-115, 4}, {56, 56}, Color::white(), "Base/Boosts/Power_0").raycastTarget =
       false;
   view.castle = &s;
@@ -192,9 +197,13 @@ void BuildPage(BuildingPageManager& page, BuildingPageManagerUI& view, Transform
   engine::Image& banner = Block("Name Banner", p, kMiddle, {-470, -40}, {300, 76}, Color::white(), "Base/NameBanner");
   banner.raycastTarget = false;
   view.buildingNameSprite = &banner;
-  engine::Text& name = Label("Name", banner.transform(), kMiddle, {0, 4}, {280, 60}, 34, "");
+  engine::Text& name = Label("Name", banner.transform(), kMiddle, {0, 4}, {250, 60}, 34, "");
   name.color = kInk;
   name.fontStyle = engine::FontStyle::Bold;
+  // Long names shrink to the banner.
+  name.resizeTextForBestFit = true;
+  name.resizeTextMinSize = 20;
+  name.resizeTextMaxSize = 34;
   view.buildingName = &name;
   engine::RectTransform& levelPanel = Rect("Level Panel", p, kMiddle, {-470, -105}, {300, 50});
   engine::Text& level = Label("Level", levelPanel.transform(), kMiddle, {}, {300, 50}, 34, "");
@@ -203,7 +212,12 @@ void BuildPage(BuildingPageManager& page, BuildingPageManagerUI& view, Transform
   view.levelPanel = &levelPanel.gameObject();
 
   CloseButton(p, {570, 250}, call(&BuildingPageManager::OnClickClose));
-  engine::Button& info = IconButton("Info", p, {465, 250}, 84, kStone, "UI/Info", call(&BuildingPageManager::ShowInfo), nullptr);
+  engine::Image* infoIcon = nullptr;
+  engine::Button& info =
+      IconButton("Info", p, {465, 250}, 84, kStone, "UI/Info", call(&BuildingPageManager::ShowInfo), &infoIcon);
+  engine::Text& mark = Label("Mark", infoIcon->transform(), kMiddle, {0, 2}, {50, 50}, 40, "i");
+  mark.color = Color::white();
+  mark.fontStyle = engine::FontStyle::Bold;
   page.infoButton = &info.gameObject();
 
   BuildResource(view, p);
@@ -291,8 +305,11 @@ BuildingPageManager& Build(Transform& canvas) {
   auto& page = holder.gameObject().AddComponent<BuildingPageManager>();
   auto& view = holder.gameObject().AddComponent<BuildingPageManagerUI>();
   page.UI = &view;
-  // The building's own clips play on it.
-  page.audioSource = &holder.gameObject().AddComponent<engine::AudioSource>();
+  // The building's own clips play on it, with the game's sounds.
+  auto& sound = holder.gameObject().AddComponent<engine::AudioSource>();
+  sound.SetPlayOnAwake(false);
+  if (engine::AudioMixer* mixer = engine::AudioMixer::Find("Main")) sound.SetOutputAudioMixerGroup(mixer->FindGroup("SFX"));
+  page.audioSource = &sound;
   engine::RectTransform& root = Rect("All", holder.transform(), kMiddle, {}, {kWidth, kHeight});
   page.all = &root.gameObject();
   BuildPage(page, view, root.transform());

@@ -12,6 +12,8 @@
 #include "game/base/grid/GridInfo.h"
 #include "game/base/input/MouseInfo.h"
 #include "game/base/page/BuildingPageConfirm.h"
+#include "game/base/page/BuildingPageSections.h"
+#include "game/base/page/BuildingPanelReduceBuildingTimeAd.h"
 #include "game/base/page/BuildingPanelUpgrade.h"
 #include "game/shell/ui/InfoText.h"
 #include "game/shell/ui/PanelCloserOpener.h"
@@ -75,7 +77,8 @@ void BuildingPageManager::Open(PanelType type, T_Building& b, const std::any& da
 }
 
 void BuildingPageManager::ShowBasePanel(bool shown) {
-  if (engine::GameObject* p = basePanel.get()) p->SetActive(shown);
+  BuildingPageManager* page = inst.get();
+  if (engine::GameObject* p = page ? page->basePanel.get() : nullptr) p->SetActive(shown);
 }
 
 int BuildingPageManager::GetGemAmount() const {
@@ -175,6 +178,12 @@ void BuildingPageManager::Close() {
   ShowBasePanel(true);
   if (BuildingPageConfirm* c = confirmPage.get()) c->gameObject().SetActive(false);
   if (engine::GameObject* boost = boostPanel.get()) boost->SetActive(false);
+  // Another panel may close the page under any sheet: none is left up for the next opening.
+  if (BuildingPanelUpgrade* s = upgradePanel.get()) s->gameObject().SetActive(false);
+  if (BuildingPanelUpgradeCastle* s = upgradePanelCastle.get()) s->gameObject().SetActive(false);
+  if (BuildingPageManagerUI* view = UI.get(); view && view->construction && view->construction->timeCutSheet) {
+    view->construction->timeCutSheet->gameObject().SetActive(false);
+  }
 }
 
 void BuildingPageManager::SetStartPosition() {

@@ -75,10 +75,11 @@ class BuildingPageManager final : public Published<BuildingPageManager>, public 
   void OnClickClose();
   void Close() override;
   void SetStartPosition();
+  // The page's own content, which a sheet puts away while it is up.
+  static void ShowBasePanel(bool shown);
 
  private:
   void Open(PanelType type, T_Building& building, const std::any& data, bool backdrop);
-  void ShowBasePanel(bool shown);
   int opened_ = 0;  // counts openings, so a slide-out that a new opening overtook closes nothing
 };
 

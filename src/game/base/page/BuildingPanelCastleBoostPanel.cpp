@@ -11,14 +11,6 @@
 
 namespace Base {
 
-namespace {
-void ShowMainPanel(bool shown) {
-  if (BuildingPageManager* page = BuildingPageManager::inst.get()) {
-    if (engine::GameObject* main = page->basePanel.get()) main->SetActive(shown);
-  }
-}
-}  // namespace
-
 bool BuildingPanelCastleBoostPanel::BoostRunning() {
   return BoostManager::GetCurrentActiveBoost(BoostManager::BoostType::Power) != nullptr;
 }
@@ -32,7 +24,7 @@ ResourceAmounts BuildingPanelCastleBoostPanel::Price() const {
 void BuildingPanelCastleBoostPanel::Show(T_Building& c) {
   castle = engine::Ref<T_Building>(&c);
   SlideIn();
-  ShowMainPanel(false);
+  BuildingPageManager::ShowBasePanel(false);
   const bool running = BoostRunning();
   if (engine::GameObject* d = descriptionCantBuy.get()) d->SetActive(running);
   if (engine::GameObject* d = descriptionCanBuy.get()) d->SetActive(!running);
@@ -54,7 +46,7 @@ void BuildingPanelCastleBoostPanel::PurchaseBoost() {
 
 void BuildingPanelCastleBoostPanel::Close() {
   if (!IsOpen()) return;
-  SlideOut([] { ShowMainPanel(true); });
+  SlideOut([] { BuildingPageManager::ShowBasePanel(true); });
 }
 
 }  // namespace Base

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/base/building/T_Building.h"
 #include "game/base/building/T_BuildingConstruction.h"
+#include "game/base/page/BuildingPageManager.h"
 #include "game/base/page/BuildingPageTexts.h"
 #include "game/shell/audio/BaseAudioManager.h"
 #include "game/shell/services/AdsManager.h"
@@ -14,6 +15,8 @@ void BuildingPanelReduceBuildingTimeAd::Show(T_Building& b, std::function<void()
   building = engine::Ref<T_Building>(&b);
   updateUI_ = std::move(updateUI);
   SlideIn();
+  // The offer takes the page's place, so the two never overlap.
+  BuildingPageManager::ShowBasePanel(false);
   if (engine::Text* t = timeText.get(); t && b.constructor) {
     t->text = BuildingPageTexts::TimeCutLabel(b.constructor->MinutesRemaining());
   }
@@ -48,7 +51,7 @@ void BuildingPanelReduceBuildingTimeAd::Reward() {
 void BuildingPanelReduceBuildingTimeAd::Close() {
   if (!IsOpen()) return;
   BaseAudioManager::PlayCloseSound();
-  SlideOut({});
+  SlideOut([] { BuildingPageManager::ShowBasePanel(true); });
 }
 
 }  // namespace Base

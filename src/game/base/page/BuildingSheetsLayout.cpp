@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -144,7 +145,7 @@ void BuildTimeCut(BuildingPageManager& page, Transform& root) {
   auto& sheet = panel.gameObject().AddComponent<BuildingPanelReduceBuildingTimeAd>();
   Transform& p = panel.transform();
   Text(p, "Text", {0, 95}, {720, 90}, 30, "Watch a short video to take a third off the time left.").color = kInk;
-  Block("Hammer", p, kMiddle, {-90, -5}, {70, 70}, Color::white(), "Base/Hammer").raycastTarget = false;
+  Block("Hammer", p, kMiddle, {-120, -5}, {70, 70}, Color::white(), "Base/Hammer").raycastTarget = false;
   engine::Text& cut = Text(p, "Cut", {40, -5}, {220, 80}, 56, "", engine::TextAnchor::MiddleLeft);
   cut.color = kGreen;
   cut.fontStyle = engine::FontStyle::Bold;
@@ -160,6 +161,7 @@ void BuildTimeCut(BuildingPageManager& page, Transform& root) {
   auto& sound = panel.gameObject().AddComponent<engine::AudioSource>();
   sound.SetClip(kRewardClip);
   sound.SetPlayOnAwake(false);
+  if (engine::AudioMixer* mixer = engine::AudioMixer::Find("Main")) sound.SetOutputAudioMixerGroup(mixer->FindGroup("SFX"));
   sheet.rewardSound = &sound;
   FinishSheet(sheet);
   if (BuildingPageManagerUI* view = page.UI.get(); view && view->construction) view->construction->timeCutSheet = &sheet;
