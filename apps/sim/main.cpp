@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
       ->delimiter(',');
   cli.add_option("--mode", run.mode, "Play an endless run or a new player's tutorial run instead of a level (endless or tutorial)")
       ->check(CLI::IsMember({"endless", "tutorial"}));
+  std::string talents;
+  cli.add_option("--talents", talents, "Talent cells active in the hero record: all, or tier:column,... (e.g. 0:1,2:0)");
   std::string research;
   cli.add_option("--research", research, "Research bonuses of the run: members of its research record, key=value,...");
   cli.add_flag("--startup", run.startup, "Start as the game does, at the loading scene, then visit the base");
@@ -89,6 +91,11 @@ int main(int argc, char** argv) {
     }
   }
   if (std::string why = DefaultRun::CheckHero(run.hero); !why.empty()) return app::BadOption(cli, "--hero", why);
+  if (!talents.empty()) {
+    std::string why;
+    if (!DefaultRun::ParseTalents(talents, run.talents, why)) return app::BadOption(cli, "--talents", why);
+    if (why = DefaultRun::CheckTalents(run.hero, run.talents); !why.empty()) return app::BadOption(cli, "--talents", why);
+  }
   run.arena = arena->count() > 0;
   run.arenaBoss = arenaBoss;
   if (!arenaBoss.empty()) {

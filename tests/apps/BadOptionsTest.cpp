@@ -64,6 +64,11 @@ TEST(App_BadOptions, EachIsRefusedWithOneLineNamingTheOptionAndTheReason) {
       {sim, "--arena Nobody", "--arena", "no boss 'Nobody'"},
       {sim, "--research nope=1", "--research", "no research member 'nope'"},
       {sim, "--research synergyBonus=fast", "--research", "no value for synergyBonus"},
+      {sim, "--talents 7:0", "--talents", "no talent of Bob at 7:0"},
+      {sim, "--hero Lysander --talents 0:1,2:3", "--talents", "no talent of Lysander at 2:3"},
+      {sim, "--talents 0:-1", "--talents", "no talent of Bob at 0:-1"},
+      {sim, "--talents 0-1", "--talents", "'0-1' is no tier:column"},
+      {sim, "--talents 0:1,", "--talents", "'' is no tier:column"},
   };
   for (const Case& c : cases) {
     const bool usesData = c.args.find("--data-dir") != std::string::npos;

@@ -5,6 +5,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "game/enemies/EnemyStats.h"
+#include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/helpers/ExtentionMethods.h"
 #include "game/run/mods/Mod.h"
 #include "game/run/mods/PlayerModManager.h"
@@ -49,6 +50,19 @@ NeutralManager::NeutralManager()
       moveSpeed(NeutralMod("Neutral movespeed")),
       xpRange(NeutralMod("Neutral xprange")),
       xpRate(NeutralMod("Neutral xpRate")) {}
+
+void NeutralManager::Awake() {
+  Published::Awake();
+  HeroTalentCalls::NeutralManager.BobSetup.Set(
+      [](bool powerUp, bool heavy, bool physicalMaster, bool moreSpikes, bool superCrits) {
+        BobSetup(powerUp, heavy, physicalMaster, moreSpikes, superCrits);
+      });
+}
+
+void NeutralManager::OnDestroy() {
+  if (inst.get() == this) HeroTalentCalls::NeutralManager.BobSetup.Clear();
+  Published::OnDestroy();
+}
 
 void NeutralManager::Start() {
   PlayerModManager* mm = PlayerStaticData::ModManager();

@@ -58,6 +58,9 @@ class NeutralManager final : public Published<NeutralManager>, public ITalent {
   // A neutral pick by name (any case); an unknown name changes nothing.
   void OnPick(const std::string& name) override;
 
+  // Publishes the manager and answers Bob's talents (BobSetup) for the run.
+  void Awake() override;
+  void OnDestroy() override;
   void Start() override;
 
  private:

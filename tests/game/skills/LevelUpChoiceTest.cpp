@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/clock/TimeScaleManager.h"
 #include "game/skills/levelup/UpgradeManagerSkillChooser.h"
 #include "LevelUpFixture.h"
@@ -60,6 +61,14 @@ TEST_F(Skills_LevelUpChoice, TypesWeighTwoToTheOwnedSpellsAndNeutralPicksSixAsAG
       << "a talent of a type without weight";
   SkillList none;
   EXPECT_FALSE(Weights::GetWeightedTalent(chosen, none, false, true));
+}
+
+TEST_F(Skills_LevelUpChoice, AHeroTableFavoursATypeByNameAndAnUnknownNameIsAnErrorNamingIt) {
+  HeroTalentCalls::Weights.AddExtraWeight("Missile");
+  EXPECT_EQ(Weights::inst->extraWeight, std::vector<SpellType>{SpellType::Missile});
+  HeroTalentCalls::Weights.AddExtraWeight("Missle");
+  EXPECT_EQ(Weights::inst->extraWeight, std::vector<SpellType>{SpellType::Missile}) << "a misspelt type weighs nothing";
+  EXPECT_TRUE(log().Contains("'Missle'", engine::LogType::Error));
 }
 
 TEST_F(Skills_LevelUpChoice, FavouredTypesMakeTheirSpellsThreeOrFiveTimesAsLikely) {

@@ -17,6 +17,7 @@ class Spells_Tomahawk : public spell_testing::ReboundTest {
   // With an enemy far up in range (never reached: the axes lie where they land), so the
   // first throw goes in the frame after the creation.
   TomahawkBase& Create(bool totem, bool aoe, int amount) {
+    engine::GameObject::Create("Managers").AddComponent<CharacterTalentInitializer>();
     target = &Post({0, 15, 0});
     Step(2);
     TomahawkBase* c = CharacterTalentInitializer::CreateTomahawk(15, totem, aoe, amount, 2);

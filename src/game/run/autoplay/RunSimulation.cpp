@@ -21,6 +21,7 @@
 #include "game/run/endless/EndlessChoice.h"
 #include "game/run/endless/EndlessGameModeManager.h"
 #include "game/run/handoff/DefaultRun.h"
+#include "game/run/herokit/CharacterTalentInitializer.h"
 #include "game/run/handoff/GameModeData.h"
 #include "game/world/WorldData.h"
 #include "game/heroes/ItemStatTypes.h"
@@ -368,7 +369,7 @@ std::string Summary::ToJson(bool withWallTime) const {
                      ResearchJson(researchElement, templeTalent, shrineSteps) +
                      ",\"damageTaken\":" + Fixed(damageTaken, 2) +
                      ",\"deaths\":" + std::to_string(deaths) + ",\"respawns\":" + std::to_string(respawns) +
-                     ",\"skills\":" + SkillsJson(skills) +
+                     ",\"skills\":" + SkillsJson(skills) + ",\"kit\":" + SkillsJson(kit) +
                      ",\"setBonuses\":" + SetBonusesJson(setBonuses) + ",\"setPoints\":" + SetPointsJson(setPoints) +
                      ",\"frames\":" + std::to_string(frames);
   if (withWallTime) json += ",\"wallSeconds\":" + Fixed(wallSeconds, 3) + ",\"speedup\":" + Fixed(speedup, 1);
@@ -403,6 +404,7 @@ Summary Run(const Options& options) {
   DefaultRun::Options run;
   run.hero = options.hero;
   run.research = options.research;
+  run.talents = options.talents;
   summary.mode = options.mode;
   std::shared_ptr<GameModeDataBase> record;
   if (options.mode == "tutorial") {
@@ -462,6 +464,7 @@ Summary Run(const Options& options) {
     summary.dps[name] = active > 0.0 ? summary.damage[name] / active : 0.0;
   }
   summary.skills = TakenSkills();
+  summary.kit = CharacterTalentInitializer::Kit();
   if (const SpellTypeData* element = InGameMageTowerManager::currentElement) summary.researchElement = element->name();
   if (const InGameTempleBonus* temple = InGameTempleBonus::inst.get(); temple && temple->templeTalent) {
     summary.templeTalent = temple->templeTalent->skillName;

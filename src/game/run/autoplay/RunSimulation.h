@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/run/autoplay/BaseSummary.h"
+#include "game/run/handoff/DefaultRun.h"
 #include "game/shell/save/SaveClock.h"
 
 // A whole run without a window: a normal level from the default record, played by the
@@ -44,6 +45,7 @@ struct Options {
   // The kind of run: a normal level (empty), "endless" or "tutorial" (a new player's first
   // run, its record as the base camp's tutorial builds it).
   std::string mode;
+  DefaultRun::Talents talents;      // active in the hero record (the difficulty rises with them)
   // A base visit instead of a run, `seconds` of game time long: "Base" alone is a later visit
   // (the local save, services started first); `startup` runs the loading scene before it, as
   // the game starts. `chooseOnline` answers the save-conflict panel when it opens.
@@ -173,6 +175,8 @@ struct Summary {
   int respawns = 0;          // times it came back from 0
   // The skills taken, in order of first taking: a spell as "<name> <level>", else its name.
   std::vector<std::string> skills;
+  // The hero spells and objects the hero's talents made at run start, in order.
+  std::vector<std::string> kit;
   // The set bonuses gained (name, game time of the grant) and the set points per type name.
   std::vector<std::pair<std::string, double>> setBonuses;
   std::map<std::string, int> setPoints;

@@ -1,5 +1,7 @@
 #include "game/run/handoff/DefaultRun.h"
 
+#include <algorithm>
+#include <charconv>
 #include <exception>
 #include <filesystem>
 
@@ -22,7 +24,74 @@ class RunLauncher final : public engine::Component {
   void Start() override { StartCoroutine(SceneLoader::LoadGame(std::move(record))); }
 };
 
+std::string CellText(int tier, int column) { return std::to_string(tier) + ":" + std::to_string(column); }
+
+// Every cell the hero's grid has a talent in, or the asked ones; empty with the reason in
+// `error` for an asked cell the hero lacks.
+std::vector<std::pair<int, int>> PickedCells(const Character& hero, const Talents& talents, std::string& error) {
+  std::vector<std::pair<int, int>> cells;
+  if (talents.all) {
+    for (int r = 0; r < Character::kTalentRows; ++r) {
+      for (int c = 0; c < Character::kTalentCols; ++c) {
+        if (hero.GetTalent(r, c)) cells.emplace_back(r, c);
+      }
+    }
+    return cells;
+  }
+  for (auto [tier, column] : talents.cells) {
+    if (!hero.GetTalent(tier, column)) {
+      error = "no talent of " + hero.name() + " at " + CellText(tier, column) + " (tiers 0 to " +
+              std::to_string(Character::kTalentRows - 1) + ", columns 0 to " + std::to_string(Character::kTalentCols - 1) +
+              ")";
+      return {};
+    }
+    cells.emplace_back(tier, column);
+  }
+  return cells;
+}
+
 }  // namespace
+
+bool ParseTalents(std::string_view text, Talents& talents, std::string& error) {
+  talents = {};
+  if (text == "all") {
+    talents.all = true;
+    return true;
+  }
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string_view cell = text.substr(start, end - start);
+    const size_t colon = cell.find(':');
+    int tier = -1;
+    int column = -1;
+    const bool read = colon != std::string_view::npos &&
+                      std::from_chars(cell.data(), cell.data() + colon, tier).ptr == cell.data() + colon &&
+                      std::from_chars(cell.data() + colon + 1, cell.data() + cell.size(), column).ptr ==
+                          cell.data() + cell.size() &&
+                      colon > 0 && colon + 1 < cell.size();
+    if (!read) {
+      error = "'" + std::string(cell) + "' is no tier:column such as 0:1 (or give 'all')";
+      talents = {};
+      return false;
+    }
+    talents.cells.emplace_back(tier, column);
+    start = end + 1;
+  }
+  return true;
+}
+
+std::string CheckTalents(const std::string& heroName, const Talents& talents) {
+  try {
+    std::shared_ptr<Character> hero = Character::Instantiate(heroName);
+    if (!hero) return CheckHero(heroName);
+    std::string error;
+    PickedCells(*hero, talents, error);
+    return error;
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
 
 std::string CheckHero(const std::string& hero) {
   try {
@@ -43,7 +112,12 @@ bool MakeParts(const Options& options, std::shared_ptr<WTG_HeroData>& heroData,
     error = CheckHero(options.hero);
     return false;
   }
-  hero->SetCharacterSaveData(std::make_shared<CharacterSaveData>(hero->name()), true);
+  auto save = std::make_shared<CharacterSaveData>(hero->name());
+  const std::vector<std::pair<int, int>> cells = PickedCells(*hero, options.talents, error);
+  if (!error.empty()) return false;
+  for (auto [tier, column] : cells) save->talents.Set(tier, column, true);
+  // As a stored record: its picks go into the hero's talents.
+  hero->SetCharacterSaveData(save, cells.empty());
   const ZoneData* zone = engine::Resources::Load<ZoneData>(options.zone);
   if (!zone) {
     error = "no zone '" + options.zone + "'";

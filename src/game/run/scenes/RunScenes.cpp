@@ -134,7 +134,7 @@ void BuildGame(Scene&) {
   managers.AddComponent<InGameLevelData>();
   managers.AddComponent<EnemyGlobalStatManager>();
   managers.AddComponent<SpawnPositionGetter>();
-  managers.AddComponent<CharacterTalentInitializer>();
+  CharacterTalentInitializer& kit = managers.AddComponent<CharacterTalentInitializer>();
   managers.AddComponent<InGameAudioManager>();
   Manager<InGameMusicManager>("InGameMusicManager");
   DamageTextSpawner& damageText = Manager<DamageTextSpawner>("DamageTextSpawner");
@@ -162,6 +162,7 @@ void BuildGame(Scene&) {
   }
 
   RunHud::Parts hud = RunHud::Build();
+  kit.heroUIParent = hud.canvas;
   BossHealthbar::Build(*hud.canvas, hud.clock.get());
   InterestArrow& arrow = Manager<InterestArrow>("InterestArrow");
   arrow.cam = &cam;

@@ -1,9 +1,12 @@
 #include "game/skills/levelup/UpgradeManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
+#include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/audio/InGameAudioManager.h"
 #include "game/run/audio/InGameMusicManager.h"
 #include "game/run/clock/TimeScaleManager.h"
@@ -65,6 +68,12 @@ void UpgradeManager::Awake() {
     spell->Reset();
   }
   for (const BaseSkill* pick : LoadAllSafely<BaseSkill>(TalentSkill::kNeutralFolder)) allSkills.push_back(pick);
+  HeroTalentCalls::UpgradeManager.InstaUpgradeRadialSpells.Set([] { InstaUpgradeRadialSpells(); });
+}
+
+void UpgradeManager::OnDestroy() {
+  if (inst.get() == this) HeroTalentCalls::UpgradeManager.InstaUpgradeRadialSpells.Clear();
+  Published::OnDestroy();
 }
 
 void UpgradeManager::Pause() { TimeScaleManager::SetTimeScale(0.0f, gameObject().name()); }
@@ -166,6 +175,15 @@ void UpgradeManager::HideBackButton() {
 
 void UpgradeManager::SetStartWithQueue() {
   if (UpgradeManager* m = inst.get()) m->startWithQueue = true;
+}
+
+void UpgradeManager::InstaUpgradeRadialSpells() {
+  for (const SpellSkill* spell : LoadAllSafely<SpellSkill>(SpellSkill::kFolder)) {
+    const std::vector<SpellType>& types = spell->Data().Types();
+    if (std::find(types.begin(), types.end(), SpellType::Radial) == types.end()) continue;
+    spell->instaUpgrade = true;
+    SetStartWithQueue();
+  }
 }
 
 void UpgradeManager::Reroll() {

@@ -61,6 +61,9 @@ class UpgradeManager final : public Published<UpgradeManager> {
   static void ShowInfo(const SpellSkill& spell);
   static void HideBackButton();
   static void SetStartWithQueue();
+  // Escanor's talent: every radial spell opens its upgrade choice right after it is taken,
+  // and the start choices wait their turn behind it. For this run only (the skills' reset).
+  static void InstaUpgradeRadialSpells();
 
   // Button handlers.
   void Reroll();
@@ -89,6 +92,7 @@ class UpgradeManager final : public Published<UpgradeManager> {
 
   // Loads the pool (every spell, reset, and the neutral picks) and the talent tiers.
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void Pause();

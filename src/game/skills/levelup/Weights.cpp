@@ -4,7 +4,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/log/Debug.h"
 #include "engine/random/Random.h"
+#include "game/heroes/SpellTypeNames.h"
+#include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/skills/SkillData.h"
 
 namespace {
@@ -18,6 +21,25 @@ std::string Describe(const BaseSkill& skill) { return skill.name() + " (" + skil
 
 void Weights::AddExtraWeight(SpellType type) {
   if (Weights* w = inst.get()) w->extraWeight.push_back(type);
+}
+
+void Weights::AddExtraWeight(std::string_view typeName) {
+  if (std::optional<SpellType> type = SpellTypeFromName(typeName)) {
+    AddExtraWeight(*type);
+  } else {
+    engine::Debug::LogError("a hero talent asks for extra weight on '" + std::string(typeName) +
+                            "', which is no spell type; no type weighs more");
+  }
+}
+
+void Weights::Awake() {
+  Published::Awake();
+  HeroTalentCalls::Weights.AddExtraWeight.Set([](std::string_view typeName) { AddExtraWeight(typeName); });
+}
+
+void Weights::OnDestroy() {
+  if (inst.get() == this) HeroTalentCalls::Weights.AddExtraWeight.Clear();
+  Published::OnDestroy();
 }
 
 void Weights::AddSkill(const BaseSkill& skill) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "game/run/helpers/Published.h"
@@ -19,6 +20,9 @@ class Weights final : public Published<Weights> {
   std::vector<SpellType> extraWeight;
 
   static void AddExtraWeight(SpellType type);
+  // The hero table's call, with the type's name; a name that is no type is logged as an
+  // error naming it and weighs nothing.
+  static void AddExtraWeight(std::string_view typeName);
   // Doubles the weight of each type of the skill (a new type starts at 1, so 2 at once).
   static void AddSkill(const BaseSkill& skill);
   // Unweighted: any card of the pool. Weighted: a talent group by its type's weight, then a
@@ -27,4 +31,8 @@ class Weights final : public Published<Weights> {
   static bool GetWeightedTalent(const BaseSkill*& chosen, SkillList& pool, bool weighted, bool canGetNeutral);
   // A card that is not a talent, weighted by the hero's favoured types.
   static bool GetWeightedSpell(const BaseSkill*& chosen, SkillList& pool);
+
+  // Publishes the weights and answers the hero tables' extra weight for the run.
+  void Awake() override;
+  void OnDestroy() override;
 };
