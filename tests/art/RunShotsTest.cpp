@@ -26,6 +26,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/enemies/bosses/BossHealthbar.h"
+#include "game/enemies/statuses/EnemyStatusManager.h"
+#include "game/enemies/statuses/FrozenStatus.h"
+#include "game/enemies/EnemyStats.h"
 #include "game/enemies/special/FallSpecialSamurai.h"
 #include "game/enemies/bosses/BossStats.h"
 #include "game/enemies/bosses/BossStatsData.h"
@@ -553,6 +556,36 @@ TEST_F(Art_RunShots, TheFallSamuraiShowItsRangeAndItsWarning) {
     ASSERT_TRUE(sr && sr->sprite()) << part->name();
     EXPECT_FALSE(sr->sprite()->generated() || sr->sprite()->image.empty()) << sr->sprite()->spriteName();
   }
+}
+
+// A frost build in play: hoarfrost patches and icicles chill the crowd until the tougher ones
+// freeze, drawn in their frozen picture.
+TEST_F(Art_RunShots, FrozenEnemiesAreDrawnFromTheirFrozenPictures) {
+  Start("WorldData/Zones/Zone 01", 12);
+  ASSERT_TRUE(PlayUntil([] { return PlayerStaticData::Player() && !UpgradeManager::IsActive(); }, 1200)) << "under way";
+  for (const char* spell : {"Skills/Spells/Hoarfrost", "Skills/Spells/Icicle"}) {
+    engine::Resources::Load<SpellSkill>(spell)->PickSkill(true);
+  }
+  const auto frozenInView = []() -> engine::GameObject* {
+    for (const auto& enemy : GlobalEntitiesManager::GetAllEnemiesInRange()) {
+      if (!enemy || !ExtentionMethods::IsInView(enemy->transform().position())) continue;
+      // Frozen a moment already (its picture follows at the next animation step), not flashing.
+      const auto* stats = enemy->GetComponent<EnemyStats>();
+      if (!stats || !stats->components->status->IsFrozen()) continue;
+      if (stats->components->status->frozenStatusS->frozenTimer > FrozenStatus::FREEZE_TIME - 0.2f) continue;
+      if (stats->whiteMaterial && stats->whiteMaterial->gameObject().activeSelf()) continue;
+      return enemy.get();
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(PlayUntil([&] { return frozenInView() && !UpgradeManagerUI::inst->IsShown(); }, 12000)) << "a freeze";
+  Shoot("frost build");
+  const engine::GameObject* frozen = frozenInView();
+  ASSERT_TRUE(frozen);
+  const auto* sr = frozen->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(sr && sr->sprite());
+  EXPECT_NE(sr->sprite()->spriteName().find("Frozen"), std::string::npos) << sr->sprite()->spriteName();
+  ExpectUnitPicture(*frozen, "a frozen enemy");
 }
 
 }  // namespace
