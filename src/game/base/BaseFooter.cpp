@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/base/research/MageTowerBaseDataHandler.h"
 #include "game/base/UIManager.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "game/shell/settings/Settings.h"
@@ -53,14 +54,23 @@ Built Build(engine::Transform& screen, UIManager& ui, ::Settings& settings) {
       case Map: click = [owner] { if (UIManager* u = owner.get()) u->GoToMap(); }; break;
       case Heroes: click = [owner] { if (UIManager* u = owner.get()) u->GoToHeroPage(); }; break;
       case Settings: click = [page] { if (::Settings* p = page.get()) p->Show(); }; break;
+      case Research:
+        click = [] {
+          if (MageTowerBaseDataHandler* h = MageTowerBaseDataHandler::inst.get()) h->EnterMageTower();
+        };
+        break;
       default: break;
     }
     const engine::Color colour = s == Map ? kGold : s == Heroes ? kGreen : kStone;
     engine::Button& button = PushButton(std::string(kLabels[static_cast<size_t>(s)]) + " Button", root.transform(), {0.0f, 0.0f},
                                         {x + w / 2, kY}, {w, kHeight}, colour, kLabels[static_cast<size_t>(s)], click,
                                         s == Map ? 34 : 32);
-    // The shop, quests, archive and research pages come later; the map once its scene exists.
-    if (!click || (s == Map && !engine::SceneManager::IsRegistered(engine::EnumName(SceneLoader::Scenes::LevelSelect)))) {
+    // The shop, quests and archive pages come later; the map and the research tree once their
+    // scenes exist.
+    const bool missingScene =
+        (s == Map && !engine::SceneManager::IsRegistered(engine::EnumName(SceneLoader::Scenes::LevelSelect))) ||
+        (s == Research && !engine::SceneManager::IsRegistered(engine::EnumName(SceneLoader::Scenes::MageTower)));
+    if (!click || missingScene) {
       button.SetInteractable(false);
     }
     out.buttons[static_cast<size_t>(s)] = &button;

@@ -17,6 +17,7 @@
 #include "game/base/input/WorldCameraController.h"
 #include "game/base/page/BuildingPageLayout.h"
 #include "game/base/research/MageTowerBaseDataHandler.h"
+#include "game/base/research/tree/MageTowerScene.h"
 #include "game/base/resources/ResourceHeaderLayout.h"
 #include "game/base/shop/BuildingShopLayout.h"
 #include "game/base/shop/DragAndDrop.h"
@@ -164,6 +165,7 @@ void BuildBase(engine::Scene&) {
 
 void Register() {
   engine::SceneManager::RegisterScene(std::string(engine::EnumName(SceneLoader::Scenes::Base)), BuildBase);
+  MageTowerScene::Register();
 }
 
 }  // namespace BaseScenes
