@@ -29,6 +29,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/base/grid/GridInfo.h"
+#include "game/base/page/BuildingPageManager.h"
+#include "game/base/page/BuildingPageManagerUI.h"
+#include "game/base/research/page/ResearchPanels.h"
 #include "game/base/grid/GridManager.h"
 #include "game/base/resources/ResourceHeaderIcon.h"
 #include "game/base/resources/ResourceManager.h"
@@ -485,6 +488,45 @@ TEST_F(Base_Screenshots, TheResearchBuildingsStandInTheCampBesideTheGrownTower) 
     for (float dy = 0.82f; dy <= 1.08f; dy += 0.02f) marked += Luma(InTile(img, 41, dx, dy)) > 0.6f ? 1 : 0;
   }
   EXPECT_GT(marked, 10);
+}
+
+// The tower's page: its study a third of the way to the next point, a +150 % boost running.
+TEST_F(Base_Screenshots, TheMageTowersPageShowsItsProgressAndTheRunningBoost) {
+  Base::SaveFile r;
+  r.stateSaveFile.tutorialState = 10;
+  r.stateSaveFile.tutorialComplete = true;
+  r.miscSaveFile.lastLogin = SaveClock::Format(SaveClock::UtcNow());
+  MageTowerTalentData& research = r.mageTowerSaveFile.mageTowerData.emplace();
+  research.talentPoints = 2;
+  research.boost = ResearchBoost(20000, 2.5f);
+  Base::B_SaveData castle("Castle", 40, 0);
+  castle.level = 1;
+  castle.constructionPhase = Base::B_SaveData::Done;
+  Base::B_SaveData tower("Mage Tower", 41, 0);
+  tower.level = 0;
+  tower.constructionPhase = Base::B_SaveData::Done;
+  tower.storedResources = 2640;  // a third of 7920
+  r.buildingSaveFile.buildingDatas = {castle, tower};
+  r.buildingSaveFile.unlockedGridsIndex = {30, 31, 32, 39, 40, 41, 48, 49, 50};
+  ASSERT_TRUE(SaveFileCollector::SaveData(r));
+  OpenTheBase();
+  Base::GridManager::Tile(41)->building->OnClick();
+  StepSeconds(0.6);
+  const Image img = Shoot();
+  if (const char* keep = std::getenv("EMBER_KEEP_SHOTS")) backend::sdl::SavePng(img, std::string(keep) + "/mage-tower-page.png");
+  Base::BuildingPanelMageTower& section = *Base::BuildingPageManager::inst->UI->mageTower;
+  ASSERT_TRUE(section.gameObject().activeInHierarchy());
+  EXPECT_EQ(section.boostAmount->text, "+150%");
+  EXPECT_EQ(section.boostTime->text, "5h");
+  // The bar: purple over its first third, the dark trough after it.
+  const engine::Rect bar = screen_testing::ScreenRect(*section.progressBar);
+  const float full = section.fullWidth();
+  EXPECT_NEAR(bar.width, full / 3.0f, 2.0f);
+  const Color filled = screen_testing::At(img, bar.x + 0.2f * bar.width, bar.y + 0.25f * bar.height);
+  const Color empty = screen_testing::At(img, bar.x + bar.width + 0.5f * (full - bar.width), bar.y + 0.25f * bar.height);
+  EXPECT_GT(filled.b, 0.7f);
+  EXPECT_GT(filled.r, 0.4f);
+  EXPECT_LT(Luma(empty), 0.2f);
 }
 
 }  // namespace

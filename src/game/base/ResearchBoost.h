@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class Archive;
@@ -17,6 +18,9 @@ class ResearchBoost {
   bool IsActive() const { return timeRemaining > 0; }
   // The factor while active, else 1. Written to files for readers of the text; skipped on reading.
   float BoostMod() const { return IsActive() ? boostModDoNotGet : 1.0f; }
+
+  // Whole hours left, floored: "23".
+  std::string HoursRemaining() const;
 
   void Visit(engine::Archive& a);
   bool operator==(const ResearchBoost&) const = default;

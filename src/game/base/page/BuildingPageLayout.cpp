@@ -15,6 +15,7 @@
 #include "game/base/page/BuildingPageManager.h"
 #include "game/base/page/BuildingPageSections.h"
 #include "game/base/page/BuildingSheet.h"
+#include "game/base/research/page/ResearchPageLayout.h"
 #include "game/shell/ui/InfoText.h"
 #include "game/shell/ui/ShellLayout.h"
 
@@ -58,12 +59,6 @@ engine::Text& Caption(Transform& parent, const std::string& name, Vector2 at, Ve
   return Label(name, parent, kMiddle, at, size, fontSize, text, align);
 }
 
-GameObject& SectionRoot(BuildingPageManagerUI& view, PanelType type, Transform& parent, const std::string& name) {
-  engine::Image& well = Block(name, parent, kMiddle, kSectionAt, kSectionSize, kWell, "UI/Panel");
-  well.raycastTarget = false;
-  view.sections[static_cast<size_t>(type)] = &well.gameObject();
-  return well.gameObject();
-}
 
 // "Caption .......... value" rows of a section, with an icon in front when `icon` is given.
 engine::Text& ValueRow(Transform& section, const std::string& name, float y, const std::string& caption,
@@ -225,6 +220,7 @@ void BuildPage(BuildingPageManager& page, BuildingPageManagerUI& view, Transform
   BuildConstruction(view, page, p);
   BuildEnterOnly(view, p);
   BuildCastle(view, p);
+  ResearchPageLayout::BuildSections(view, p);
 
   // The bottom row: the next level's price, the upgrade, the tile and the sell buttons.
   engine::RectTransform& costs = Rect("Base Costs", p, kMiddle, {-170, -215}, {560, 110});
@@ -263,6 +259,13 @@ void BuildPage(BuildingPageManager& page, BuildingPageManagerUI& view, Transform
 }
 
 }  // namespace
+
+GameObject& SectionRoot(BuildingPageManagerUI& view, PanelType type, Transform& parent, const std::string& name) {
+  engine::Image& well = Block(name, parent, kMiddle, kSectionAt, kSectionSize, kWell, "UI/Panel");
+  well.raycastTarget = false;
+  view.sections[static_cast<size_t>(type)] = &well.gameObject();
+  return well.gameObject();
+}
 
 void BuildCostRow(CostRow& row, Transform& parent, Vector2 at, float step) {
   row.middle = at;

@@ -5,9 +5,11 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "game/base/page/BuildingPageManagerUI.h"
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Transform;
 }  // namespace engine
@@ -40,6 +42,9 @@ engine::Button& CloseButton(engine::Transform& parent, engine::Vector2 at, std::
 engine::Image& SheetPanel(engine::Transform& root, const std::string& name, const std::string& title, engine::Vector2 size);
 // Gives the sheet its panel's canvas group, lets it rest where it was built and hides it.
 void FinishSheet(BuildingSheet& sheet);
+// A section's dark well in the page's section area, registered with the view as `type`'s.
+engine::GameObject& SectionRoot(BuildingPageManagerUI& view, BuildingPageManagerUI::PanelType type, engine::Transform& parent,
+                                const std::string& name);
 // The sheets over the page, under `root`.
 void BuildSheets(BuildingPageManager& page, engine::Transform& root);
 

@@ -9,7 +9,13 @@
 #include "game/base/building/T_BuildingCostManager.h"
 #include "game/base/kinds/T_BuildingResource.h"
 #include "game/base/kinds/T_Jewelcrafter.h"
+#include "game/base/research/T_MageTower.h"
+#include "game/base/research/T_MageTowerBase.h"
+#include "game/base/research/page/ResearchPanels.h"
 #include "game/base/page/BuildingPageSections.h"
+#include "game/base/research/T_MageTower.h"
+#include "game/base/research/T_MageTowerBase.h"
+#include "game/base/research/page/ResearchPanels.h"
 
 namespace Base {
 
@@ -92,13 +98,40 @@ void BuildingPageManagerUI::Show(PanelType type, T_Building& b, const std::any& 
       if (tile) tile->SetActive(false);
       if (castle) castle->Show(b);
       break;
-    case PanelType::Archive:
     case PanelType::MageTower:
+      if (sell) sell->SetActive(true);
+      SetActive(baseCosts, false);
+      SetActive(levelPanel, false);
+      if (engine::Button* u = upgradeButton.get()) u->gameObject().SetActive(false);
+      if (auto* tower = As<T_MageTower>(data); tower && mageTower) mageTower->Show(*tower);
+      break;
     case PanelType::Special:
-      // Their sections come with the research buildings and the archive, which fill them.
+      if (sell) sell->SetActive(true);
+      if (auto* research = As<T_MageTowerBase>(data)) ShowResearch(*research);
+      break;
+    case PanelType::Archive:
+      // Its section comes with the archive, which fills it.
       break;
   }
   ShowSection(type);
+}
+
+void BuildingPageManagerUI::ShowResearch(const T_MageTowerBase& research) {
+  if (special) special->Show(research);
+  bool maxLevel = false;
+  const bool allowed = research.CanUpgrade(maxLevel);
+  engine::Button* u = upgradeButton.get();
+  if (maxLevel) {
+    if (u) u->gameObject().SetActive(false);
+    SetActive(baseCosts, false);
+    return;
+  }
+  if (u) u->SetInteractable(allowed);
+  if (engine::Text* t = upgradeButtonText.get()) {
+    t->text = allowed ? kUpgrade : "Research to Upgrade";
+    t->color = engine::Color(1, 1, 1, allowed ? 1.0f : 0.75f);
+  }
+  SetActive(baseCosts, allowed);
 }
 
 void BuildingPageManagerUI::UpdateResourceText(T_Building& b) {

@@ -19,9 +19,12 @@ namespace Base {
 class BuildingPanelCastle;
 class BuildingPanelConstruction;
 class BuildingPanelEnterOnly;
+class BuildingPanelMageTower;
 class BuildingPanelOther;
 class BuildingPanelResource;
+class BuildingPanelSpecial;
 class T_Building;
+class T_MageTowerBase;
 
 // The building page's view: the kind's icon, name and level, one section per kind of
 // building, the next level's price and the page's buttons.
@@ -38,6 +41,8 @@ class BuildingPageManagerUI final : public engine::Component {
   engine::Ref<BuildingPanelResource> resource;
   engine::Ref<BuildingPanelEnterOnly> enterOnly;
   engine::Ref<BuildingPanelCastle> castle;
+  engine::Ref<BuildingPanelSpecial> special;
+  engine::Ref<BuildingPanelMageTower> mageTower;
 
   engine::Ref<engine::Image> buildingIcon, buildingNameSprite;
   engine::Ref<engine::Text> buildingName, level;
@@ -54,6 +59,8 @@ class BuildingPageManagerUI final : public engine::Component {
   // T_Castle*) or, for a construction, the minutes left (int).
   void Show(PanelType type, T_Building& building, const std::any& data);
   void UpdateResourceText(T_Building& building);
+  // A research building's section and how far its research lets it rise.
+  void ShowResearch(const T_MageTowerBase& research);
 
   engine::GameObject* Section(PanelType type) const;
   PanelType shownType() const { return shown_; }

@@ -13,6 +13,7 @@
 #include "game/base/page/BuildingPageManager.h"
 #include "game/base/page/BuildingPageSections.h"
 #include "game/base/page/BuildingPanelCastleBoostPanel.h"
+#include "game/base/research/page/ResearchPageLayout.h"
 #include "game/base/page/BuildingPanelReduceBuildingTimeAd.h"
 #include "game/base/page/BuildingPanelUpgrade.h"
 #include "game/shell/ui/ShellLayout.h"
@@ -202,6 +203,7 @@ void BuildSheets(BuildingPageManager& page, Transform& root) {
   BuildConfirm(page, root);
   BuildTimeCut(page, root);
   BuildCastleBoost(page, root);
+  ResearchPageLayout::BuildBoostSheet(page, root);
 }
 
 }  // namespace Base::BuildingPageLayout

@@ -10,6 +10,7 @@
 #include "game/base/building/BuildingTemplate.h"
 #include "game/base/building/T_Building.h"
 #include "game/base/building/T_BuildingConstruction.h"
+#include "game/base/page/BuildingPageManager.h"
 #include "game/base/popups/PopUpTextManager.h"
 #include "game/base/research/MageTowerBaseDataHandler.h"
 #include "game/base/standins/QuestManager.h"
@@ -87,7 +88,10 @@ bool T_MageTower::CanShowButton() const {
 void T_MageTower::OnClick() {
   T_Building* b = building.get();
   if (!b) return;
-  if (!CanShowButton()) return;  // the building page's tower section opens here
+  if (!CanShowButton()) {
+    BuildingPageManager::Show(BuildingPageManager::PanelType::MageTower, *b, this);
+    return;
+  }
   if (auto* s = onCollectTalent.get()) s->Play();
   MageTowerBaseDataHandler::Data().talentPoints += 1;
   const engine::Vector3 at = transform().position();

@@ -4,6 +4,7 @@
 #include "game/base/building/B_StaticData.h"
 #include "game/base/building/T_Building.h"
 #include "game/base/kinds/KindUpgrade.h"
+#include "game/base/page/BuildingPageManager.h"
 #include "game/base/research/MageTowerBaseDataHandler.h"
 #include "game/base/research/MageTowerSO.h"
 
@@ -51,7 +52,12 @@ void T_MageTowerBase::SetExtraTier(int tier) {
   if (T_Building* b = building.get()) b->saveData.extraTier = tier;
 }
 
-void T_MageTowerBase::OnClick() {}
+void T_MageTowerBase::OnClick() {
+  if (!building) return;
+  if (infoText.empty() && building->staticData) infoText = building->staticData->infoText;
+  BuildingPageManager::Show(BuildingPageManager::PanelType::Special, *building, this);
+  BuildingPageManager::SetInfoText(infoText);
+}
 
 void T_MageTowerBase::OnUpgrade() {
   bool maxLevel = false;
