@@ -86,7 +86,7 @@ TEST_F(App_HeroVisit, TheAutoplayOpensWaitingChestsAndCombinesThreeOfAKind) {
 
 namespace {
 
-// The visit's autoplay spends the hero's free points and puts unworn rings on it.
+// Three days of the autoplay's visits spend the hero's free points and put unworn rings on it.
 TEST_F(App_HeroVisit, TheAutoplaySpendsFreePointsAndWearsTheRings) {
   const fs::path heroes = dir / "save" / "newCharacter.json";
   nlohmann::json record;
@@ -99,7 +99,7 @@ TEST_F(App_HeroVisit, TheAutoplaySpendsFreePointsAndWearsTheRings) {
   std::ofstream(dir / "save" / "newItem.json")
       << R"({"allItems": [{"StaticId": "ring_gale", "tier": 1, "amountDistributions": [0.6, 0.4]},)"
          R"({"StaticId": "ring_oak", "tier": 0, "amountDistributions": [0.7, 0.3]}], "chests": [0, 0, 0]})";
-  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --autoplay --seed 3 --seconds 5 --data-dir '" +
+  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --autoplay --days 3 --seed 3 --data-dir '" +
                                                    (dir / "save").string() + "'");
   ASSERT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(Member(o.out, R"({"name":"Bob")", '}'),

@@ -20,6 +20,7 @@
 #include "game/base/CastleUpgradeAnimator.h"
 #include "game/base/UIManager.h"
 #include "game/base/building/T_Building.h"
+#include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/kinds/T_Castle.h"
 #include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/page/BuildingPageManager.h"
@@ -42,6 +43,7 @@
 #include "game/base/shop/DragAndDrop.h"
 #include "game/base/shop/DragAndDropObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/TextRenderer.h"
 #include "game/base/building/AllBuildingDataManager.h"
 #include "game/base/building/B_StaticData.h"
@@ -527,6 +529,108 @@ TEST_F(Base_Screenshots, TheMageTowersPageShowsItsProgressAndTheRunningBoost) {
   EXPECT_GT(filled.b, 0.7f);
   EXPECT_GT(filled.r, 0.4f);
   EXPECT_LT(Luma(empty), 0.2f);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::Vector2;
+using D = engine::Input::Driver;
+
+// The base camp played with a finger through the event system, as a player plays it.
+class Base_PlayThrough : public Base_Screenshots {
+ protected:
+  // Where tile `index`'s middle shows, in touch pixels (from the bottom left).
+  static Vector2 TileAt(int index) {
+    return {960.0f + static_cast<float>(index % 9 - 4) * kPixelsPerUnit,
+            540.0f + (static_cast<float>(4 - index / 9) - kRaise) * kPixelsPerUnit};
+  }
+  static Vector2 Where(const engine::Component& c) {
+    const engine::Vector3 p = c.transform().position();
+    return {p.x, p.y};
+  }
+  void Tap(Vector2 at) {
+    D::TouchDown(1, at);
+    Step();
+    D::TouchUp(1, at);
+    Step(2);
+  }
+  // A finger put down at `from`, moved to `to` over `steps` frames, lifted there.
+  void Drag(Vector2 from, Vector2 to, int steps = 8) {
+    D::TouchDown(1, from);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+      D::TouchMove(1, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+      Step();
+    }
+    D::TouchUp(1, to);
+    Step(2);
+  }
+  static bool SheetOpen() {
+    const Base::GridInfo* sheet = Base::GridInfo::inst.get();
+    return sheet && sheet->all && sheet->all->gameObject().activeSelf();
+  }
+};
+
+TEST_F(Base_PlayThrough, AKindDraggedFromTheShopStandsOnTheTileItIsLetGoOver) {
+  SaveTheCamp();
+  OpenTheBase();
+  Base::BuildingShop& shop = *Base::BuildingShop::inst;
+  const auto* mill = Base::AllBuildingDataManager::Kind("Lumber Mill");
+  ASSERT_NE(mill, nullptr);
+  Base::BuildingShopButton* button = nullptr;
+  for (const auto& b : shop.UI->buttons[1]) {
+    if (b->data == mill) button = b.get();
+  }
+  ASSERT_NE(button, nullptr);
+  // The Production tab opens its folder; the mill is carried from its button to tile 30.
+  Tap({170.0f, 90.0f});  // the Production tab, in the bottom left corner
+  StepSeconds(0.5);
+  ASSERT_TRUE(shop.UI->folders[1]->gameObject().activeSelf());
+  const float wood = Base::ResourceManager::GetResourceAmount(Base::Resource::Wood);
+  Drag(Where(*button), TileAt(30), 12);
+  ASSERT_TRUE(Base::GridManager::Tile(30)->building) << "placed where the finger let go";
+  EXPECT_EQ(Base::GridManager::Tile(30)->building->staticData, mill);
+  EXPECT_FLOAT_EQ(Base::ResourceManager::GetResourceAmount(Base::Resource::Wood), wood - static_cast<float>(mill->BaseCost()[0]));
+  EXPECT_FALSE(Base::DragAndDrop::inst->dragging);
+}
+
+TEST_F(Base_PlayThrough, APanOverATileOpensNothingWhereATapOpensItsSheet) {
+  SaveTheCamp();
+  OpenTheBase();
+  const engine::Vector3 before = engine::Camera::main()->transform().position();
+  Drag(TileAt(31), TileAt(31) + Vector2{160.0f, 0.0f});
+  EXPECT_FALSE(SheetOpen()) << "a pan is no tap";
+  EXPECT_NE(engine::Camera::main()->transform().position().x, before.x) << "the view moved";
+  StepSeconds(2.0);  // glides back inside its bounds
+  Tap(TileAt(31));
+  EXPECT_TRUE(SheetOpen()) << "a tap on the empty tile opens its sheet";
+}
+
+TEST_F(Base_PlayThrough, ATapHarvestsAFullProducerAndAnotherFinishesItsNextLevel) {
+  SaveTheCamp();
+  OpenTheBase();
+  Base::T_Building& mill = *Base::GridManager::Tile(41)->building;
+  mill.saveData.level = 0;
+  mill.saveData.constructionPhase = Base::B_SaveData::Done;
+  mill.saveData.storedResources = 300;
+  Step(2);
+  const float wood = Base::ResourceManager::GetResourceAmount(Base::Resource::Wood);
+  Tap(TileAt(41));
+  EXPECT_NEAR(Base::ResourceManager::GetResourceAmount(Base::Resource::Wood), wood + 300.0f, 1.0f);
+  EXPECT_LT(mill.saveData.storedResources, 1.0f);
+
+  // Its next level, bought and finished as the page's buttons do, waits for a tap on the site.
+  Base::ResourceManager::GainResource(Base::Resource::Wood, 1000.0f, false);
+  mill.TryToUpgrade();
+  ASSERT_EQ(mill.saveData.constructionPhase, Base::B_SaveData::UnderConstruction);
+  ASSERT_TRUE(mill.constructor->FinishWithGems()) << "a quarter of an hour left costs nothing";
+  Step(2);
+  EXPECT_EQ(mill.saveData.level, 0) << "not before the tap";
+  Tap(TileAt(41));
+  EXPECT_EQ(mill.saveData.level, 1);
+  EXPECT_EQ(mill.saveData.constructionPhase, Base::B_SaveData::Done);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The autoplay's moves on the base camp's field: harvests, constructions, tiles, new
 // buildings and upgrades, each through the control a player would use.
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -215,24 +214,24 @@ bool UpgradeCastle(BasePlayer& player) {
 
 bool UpgradeCheapest(BasePlayer& player) {
   const int castleLevel = Base::T_Castle::Level();
-  T_Building* cheapest = nullptr;
-  long price = std::numeric_limits<long>::max();
+  const T_Building* castle = Base::T_Castle::inst ? Base::T_Castle::inst->building.get() : nullptr;
+  std::vector<std::pair<long, T_Building*>> offers;
   for (T_Building* b : Buildings()) {
-    if (b == (Base::T_Castle::inst ? Base::T_Castle::inst->building.get() : nullptr)) continue;
+    if (b == castle) continue;
     // The upgrade sheet stays locked until the castle is a level ahead.
     const bool gateOpen = b->staticData->mageTower || b->saveData.LevelWithExtraTier() + b->staticData->startTier < castleLevel + 1;
-    if (!gateOpen) continue;
-    const auto cost = UpgradePrice(*b);
-    if (cost && Total(*cost) < price) {
-      price = Total(*cost);
-      cheapest = b;
-    }
+    if (const auto cost = gateOpen ? UpgradePrice(*b) : std::nullopt) offers.emplace_back(Total(*cost), b);
   }
-  if (!cheapest) return false;
-  UpgradeFromPage(*cheapest);
-  if (cheapest->saveData.constructionPhase == B_SaveData::Done) return false;
-  player.Did("upgrade " + NameOf(*cheapest) + " to level " + std::to_string(cheapest->saveData.level + 1));
-  return true;
+  // Cheapest first; one whose own rules refuse (a research building not yet researched)
+  // leaves the next its turn.
+  std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [price, b] : offers) {
+    UpgradeFromPage(*b);
+    if (b->saveData.constructionPhase == B_SaveData::Done) continue;
+    player.Did("upgrade " + NameOf(*b) + " to level " + std::to_string(b->saveData.level + 1));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
