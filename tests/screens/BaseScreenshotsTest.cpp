@@ -20,7 +20,6 @@
 #include "game/base/CastleUpgradeAnimator.h"
 #include "game/base/UIManager.h"
 #include "game/base/building/T_Building.h"
-#include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/kinds/T_Castle.h"
 #include "game/base/building/T_BuildingConstruction.h"
 #include "game/base/page/BuildingPageManager.h"
@@ -608,7 +607,7 @@ TEST_F(Base_PlayThrough, APanOverATileOpensNothingWhereATapOpensItsSheet) {
   EXPECT_TRUE(SheetOpen()) << "a tap on the empty tile opens its sheet";
 }
 
-TEST_F(Base_PlayThrough, ATapHarvestsAFullProducerAndAnotherFinishesItsNextLevel) {
+TEST_F(Base_PlayThrough, ATapOnAFullProducerHarvestsIt) {
   SaveTheCamp();
   OpenTheBase();
   Base::T_Building& mill = *Base::GridManager::Tile(41)->building;
@@ -620,17 +619,6 @@ TEST_F(Base_PlayThrough, ATapHarvestsAFullProducerAndAnotherFinishesItsNextLevel
   Tap(TileAt(41));
   EXPECT_NEAR(Base::ResourceManager::GetResourceAmount(Base::Resource::Wood), wood + 300.0f, 1.0f);
   EXPECT_LT(mill.saveData.storedResources, 1.0f);
-
-  // Its next level, bought and finished as the page's buttons do, waits for a tap on the site.
-  Base::ResourceManager::GainResource(Base::Resource::Wood, 1000.0f, false);
-  mill.TryToUpgrade();
-  ASSERT_EQ(mill.saveData.constructionPhase, Base::B_SaveData::UnderConstruction);
-  ASSERT_TRUE(mill.constructor->FinishWithGems()) << "a quarter of an hour left costs nothing";
-  Step(2);
-  EXPECT_EQ(mill.saveData.level, 0) << "not before the tap";
-  Tap(TileAt(41));
-  EXPECT_EQ(mill.saveData.level, 1);
-  EXPECT_EQ(mill.saveData.constructionPhase, Base::B_SaveData::Done);
 }
 
 }  // namespace

@@ -136,6 +136,24 @@ TEST_F(Base_Kinds, OtherBuildingsRiseNoMoreThanOneAboveTheCastle) {
   EXPECT_EQ(storage.saveData.constructionPhase, B_SaveData::UnderConstruction);
 }
 
+// A second ask while the upgrade is under way (a sheet tapped again as it slides away) must
+// not pay again nor start the construction over.
+TEST_F(Base_Kinds, AnUpgradeUnderWayIsNotPaidForTwice) {
+  world.wallet->resourceAmounts = {5000, 5000, 5000, 5000, 0};
+  Stored("Castle", 40, 1);  // its gate opens level 2 without world progress
+  for (const char* kind : {"Lumber Mill", "Castle"}) {
+    SCOPED_TRACE(kind);
+    T_Building& b = std::string(kind) == "Castle" ? *Tile(40).building : Stored(kind, 31, 0);
+    b.TryToUpgrade();
+    ASSERT_EQ(b.saveData.constructionPhase, B_SaveData::UnderConstruction);
+    b.saveData.constructionTime = 30;
+    const auto paid = world.wallet->resourceAmounts;
+    b.TryToUpgrade();
+    EXPECT_EQ(world.wallet->resourceAmounts, paid);
+    EXPECT_EQ(b.saveData.constructionTime, 30) << "the construction goes on";
+  }
+}
+
 TEST(Base_CastleGate, ProgressMustReachTheGateOfTheLevel) {
   struct Case {
     int level, progress;

@@ -1,10 +1,12 @@
 // The autoplay's moves on the base camp's field: harvests, constructions, tiles, new
 // buildings and upgrades, each through the control a player would use.
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/base/CastleUpgradeAnimator.h"
 #include "game/base/building/AllBuildingDataManager.h"
 #include "game/base/building/B_StaticData.h"
@@ -16,6 +18,9 @@
 #include "game/base/grid/GridInfo.h"
 #include "game/base/grid/GridManager.h"
 #include "game/base/kinds/T_BuildingResource.h"
+#include "game/base/page/BuildingPageManager.h"
+#include "game/base/page/BuildingPageSections.h"
+#include "game/base/page/BuildingPanelUpgrade.h"
 #include "game/base/kinds/T_Castle.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/shop/BuildingShop.h"
@@ -68,10 +73,66 @@ int CastleTile() {
   return b ? b->saveData.positionIndex : 40;
 }
 
-// The page's finish button, for a construction that costs no gems.
-void FinishFromPage(T_Building& b) { b.constructor->FinishWithGems(); }
-// The page's upgrade button.
-void UpgradeFromPage(T_Building& b) { b.TryToUpgrade(); }
+// How a press on the page went: done, waiting for the page to slide in, or refused.
+enum class Press { Done, Waiting, Refused };
+
+// Frames a page may take to become pressable before the player gives up on it.
+constexpr int kPageFrames = 90;
+
+// The building's page, tapped open unless it already shows this building.
+Base::BuildingPageManager* OpenPage(T_Building& b) {
+  Base::BuildingPageManager* page = Base::BuildingPageManager::inst.get();
+  if (!page) return nullptr;
+  if (!Base::BuildingPageManager::IsOpen() || page->currrentBuilding.get() != &b) b.OnClick();
+  return Base::BuildingPageManager::IsOpen() && page->currrentBuilding.get() == &b ? page : nullptr;
+}
+
+// Its close button; a sheet still up goes first.
+void ClosePage(Base::BuildingPageManager& page) {
+  for (int i = 0; i < 2 && Base::BuildingPageManager::IsOpen(); ++i) page.OnClickClose();
+}
+
+// A page still sliding in takes no presses: wait for it, for a while.
+Press Wait(Base::BuildingPageManager& page, int& waited) {
+  if (++waited < kPageFrames) return Press::Waiting;
+  waited = 0;
+  ClosePage(page);
+  return Press::Refused;
+}
+
+// The construction view's finish button, for a construction that costs no gems.
+Press FinishFromPage(T_Building& b, int& waited) {
+  Base::BuildingPageManager* page = OpenPage(b);
+  Base::BuildingPanelConstruction* view = page && page->UI ? page->UI->construction.get() : nullptr;
+  if (!view || !view->finishButton) return Press::Refused;
+  if (!view->finishButton->IsInteractable()) return Wait(*page, waited);
+  view->finishButton->Press();
+  waited = 0;
+  ClosePage(*page);
+  return b.saveData.constructionPhase == B_SaveData::UnderConstruction ? Press::Refused : Press::Done;
+}
+
+// The page's upgrade button, then the sheet's.
+Press UpgradeFromPage(T_Building& b, int& waited) {
+  Base::BuildingPageManager* page = OpenPage(b);
+  if (!page || !page->UI || !page->UI->upgradeButton) return Press::Refused;
+  Base::BuildingUpgradeSheet* sheet = b.staticData->name() == Base::BuildingPageManager::kCastle
+                                          ? static_cast<Base::BuildingUpgradeSheet*>(page->upgradePanelCastle.get())
+                                          : page->upgradePanel.get();
+  if (!sheet) return Press::Refused;
+  // The sheet of the building before may still be sliding away.
+  if (sheet->IsOpen() && sheet->building.get() != &b) return Wait(*page, waited);
+  if (!sheet->IsOpen()) {
+    if (!page->UI->upgradeButton->IsInteractable()) return Wait(*page, waited);
+    page->UI->upgradeButton->Press();
+    if (!sheet->IsOpen()) return Wait(*page, waited);
+  }
+  if (!sheet->upgradeButton || !sheet->upgradeButton->IsInteractable()) return Wait(*page, waited);
+  sheet->upgradeButton->Press();
+  waited = 0;
+  ClosePage(*page);
+  return b.saveData.constructionPhase == B_SaveData::Done ? Press::Refused : Press::Done;
+}
 
 bool CloseCastleReward(BasePlayer& player) {
   Base::CastleUpgradeAnimator* screen = Base::CastleUpgradeAnimator::inst.get();
@@ -105,13 +166,15 @@ bool TapFinished(BasePlayer& player) {
   return false;
 }
 
-bool FinishFree(BasePlayer& player) {
+bool FinishFree(BasePlayer& player, int& waited) {
   for (T_Building* b : Buildings()) {
     if (b->saveData.constructionPhase != B_SaveData::UnderConstruction) continue;
     if (Base::T_BuildingConstruction::FinishPrice(b->constructor->MinutesRemaining()) != 0) continue;
-    FinishFromPage(*b);
-    player.Did("finish " + NameOf(*b) + " for free");
-    return true;
+    switch (FinishFromPage(*b, waited)) {
+      case Press::Done: player.Did("finish " + NameOf(*b) + " for free"); return true;
+      case Press::Waiting: return true;
+      case Press::Refused: break;
+    }
   }
   return false;
 }
@@ -202,17 +265,19 @@ std::optional<Base::ResourceAmounts> UpgradePrice(const T_Building& b) {
   return cost;
 }
 
-bool UpgradeCastle(BasePlayer& player) {
+bool UpgradeCastle(BasePlayer& player, int& waited) {
   Base::T_Castle* castle = Base::T_Castle::inst.get();
   T_Building* b = castle ? castle->building.get() : nullptr;
   if (!b || !b->staticData || !Base::T_Castle::CanUpgrade() || !UpgradePrice(*b)) return false;
-  UpgradeFromPage(*b);
-  if (b->saveData.constructionPhase == B_SaveData::Done) return false;
-  player.Did("upgrade Castle to level " + std::to_string(b->saveData.level + 1));
-  return true;
+  switch (UpgradeFromPage(*b, waited)) {
+    case Press::Done: player.Did("upgrade Castle to level " + std::to_string(b->saveData.level + 1)); return true;
+    case Press::Waiting: return true;
+    case Press::Refused: return false;
+  }
+  return false;
 }
 
-bool UpgradeCheapest(BasePlayer& player) {
+bool UpgradeCheapest(BasePlayer& player, int& waited) {
   const int castleLevel = Base::T_Castle::Level();
   const T_Building* castle = Base::T_Castle::inst ? Base::T_Castle::inst->building.get() : nullptr;
   std::vector<std::pair<long, T_Building*>> offers;
@@ -226,10 +291,11 @@ bool UpgradeCheapest(BasePlayer& player) {
   // leaves the next its turn.
   std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [price, b] : offers) {
-    UpgradeFromPage(*b);
-    if (b->saveData.constructionPhase == B_SaveData::Done) continue;
-    player.Did("upgrade " + NameOf(*b) + " to level " + std::to_string(b->saveData.level + 1));
-    return true;
+    switch (UpgradeFromPage(*b, waited)) {
+      case Press::Done: player.Did("upgrade " + NameOf(*b) + " to level " + std::to_string(b->saveData.level + 1)); return true;
+      case Press::Waiting: return true;
+      case Press::Refused: break;
+    }
   }
   return false;
 }
@@ -237,7 +303,13 @@ bool UpgradeCheapest(BasePlayer& player) {
 }  // namespace
 
 std::vector<BasePlayer::Move> CampMoves() {
-  return {CloseCastleReward, Harvest, TapFinished, FinishFree, UnlockTile, UpgradeCastle, PlaceKind, UpgradeCheapest};
+  // The moves that press a page's buttons wait for it to slide in, a frame count each.
+  auto paged = [](bool (*move)(BasePlayer&, int&)) {
+    return [move, waited = std::make_shared<int>(0)](BasePlayer& p) { return move(p, *waited); };
+  };
+  return {CloseCastleReward, Harvest,    TapFinished,          paged(FinishFree),
+          UnlockTile,        paged(UpgradeCastle), PlaceKind, paged(UpgradeCheapest)};
 }
 
 }  // namespace RunSimulation
+
