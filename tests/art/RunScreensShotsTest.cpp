@@ -14,6 +14,10 @@
 #include "engine/render/Graphics.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/autoplay/Autoplay.h"
+#include "engine/scene/Prefab.h"
+#include "game/run/player/PlayerExperience.h"
+#include "game/run/pickups/PickupTemplates.h"
+#include "game/run/autoplay/AutoplayPicker.h"
 #include "game/run/autoplay/AutoplayController.h"
 #include "game/run/camera/InterestArrow.h"
 #include "game/run/research/InGameTempleBonus.h"
@@ -180,8 +184,10 @@ TEST_F(Art_RunScreens, TheTempleAndTheSeerAtTheStart) {
   Shoot("research-bonus");
 }
 
-// A new player's first run: the guide's text over the first offer, only its middle card live;
-// then the longest text, over the Arrow's upgrade lines.
+// A new player's first run, step by step with the run held between the steps: the welcome with
+// its hand, the first offer with only its middle card live, the movement text with the circling
+// hand, the experience text over the first orb, the Arrow's upgrade lines under the longest
+// text, and the talent offer of level 6 with its two grayed talents.
 TEST_F(Art_RunScreens, TheTutorialsTextBoxOverAGatedOffer) {
   engine::Random::InitState(5);
   RunReset::Run();
@@ -189,16 +195,69 @@ TEST_F(Art_RunScreens, TheTutorialsTextBoxOverAGatedOffer) {
   auto record = DefaultRun::CreateTutorialRecord({}, error);
   ASSERT_TRUE(record) << error;
   DefaultRun::Start(record);
-  auto tap = [] {
-    InGameTutorialManager* guide = InGameTutorialManager::inst.get();
-    if (guide && guide->TextBoxShown() && !UpgradeManager::IsActive()) {
-      guide->tutorialTextObject->GetComponent<engine::Button>()->Press();
-    }
-    return UpgradeManagerUI::inst && UpgradeManagerUI::inst->TakesInput() && !InGameTutorialManager::inst->Typing();
+  auto typed = [] {
+    const InGameTutorialManager* g = InGameTutorialManager::inst.get();
+    return g && g->TextBoxShown() && !g->Typing();
   };
-  ASSERT_TRUE(PlayUntil(tap, 2000)) << "the first offer";
+  auto cards = [typed] { return UpgradeManagerUI::inst && UpgradeManagerUI::inst->TakesInput() && typed(); };
+  auto tap = [this] {
+    InGameTutorialManager::inst->tutorialTextObject->GetComponent<engine::Button>()->Press();
+    Frames(1);
+  };
+  auto levelUp = [this] {
+    PlayerStaticData::Player()->GetComponent<PlayerExperience>()->LevelUp();
+    Frames(1);
+  };
+  auto pick = [this](int card) {
+    ASSERT_TRUE(PlayUntil([] { return UpgradeManagerUI::inst->TakesInput(); }, 120));
+    UpgradeManagerUI::inst->PressCard(card);
+    Frames(1);
+  };
+  ASSERT_TRUE(PlayUntil(typed, 600)) << "the welcome";
+  Frames(20);
+  Shoot("tutorial-welcome");
+  tap();
+  ASSERT_TRUE(PlayUntil(typed, 600));
+  tap();
+  ASSERT_TRUE(PlayUntil(cards, 600)) << "the first offer";
   Frames(20);
   Shoot("tutorial-first-offer");
+  pick(1);
+  ASSERT_TRUE(PlayUntil(typed, 600)) << "the movement text";
+  Frames(30);
+  Shoot("tutorial-move");
+  InGameTutorialManager::StartMove();
+  // The run stays held from here: no orb or level comes but the ones given.
+  TimeScaleManager::SetTimeScale(0.0f, "Art");
+  engine::GameObject& orb = engine::Instantiate(engine::Prefabs::Get(PickupTemplates::kExperience),
+                                                PlayerStaticData::Player()->position() + engine::Vector3{2.5f, 1.0f, 0.0f});
+  InGameTutorialManager::OnEnemyDead(orb.transform());
+  ASSERT_TRUE(PlayUntil(typed, 600)) << "the experience text";
+  Frames(70);
+  Shoot("tutorial-experience");
+  tap();
+  Frames(70);
+  levelUp();
+  pick(0);
+  ASSERT_TRUE(PlayUntil(cards, 600)) << "the upgrade lines";
+  Frames(10);
+  Shoot("tutorial-upgrade-lines");
+  pick(0);
+  levelUp();
+  pick(1);
+  for (int free = 0; free < 2; ++free) {
+    levelUp();
+    for (int i = 0; i < 4 && UpgradeManager::IsActive(); ++i) {
+      if (typed()) tap();
+      ASSERT_TRUE(PlayUntil([] { return UpgradeManagerUI::inst->TakesInput(); }, 120));
+      AutoplayPicker::Pick(*UpgradeManagerUI::inst);
+      Frames(1);
+    }
+  }
+  levelUp();
+  ASSERT_TRUE(PlayUntil(cards, 600)) << "the talent offer";
+  Frames(10);
+  Shoot("tutorial-talent-offer");
 }
 
 }  // namespace

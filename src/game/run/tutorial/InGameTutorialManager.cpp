@@ -55,6 +55,18 @@ float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
 void NormalOffer() { UpgradeManager::NewChoices(PlayerStaticData::Level() >= UpgradeManager::kHealFromLevel); }
 
+// One size for the whole text, the largest that fits the box (up to the text's largest), so that
+// it does not shrink as its long line types in.
+void FitText(engine::Text& t, const std::string& text) {
+  t.text = text;
+  t.fontSize = t.resizeTextMaxSize;
+  t.resizeTextForBestFit = true;
+  const int size = t.resolvedFontSize();
+  t.resizeTextForBestFit = false;
+  t.fontSize = size;
+  t.text.clear();
+}
+
 void SetPause(bool on) { TimeScaleManager::SetTimeScale(on ? 0.0f : 1.0f, InGameTutorialManager::kPause); }
 
 }  // namespace
@@ -207,6 +219,7 @@ void InGameTutorialManager::ShowText(const std::string& text, bool clickToContin
   currentText = text;
   hasHand = showHand;
   handAnimation = animation;
+  if (engine::Text* t = tutorialText.get()) FitText(*t, text);
   Show(tutorialTextObject, true);
   Show(tutorialClickToContinue, clickToContinue);
   // The hand comes with the whole text.

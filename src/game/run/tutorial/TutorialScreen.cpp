@@ -22,10 +22,11 @@ const Vector2 kMid{0.5f, 0.5f};
 const Color kInk(0.267f, 0.200f, 0.161f, 1.0f);  // #443329, the neutral text colour
 const Color kHintInk(0.42f, 0.29f, 0.18f, 1.0f);
 // The box: right of the middle card, over the right-hand one.
-constexpr Vector2 kBoxSize{340.0f, 186.0f};
-constexpr Vector2 kBoxAt{-12.0f, 28.0f};  // from the right edge's middle
-constexpr float kMargin = 18.0f;
+constexpr Vector2 kBoxSize{352.0f, 186.0f};
+constexpr Vector2 kBoxAt{-8.0f, 28.0f};  // from the right edge's middle
+constexpr float kMargin = 16.0f;
 constexpr int kFontSize = 16;
+constexpr int kSmallestFont = 10;
 constexpr Vector2 kHandSize{84.0f, 98.0f};
 
 Text& Label(const char* name, Transform& parent, Vector2 anchor, Vector2 at, Vector2 size, int fontSize, TextAnchor align) {
@@ -76,6 +77,10 @@ void BuildBox(InGameTutorialManager& guide, Transform& canvas) {
   Text& text = Label("Text", t, kMid, {0.0f, 4.0f}, kBoxSize - Vector2{2.0f * kMargin, 2.0f * kMargin}, kFontSize,
                      TextAnchor::MiddleCenter);
   text.fontStyle = FontStyle::Bold;
+  // The texts break their own lines; the guide sizes each to fit (InGameTutorialManager::ShowText).
+  text.horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+  text.resizeTextMaxSize = kFontSize;
+  text.resizeTextMinSize = kSmallestFont;
   guide.tutorialText = &text;
 
   Image& hint = RunHud::Block("Touch To Continue", t, {1.0f, 0.0f}, kMid, {-24.0f, 22.0f}, {16.0f, 16.0f}, Color::white());
