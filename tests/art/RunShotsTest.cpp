@@ -45,7 +45,7 @@
 #include "game/run/endscreen/EndscreenManager.h"
 #include "game/run/endscreen/EndscreenUI.h"
 #include "game/run/handoff/DefaultRun.h"
-#include "game/run/herokit/holy/HolyKitTemplates.h"
+#include "game/run/herokit/CharacterTalentInitializer.h"
 #include "game/run/herokit/holy/HolyShield.h"
 #include "game/run/herokit/lysander/LysanderInGame.h"
 #include "game/run/herokit/lysander/LysanderTemplates.h"
@@ -487,17 +487,14 @@ TEST_F(Art_RunShots, LightningStrikesAndBlessedSoulsAreDrawnFromPictures) {
 TEST_F(Art_RunShots, LysandersValorBarAngelAndTheHolyShieldAreDrawnFromPictures) {
   Start("WorldData/Zones/Zone 01", 5, "Lysander");
   ASSERT_TRUE(PlayUntil([] { return PlayerStaticData::Player() && !UpgradeManager::IsActive(); }, 1200)) << "under way";
-  engine::GameObject* hud = nullptr;
-  for (engine::GameObject* go : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
-    if (go->name() == "HUD") hud = go;
-  }
-  ASSERT_TRUE(hud);
-  auto& controller = engine::Instantiate(engine::Prefabs::Get(LysanderTemplates::kController), &hud->transform());
-  LysanderInGame* lysander = controller.GetComponent<LysanderInGame>();
-  lysander->Init(0, 4, 0);
-  auto& shieldGo = engine::Instantiate(engine::Prefabs::Get(HolyKitTemplates::kHolyShield), PlayerStaticData::Player());
-  HolyShield* shield = shieldGo.GetComponent<HolyShield>();
+  // Made by the run's own kit factory: the bar on the hero's interface, the shield on him.
+  LysanderInGame* lysander = CharacterTalentInitializer::CreateLysander(0, 4, 0);
+  ASSERT_TRUE(lysander);
+  HolyShield* shield = CharacterTalentInitializer::CreateHolyShield();
+  ASSERT_TRUE(shield);
   shield->Init(false, true, false);
+  const engine::GameObject& shieldGo = shield->gameObject();
+  ASSERT_TRUE(CharacterTalentInitializer::CreateConsecration(false, true, false, false));  // the ground at his feet
   lysander->ChangeValor(50);
   lysander->UpdateBlessStatus(3);  // the soul over the bar, and no ebb meanwhile
   PlayUntil([] { return false; }, 2);

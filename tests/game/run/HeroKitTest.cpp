@@ -9,6 +9,11 @@
 #include "engine/scene/SceneManager.h"
 #include "game/heroes/talents/HeroTalentCalls.h"
 #include "game/run/herokit/CharacterTalentInitializer.h"
+#include "game/run/herokit/holy/ConsecrationBase.h"
+#include "game/run/herokit/holy/HolyShield.h"
+#include "game/run/herokit/lysander/LysanderInGame.h"
+#include "game/run/player/PlayerHealth.h"
+#include "game/run/player/PlayerStaticData.h"
 #include "game/run/startup/OnGameLoadIn.h"
 #include "game/skills/NeutralManager.h"
 #include "game/skills/SkillData.h"
@@ -60,8 +65,8 @@ TEST_F(Run_HeroKit, EveryHeroWithEveryCellMeetsOnlyAnsweredCallsAndMakesItsKit) 
     std::vector<std::string> kit;  // among what the kit made
   };
   const Case cases[] = {
-      {"Bertha", {"Blizzard 3"}},   {"Bob", {"Hero Archer 3"}},  {"Bosse", {"Tomahawk x5"}},
-      {"Brasse", {"Short Bow 3"}},  {"Escanor", {"Blast Wave"}}, {"Lysander", {}},
+      {"Bertha", {"Blizzard 3"}},   {"Bob", {"Hero Archer 3"}},  {"Bosse", {"Tomahawk x5", "Holy Shield", "Consecration"}},
+      {"Brasse", {"Short Bow 3"}},  {"Escanor", {"Blast Wave"}}, {"Lysander", {"Lysander 4/4/4"}},
       {"Matilda", {"Stormbringer 3"}},
   };
   for (const Case& c : cases) {
@@ -129,6 +134,34 @@ TEST_F(Run_HeroKit, LysanderWithoutHisRootTalentGetsNoController) {
   Load(Record("Lysander", Cells{{4, 1}, {2, 0}, {3, 2}}));
   EXPECT_EQ(CharacterTalentInitializer::Kit(), std::vector<std::string>{});
   EXPECT_EQ(HeroTalentCalls::unconnected, std::vector<std::string>{});
+}
+
+TEST_F(Run_HeroKit, BossesShieldAndGroundComeWithTheirCellsAndNoShieldOutlivesItsRun) {
+  // Heal, damage and attack speed; then bless and ramp.
+  Load(Record("Bosse", Cells{{1, 1}, {3, 1}, {5, 1}, {4, 0}, {0, 0}}));
+  ASSERT_TRUE(HolyShield::inst);
+  EXPECT_EQ(&HolyShield::inst->transform().parent()->gameObject(), &PlayerStaticData::Player()->gameObject());
+  EXPECT_TRUE(HolyShield::inst->active);
+  EXPECT_TRUE(HolyShield::inst->heal);
+  const auto* ground = PlayerStaticData::Player()->gameObject().GetComponent<ConsecrationBase>();
+  ASSERT_TRUE(ground);
+  EXPECT_TRUE(ground->bless);
+  EXPECT_TRUE(ground->ramp);
+  EXPECT_FALSE(ground->slow);
+  EXPECT_FALSE(ground->explode);
+
+  Load(Record("Bob", Cells{}));
+  EXPECT_FALSE(HolyShield::CanBlock()) << "another hero's run blocks nothing";
+  EXPECT_FALSE(PlayerStaticData::Player()->gameObject().GetComponent<ConsecrationBase>());
+}
+
+TEST_F(Run_HeroKit, LysandersControllerSitsOnTheHudWithHisLevels) {
+  Load(Record("Lysander", DefaultRun::Talents{true, {}}));
+  const auto* lysander = CharacterTalentInitializer::inst->heroUIParent->gameObject().GetComponentInChildren<LysanderInGame>();
+  ASSERT_TRUE(lysander) << "under the hero's interface";
+  EXPECT_EQ(lysander->valorLevel, 4);
+  const PlayerHealth* health = PlayerStaticData::PlayerHealth();
+  EXPECT_FLOAT_EQ(health->healthCapMod, 0.5f) << "physical 3 and up";
 }
 
 // A talent whose owner is missing from the run does nothing; the start says which.
