@@ -365,6 +365,26 @@ TEST_F(Base_Page, FinishingIsFreeUnderHalfAnHourAndTheAdCutIsOfferedAbove) {
   }
 }
 
+TEST_F(Base_Page, TheConstructionViewFollowsTheClockWhileOpen) {
+  T_Building& b = Building(31);
+  Hold({0, 0, 0, 0, 10});
+  b.OnClick();
+  Settle();
+  Base::BuildingPanelConstruction& section = *View().construction;
+  StepSeconds(60.0, 0.25);
+  EXPECT_EQ(section.timeLabel->text, "30 minutes remaining...");
+  EXPECT_EQ(section.finishLabel->text, "Finish Construction - 6");
+  StepSeconds(60.0, 0.25);
+  EXPECT_EQ(section.finishLabel->text, "Finish Construction - 0") << "under half an hour it is free";
+  EXPECT_FALSE(section.adButton->activeSelf());
+  StepSeconds(29 * 60.0, 0.25);
+  ASSERT_EQ(b.saveData.constructionPhase, B_SaveData::WaitingForTap);
+  page->FinishConstruction();
+  Settle();
+  EXPECT_FALSE(BuildingPageManager::IsOpen()) << "a finished construction closes the page without a charge";
+  EXPECT_EQ(Held(Base::Resource::Gem), 10.0f);
+}
+
 TEST_F(Base_Page, OnlyAnAdThatPaysCutsTheTime) {
   platform::FakeServices fakes = platform::FakeServices::Install();
   servicesInstalled = true;

@@ -90,7 +90,8 @@ int BuildingPageManager::GetGemAmount() const {
 void BuildingPageManager::FinishConstruction() {
   T_Building* b = currrentBuilding.get();
   if (!b || !b->constructor) return;
-  if (b->constructor->FinishWithGems()) OnClickClose();
+  // A construction whose time ran out while the page was open has nothing left to pay for.
+  if (b->saveData.constructionPhase != B_SaveData::UnderConstruction || b->constructor->FinishWithGems()) OnClickClose();
 }
 
 void BuildingPageManager::Upgrade() {

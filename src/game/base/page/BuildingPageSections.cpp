@@ -50,6 +50,13 @@ void BuildingPanelConstruction::Refresh() {
   if (b && b->constructor) Show(*b, b->constructor->MinutesRemaining());
 }
 
+void BuildingPanelConstruction::Update() {
+  T_Building* b = building.get();
+  if (!b || !b->constructor || b->saveData.constructionPhase != B_SaveData::UnderConstruction) return;
+  const int now = b->constructor->MinutesRemaining();
+  if (now != minutes_) Show(*b, now);
+}
+
 void BuildingPanelConstruction::ClickOnReduceTime() {
   BaseAudioManager::PlayButtonSound();
   T_Building* b = building.get();

@@ -54,6 +54,9 @@ class BuildingPanelConstruction final : public engine::Component {
 
   int minutesShown() const { return minutes_; }
 
+  // The labels follow the time left while the page is open.
+  void Update() override;
+
  private:
   int minutes_ = 0;
 };
