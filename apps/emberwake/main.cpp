@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
     }
     engine::Engine::Tick(dt);
     ++frame;
-    if (options.autoplay && BaseHasItsSave()) basePlayer.Step();
+    if (options.autoplay && RunSimulation::BasePlayer::Ready()) basePlayer.Step();
     // Some drivers claim vsync and do not wait; the frame-rate cap holds either way.
     if (window && engine::Application::targetFrameRate() > 0) pacer.WaitForNextFrame(engine::Application::targetFrameRate());
     if (!window && frame % 600 == 0) std::printf("frame %d  game time %.1f s\n", frame, TimeManager::GetGameTime());

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Launch.h"
 #include "support/EngineTest.h"
 
@@ -53,7 +55,7 @@ TEST_F(App_BaseVisit, AnEmptyFolderStartsANewBaseAndTheSameClockPrintsTheSameLin
             R"({"name":"Escanor","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]},)"
             R"({"name":"Matilda","unlocked":false,"current":false,"level":1,"threat":0,"talents":0,"rings":[]}],)"
             R"("boosts":[],"inventory":[0,0,0,0],"chests":[0,0,0],"castleLevel":0,"storageCap":600,)"
-            R"("offeredKinds":["Storage","Lumber Mill"]}})"
+            R"("offeredKinds":["Storage","Lumber Mill"],"research":{"points":1,"picked":0,"progress":0,"buildings":[]}}})"
             "\n")
       << first.out;
   const Outcome second = Visit("b", "--seconds 5 --now 2024-05-02T08:00:00Z");
@@ -144,6 +146,30 @@ TEST_F(App_BaseDays, DaysAreDailyVisitsOfTheAutoplayOnly) {
   }
   const Outcome run = Launch(dir, EMBER_SIM_EXE, "--autoplay --days 2");
   EXPECT_EQ(run.status, 2);
+}
+
+// A week of the autoplay's visits researches: the tower's points are collected, spent in the
+// tree, and the buildings of the picked nodes stand in the camp, the first of them finished.
+TEST_F(App_BaseDays, AWeekOfVisitsCollectsResearchPointsAndRaisesTheResearchedBuildings) {
+  const Outcome o = Launch(dir, EMBER_SIM_EXE, "--scene Base --autoplay --days 7 --seed 1 --data-dir '" + (dir / "r").string() + "'");
+  ASSERT_EQ(o.status, 0) << o.err;
+  const nlohmann::json base = nlohmann::json::parse(o.out).at("base");
+  const nlohmann::json& research = base.at("research");
+  EXPECT_GE(research.at("points").get<int>(), 3) << research;
+  EXPECT_GE(research.at("picked").get<int>(), 1) << research;
+  EXPECT_LE(research.at("picked").get<int>(), research.at("points").get<int>()) << research;
+  ASSERT_FALSE(research.at("buildings").empty()) << research;
+  const auto& camp = base.at("buildings");
+  for (const auto& name : research.at("buildings")) {
+    const auto stands = std::find_if(camp.begin(), camp.end(), [&](const nlohmann::json& b) { return b.at("kind") == name; });
+    ASSERT_NE(stands, camp.end()) << name << " in " << camp;
+    if (name == research.at("buildings").front()) {
+      EXPECT_EQ(stands->at("phase"), 2) << *stands;
+    }
+  }
+  const std::string actions = base.at("days").dump();
+  EXPECT_NE(actions.find("collect a research point"), std::string::npos) << actions;
+  EXPECT_NE(actions.find("\"research "), std::string::npos) << actions;
 }
 
 // The window's game played headless by the autoplay: a new camp gets its lumber mill.

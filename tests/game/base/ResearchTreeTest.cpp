@@ -11,7 +11,9 @@
 #include "game/base/research/tree/MageTowerButton.h"
 #include "game/base/research/tree/MageTowerLayout.h"
 #include "game/base/research/tree/MageTowerManager.h"
+#include "game/base/research/tree/MageTowerScene.h"
 #include "game/base/research/tree/MageTowerTalentInfo.h"
+#include "engine/ui/Image.h"
 #include "game/run/scenes/SceneLoader.h"
 #include "support/EngineTest.h"
 
@@ -167,6 +169,42 @@ TEST_F(Base_ResearchTree, LeavingHandsTheChangedRecordBackOnlyToTheBaseItCameFro
   alone.GoBackToBase();
   EXPECT_FALSE(BaseMageTowerTransfer::inst) << "a demonstration record never reaches the player's save";
   EXPECT_FALSE(BaseMageTowerTransfer::TakeHandOff());
+}
+
+}  // namespace
+
+namespace {
+
+// The tree as the game opens it, through its scene: what a scene build holds back until the
+// build ends must still wake the sheet and keep the lit lines.
+class Base_ResearchTreeScene : public engine::testing::EngineTest {};
+
+TEST_F(Base_ResearchTreeScene, TappedNodesOpenTheirSheetAndResearchedLinesLightUp) {
+  MageTowerScene::Register();
+  MageTowerTalentData record;
+  record.talentPoints = 2;
+  BaseMageTowerTransfer::Create().SetData(record, 0);
+  SceneLoader::LoadScene(SceneLoader::Scenes::MageTower);
+  Step(2);
+  MageTowerManager* m = MageTowerManager::inst.get();
+  ASSERT_TRUE(m && m->HasCarrier());
+  MageTowerTalentInfo* sheet = MageTowerTalentInfo::inst.get();
+  ASSERT_TRUE(sheet) << "the sheet woke";
+  EXPECT_FALSE(sheet->all->activeSelf()) << "closed until a node is tapped";
+
+  for (int level = 0; level < 2; ++level) {
+    MageTowerButton* node = m->buttonsSorted[0][0][static_cast<size_t>(level)].get();
+    ASSERT_TRUE(node);
+    node->gameObject().GetComponentInChildren<engine::Button>()->Press();
+    ASSERT_TRUE(sheet->all->activeSelf()) << level;
+    EXPECT_EQ(sheet->nameText->text, "Seer's Lodge " + std::string(static_cast<size_t>(level + 1), 'I'));
+    sheet->actualButton->Press();
+    EXPECT_EQ(node->activeState, MageTowerButton::Researched) << level;
+    EXPECT_EQ(MageTowerManager::TalentPoints(), 1 - level);
+  }
+  // The second level's line runs back to the first.
+  EXPECT_EQ(m->buttonsSorted[0][0][1]->line->sprite, "Research/LineLit");
+  EXPECT_EQ(m->buttonsSorted[0][0][2]->line->sprite, "Research/LineGray");
 }
 
 }  // namespace

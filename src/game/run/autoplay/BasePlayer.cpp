@@ -12,6 +12,8 @@
 #include "game/heroes/heropage/HeroPageManager.h"
 #include "game/heroes/inventory/InventoryManager.h"
 #include "game/heroes/talentpage/TalentPage.h"
+#include "game/base/research/tree/MageTowerManager.h"
+#include "game/shell/save/DataPersistanceManager.h"
 
 namespace RunSimulation {
 
@@ -143,6 +145,13 @@ bool CombineRings(BasePlayer& player) {
 
 BasePlayer::BasePlayer() : moves_{PlayChests, CombineRings, PlayHero} {
   for (Move& m : CampMoves()) moves_.push_back(std::move(m));
+  for (Move& m : ResearchMoves()) moves_.push_back(std::move(m));
+}
+
+bool BasePlayer::Ready() {
+  const Base::DataPersistanceManager* orchestrator = Base::DataPersistanceManager::instance.get();
+  const Base::MageTowerManager* tree = Base::MageTowerManager::inst.get();
+  return (orchestrator && orchestrator->hasInitialized()) || (tree && tree->HasCarrier());
 }
 
 bool BasePlayer::Step() {

@@ -24,13 +24,21 @@ namespace RunSimulation {
 // 10. an offered kind of which none stands is dragged from the shop onto the best free tile
 //    for it (a producer: the most of its resource, then the fastest building; others: the
 //    fastest building; then the one nearest the castle), the cheapest kind first;
-// 11. else the cheapest building the wallet can upgrade is upgraded from its page.
+// 11. else the cheapest building the wallet can upgrade is upgraded from its page;
+// 12. else a full mage tower is tapped for its research point;
+// 13. else, with research points free, the footer's research button opens the tree, the first
+//     available levels in tree order are researched through their sheets, and Back returns
+//     to the base, where the research buildings they unlock are offered (move 10).
 class BasePlayer {
  public:
   // One move: acts and returns true (telling what it did through `Did`), or returns false.
   using Move = std::function<bool(BasePlayer&)>;
 
   BasePlayer();
+
+  // Whether there is something to play: the base camp with its save, or the research tree
+  // opened from it.
+  static bool Ready();
 
   // True while it did something this frame or waits for a screen it started.
   bool Step();
@@ -48,5 +56,7 @@ class BasePlayer {
 
 // The base camp's own moves (5 to 11 above), in order.
 std::vector<BasePlayer::Move> CampMoves();
+// The research moves (12 and 13 above), in order.
+std::vector<BasePlayer::Move> ResearchMoves();
 
 }  // namespace RunSimulation

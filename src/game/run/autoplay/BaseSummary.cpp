@@ -25,6 +25,7 @@ std::string List(const std::vector<T>& items, F item) {
 
 constexpr const char* kCastle = "T_Castle";
 constexpr const char* kStorage = "T_Storage";
+constexpr const char* kMageTower = "T_MageTower";
 
 std::string BuildingJson(const BaseSummary::Building& b) {
   return "{\"kind\":\"" + Escaped(b.kind) + "\",\"level\":" + std::to_string(b.level) + ",\"phase\":" + std::to_string(b.phase) +
@@ -57,6 +58,8 @@ BaseSummary BaseSummary::FromSave(const Base::SaveFile& record) {
     s.buildings.push_back({b.staticDataName, b.level, b.constructionPhase, b.positionIndex, producer, b.storedResources});
     if (kind && kind->prefab == kCastle) s.castleLevel = std::max(b.level, 0);
     if (kind && kind->prefab == kStorage) s.storageCap += Base::T_Storage::AmountAt(b.level);
+    if (kind && kind->prefab == kMageTower) s.research.progress = b.storedResources;
+    if (kind && kind->mageTower) s.research.buildings.push_back(b.staticDataName);
   }
   // Every unlocked kind but a one-per-base one that stands.
   for (const auto& [name, seen] : camp.unlockedBuildings) {
@@ -64,6 +67,12 @@ BaseSummary BaseSummary::FromSave(const Base::SaveFile& record) {
     const bool stands = std::any_of(camp.buildingDatas.begin(), camp.buildingDatas.end(),
                                     [&](const Base::B_SaveData& b) { return b.staticDataName == name; });
     if (kind && !(kind->removeOnPlay && stands)) s.offeredKinds.push_back(name);
+  }
+  if (const auto& research = record.mageTowerSaveFile.mageTowerData) {
+    s.research.points = research->talentPoints;
+    for (int r = 0; r < research->talentLevels.rows(); ++r) {
+      for (int c = 0; c < research->talentLevels.cols(); ++c) s.research.picked += std::max(research->talentLevels.Get(r, c), 0);
+    }
   }
   s.unlockedTiles = camp.unlockedGridsIndex;
   s.saveVersion = record.miscSaveFile.saveVersion;
@@ -117,6 +126,8 @@ std::string BaseSummary::ToJson() const {
   json += ",\"inventory\":" + counts(inventory) + ",\"chests\":" + counts(chests);
   json += ",\"castleLevel\":" + std::to_string(castleLevel) + ",\"storageCap\":" + Short(storageCap);
   json += ",\"offeredKinds\":" + List(offeredKinds, Quoted);
+  json += ",\"research\":{\"points\":" + std::to_string(research.points) + ",\"picked\":" + std::to_string(research.picked) +
+          ",\"progress\":" + Short(research.progress) + ",\"buildings\":" + List(research.buildings, Quoted) + "}";
   if (!days.empty()) {
     json += ",\"days\":" + List(days, [](const Day& d) {
               return "{\"castleLevel\":" + std::to_string(d.castleLevel) + ",\"buildings\":" + List(d.buildings, BuildingJson) +

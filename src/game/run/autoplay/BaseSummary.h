@@ -49,6 +49,13 @@ struct BaseSummary {
   int castleLevel = 0;
   double storageCap = 0;                  // what each producer may hold
   std::vector<std::string> offeredKinds;  // the building shop's kinds, in unlock order
+  struct Research {
+    int points = 1;      // earned, spent ones included
+    int picked = 0;      // research levels picked
+    double progress = 0;  // the mage tower's units towards the next point
+    std::vector<std::string> buildings;  // the standing research buildings, in stored order
+  };
+  Research research;
 
   // One daily visit of several: what it left and what the autoplay did in it.
   struct Day {

@@ -183,7 +183,7 @@ Summary Visit(const Options& o) {
       clock.Sync();
       const Base::DataPersistanceManager* orchestrator = Base::DataPersistanceManager::instance.get();
       const bool loaded = orchestrator && orchestrator->hasInitialized();
-      if (loaded && o.autoplay) basePlayer.Step();
+      if (o.autoplay && BasePlayer::Ready()) basePlayer.Step();
       if (!consentGiven && loaded) {
         PrivacyManager::SetAnalyticsConsent(*o.analyticsConsent);
         consentGiven = true;

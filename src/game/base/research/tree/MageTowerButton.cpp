@@ -14,7 +14,7 @@ const engine::Color kDim(0.5f, 0.5f, 0.5f, 1.0f);
 
 void MageTowerButton::Awake() {
   if (auto* i = icon.get(); i && SO) i->sprite = SO->icon;
-  if (auto* l = line.get()) lineSprite = l->sprite;
+  if (auto* l = line.get(); l && lineSprite.empty()) lineSprite = l->sprite;
 }
 
 void MageTowerButton::OnEnable() {

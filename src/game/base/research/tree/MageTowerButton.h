@@ -23,7 +23,7 @@ class MageTowerButton final : public engine::Component {
   const MageTowerSO* SO = nullptr;
   int level = 0;  // the node's level it stands for, 0..2
   int activeState = Hidden;
-  std::string lineSprite;  // the line's picture once researched, taken from the line at wake-up
+  std::string lineSprite;  // the line's picture once researched
   std::string gray;        // the line's picture before
   engine::Ref<engine::Image> line, icon;
 

@@ -63,6 +63,8 @@ void LineTo(MageTowerButton& b, engine::Transform& root, Vector2 offset) {
   line.raycastTarget = false;
   line.transform().SetLocalRotation(std::atan2(offset.y, offset.x) * 180.0f / std::numbers::pi_v<float>);
   b.line = &line;
+  // Set here, not at wake-up: in a scene being built the buttons wake after they were greyed.
+  b.lineSprite = kLineLit;
 }
 
 MageTowerButton& MakeButton(engine::Transform& parent, int row, int col, int level, const MageTowerButton* from) {
@@ -168,7 +170,7 @@ void BuildInfo(engine::Transform& canvas) {
   sound.SetPlayOnAwake(false);
   sound.SetClip("Base/GainResource");
   info.source = &sound;
-  panel.gameObject().SetActive(false);
+  // Left open while the scene is built, so that the sheet wakes; it hides at its start.
 }
 
 void BuildReset(engine::Transform& canvas, MageTowerManager& m) {

@@ -35,6 +35,11 @@ void MageTowerTalentInfo::Show(MageTowerButton& b) {
   if (auto* t = sheet->actualButtonText.get()) t->color = hasPoints ? engine::Color::white() : engine::Color(0.5f, 0.5f, 0.5f, 1);
 }
 
+void MageTowerTalentInfo::Start() {
+  // Closed until a node is tapped.
+  if (auto* root = all.get(); root && !currentButton) root->SetActive(false);
+}
+
 void MageTowerTalentInfo::PickTalent() {
   MageTowerButton* b = currentButton.get();
   if (!b || !MageTowerManager::TryToActivateTalent(*b)) return;

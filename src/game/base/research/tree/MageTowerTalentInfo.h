@@ -32,6 +32,8 @@ class MageTowerTalentInfo final : public Published<MageTowerTalentInfo> {
   static void Show(MageTowerButton& button);
   void PickTalent();
   void Close();
+
+  void Start() override;
 };
 
 }  // namespace Base
