@@ -42,6 +42,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() {
+  MakeRecordsAhead();
   MakeWorld();
   Engine::AddSystem(this);
 }
@@ -67,13 +68,12 @@ void PhysicsWorld::Reset() {
     if (Rigidbody2D* rb = bodies_[bi].rigidbody) rb->body_ = Rigidbody2D::kNoBody;
   }
   world_.reset();
-  bodies_.clear();
-  bodyPtrs_.clear();
+  ClearRecords();
+  std::fill(bodyPtrs_.begin(), bodyPtrs_.end(), nullptr);
   freeBodies_.clear();
   liveBodies_.clear();
   stillBodies_.clear();
   stillOrder_ = true;
-  colliders_.clear();
   freeColliders_.clear();
   liveColliders_.clear();
   pairs_.clear();
@@ -84,12 +84,52 @@ void PhysicsWorld::Reset() {
   MakeWorld();
 }
 
+void PhysicsWorld::MakeRecordsAhead() {
+  bodies_.resize(kRecordsAhead);
+  for (BodyRec& b : bodies_) b.colliders.reserve(2);
+  bodyPtrs_.resize(kRecordsAhead);
+  freeBodies_.reserve(kRecordsAhead);
+  liveBodies_.reserve(kRecordsAhead);
+  stillBodies_.reserve(kRecordsAhead);
+  colliders_.resize(kRecordsAhead);
+  for (ColliderRec& r : colliders_) {
+    r.fixtures.reserve(2);
+    r.pairs.reserve(kPairsReserved);
+  }
+  filters_.resize(kRecordsAhead);
+  freeColliders_.reserve(kRecordsAhead);
+  liveColliders_.reserve(kRecordsAhead);
+  eventSides_.reserve((kRecordsAhead + 63) / 64);
+  pairs_.reserve(2 * kRecordsAhead);
+  freePairs_.reserve(2 * kRecordsAhead);
+}
+
+void PhysicsWorld::ClearRecords() {
+  for (size_t i = 0; i < bodiesMade_; ++i) {
+    std::vector<uint32_t> room = std::move(bodies_[i].colliders);
+    room.clear();
+    bodies_[i] = BodyRec{};
+    bodies_[i].colliders = std::move(room);
+  }
+  for (size_t i = 0; i < collidersMade_; ++i) {
+    ColliderRec& r = colliders_[i];
+    std::vector<b2Fixture*> fixtures = std::move(r.fixtures);
+    std::vector<uint32_t> pairs = std::move(r.pairs);
+    fixtures.clear();
+    pairs.clear();
+    r = ColliderRec{};
+    r.fixtures = std::move(fixtures);
+    r.pairs = std::move(pairs);
+  }
+  bodiesMade_ = collidersMade_ = 0;
+}
+
 void PhysicsWorld::SetGravity(Vector2 g) { world_->SetGravity(b2Vec2(g.x, g.y)); }
 
 // --- records -------------------------------------------------------------------------------
 
 uint32_t PhysicsWorld::NewBody(Transform& follow, Rigidbody2D* rb, b2BodyType type) {
-  const uint32_t index = TakeSlot(bodies_, freeBodies_);
+  const uint32_t index = TakeSlot(bodies_, freeBodies_, bodiesMade_);
   BodyRec& b = bodies_[index];
   Vector3 p = follow.position();
   float r = follow.rotation();
@@ -161,7 +201,7 @@ void PhysicsWorld::FreeBody(uint32_t index) {
 }
 
 uint32_t PhysicsWorld::NewColliderRec(Collider2D& c) {
-  const uint32_t index = TakeSlot(colliders_, freeColliders_);
+  const uint32_t index = TakeSlot(colliders_, freeColliders_, collidersMade_);
   ColliderRec& r = colliders_[index];
   r.collider = &c;
   r.object = &c.gameObject();

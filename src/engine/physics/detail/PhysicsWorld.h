@@ -29,6 +29,9 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
  public:
   static constexpr uint32_t kNone = UINT32_MAX;
   static constexpr size_t kPairsReserved = 16;
+  // Body and collider records made with the world, with room in their lists, so that a crowd
+  // coming in mid-run takes slots instead of growing them.
+  static constexpr size_t kRecordsAhead = 4096;
 
   // The world; made (and added to the frame loop) on first use, never destroyed.
   static PhysicsWorld& Get();
@@ -185,6 +188,17 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
     slots.emplace_back();
     return static_cast<uint32_t>(slots.size() - 1);
   }
+  // The same for slots made ahead: the first `made` are in use or free, the rest wait untouched,
+  // so records are numbered as they would be without the stock.
+  template <typename T>
+  static uint32_t TakeSlot(std::vector<T>& slots, std::vector<uint32_t>& free, size_t& made) {
+    if (!free.empty()) return TakeSlot(slots, free);
+    if (made == slots.size()) slots.emplace_back();
+    return static_cast<uint32_t>(made++);
+  }
+  void MakeRecordsAhead();
+  // Every record back to as made, keeping its lists' room.
+  void ClearRecords();
 
   // Records (PhysicsWorld.cpp).
   uint32_t NewBody(Transform& follow, Rigidbody2D* rb, b2BodyType type);
@@ -235,6 +249,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   // Each record's Box2D body, packed apart: games set velocities on every body every step.
   std::vector<b2Body*> bodyPtrs_;
   std::vector<uint32_t> freeBodies_, liveBodies_;
+  size_t bodiesMade_ = 0;  // records of bodies_ handed out at least once
   // The live bodies that are not dynamic (Box2D pairs none of them among themselves), which
   // the own-overlap search walks, kept in the live list's order; `stillOrder_` false once the
   // live list was reordered.
@@ -252,6 +267,7 @@ class PhysicsWorld final : public EngineSystem, b2ContactListener, b2ContactFilt
   std::vector<LayerFilter> filters_;
   void SetFilter(uint32_t record);
   std::vector<uint32_t> freeColliders_, liveColliders_;
+  size_t collidersMade_ = 0;
   std::vector<PairRec> pairs_;
   std::vector<uint32_t> freePairs_, ownPairs_;
   int livePairCount_ = 0;
