@@ -20,6 +20,7 @@
 #include "game/skills/SpellSkill.h"
 #include "game/skills/levelup/UpgradeManager.h"
 #include "game/skills/levelup/Weights.h"
+#include "game/spells/summon/StormbringerBase.h"
 #include "RunFixture.h"
 
 namespace {
@@ -162,6 +163,21 @@ TEST_F(Run_HeroKit, LysandersControllerSitsOnTheHudWithHisLevels) {
   EXPECT_EQ(lysander->valorLevel, 4);
   const PlayerHealth* health = PlayerStaticData::PlayerHealth();
   EXPECT_FLOAT_EQ(health->healthCapMod, 0.5f) << "physical 3 and up";
+}
+
+TEST_F(Run_HeroKit, AKitPieceWithoutItsTemplateOrSkillIsLeftOutWithAnError) {
+  Load(Record("Matilda", Cells{}));
+  CharacterTalentInitializer& kit = *CharacterTalentInitializer::inst;
+  kit.blizzardPrefab = nullptr;
+  kit.stormbringer = nullptr;
+  HeroTalentCalls::CharacterTalentInitializer.CreateBlizzard(2);
+  HeroTalentCalls::CharacterTalentInitializer.CreateStormbringer(1);
+  EXPECT_TRUE(log().Contains("no template for the blizzard", engine::LogType::Error));
+  EXPECT_TRUE(log().Contains("no skill data for the stormbringers", engine::LogType::Error));
+  EXPECT_EQ(CharacterTalentInitializer::Kit(), std::vector<std::string>{});
+  EXPECT_FALSE(PlayerStaticData::Player()->gameObject().GetComponent<StormbringerBase>());
+  Step(10);
+  EXPECT_TRUE(OnGameLoadIn::Instance) << "the run goes on";
 }
 
 // A talent whose owner is missing from the run does nothing; the start says which.
