@@ -130,7 +130,7 @@ void BuildBase(engine::Scene&) {
   WorldCameraController& camera = BuildCamera();
   GameObject::Create("DataPersistanceManager").AddComponent<Base::DataPersistanceManager>();
   // Before the camp's buildings: the research buildings read the record at their first frame.
-  GameObject::Create("MageTowerBaseDataHandler").AddComponent<Base::MageTowerBaseDataHandler>();
+  auto& research = GameObject::Create("MageTowerBaseDataHandler").AddComponent<Base::MageTowerBaseDataHandler>();
   GameObject::Create("HeroDataManager").AddComponent<Base::HeroDataManager>();
   GameObject::Create("BoostManager").AddComponent<BoostStoreStandIn>();
   GameObject::Create("InventoryManager").AddComponent<InventoryManager>();
@@ -146,6 +146,7 @@ void BuildBase(engine::Scene&) {
   Base::ResourceHeaderLayout::Build(canvas, *camp.wallet);
   BoostHeaderLayout::Build(canvas);
   Base::UIManager& screen = Base::UIManager::Build(canvas, settings);
+  research.errorPanel = screen.researchUnavailable;
   // Under the tile sheet, which the page opens over itself.
   Base::BuildingPageLayout::Build(canvas);
   Base::GridInfoLayout::Build(canvas);

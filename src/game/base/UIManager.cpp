@@ -56,6 +56,10 @@ UIManager& UIManager::Build(engine::Transform& canvas, Settings& settings) {
   ui.newUpdateAvailable = &Notice(root.transform(), "New Update Available", {0.0f, -190.0f}, "A new version is out",
                                   "Update the game from the store to keep playing with everyone else. Your save "
                                   "stays as it is.");
+  // The research tree cannot be entered while saving is stopped: what it changed would be lost.
+  ui.researchUnavailable = &Notice(root.transform(), "Research Unavailable", {0.0f, -190.0f}, "Research is closed",
+                                   "Something went wrong and this visit is no longer being saved. Restart the "
+                                   "game to research again.");
   return ui;
 }
 

@@ -19,12 +19,13 @@ class Transform;
 namespace Base {
 
 // What belongs to the base screen as a whole: the world progress and prestige records while the
-// base is open, its notices (no connection, a newer version), the button that opens the
+// base is open, its notices (no connection, a newer version, research closed), the button that opens the
 // settings page, and the way out to the world map.
 class UIManager final : public Published<UIManager>, public IDataPersistance {
  public:
   engine::Ref<engine::GameObject> connectionIssues;    // the notice page
   engine::Ref<engine::GameObject> newUpdateAvailable;  // the notice page
+  engine::Ref<engine::GameObject> researchUnavailable;  // shown by the research entrance
   engine::Ref<engine::GameObject> heroPageExclamationMark;  // on the footer's heroes button
   BaseFooter::Built footer;
   WorldProgressData progressData{0, 0};

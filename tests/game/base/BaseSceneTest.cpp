@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/log/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/base/BaseTimeManager.h"
 #include "game/base/grid/GridManager.h"
 #include "game/base/resources/ResourceManager.h"
 #include "game/base/UIManager.h"
+#include "game/base/research/BaseMageTowerTransfer.h"
 #include "game/base/research/MageTowerBaseDataHandler.h"
 #include "game/base/building/AllBuildingDataManager.h"
 #include "game/base/tutorial/BaseTutorialManager.h"
@@ -71,6 +73,26 @@ TEST_F(Base_Scene, ItsParticipantsLoadInTheirOrder) {
   EXPECT_TRUE(holds(first, first + 2, static_cast<Base::GridManager*>(nullptr)));
   EXPECT_TRUE(holds(first, first + 2, static_cast<Base::AllBuildingDataManager*>(nullptr)));
   EXPECT_TRUE(dynamic_cast<BaseTutorialManager*>(at(first + 2)));
+}
+
+TEST_F(Base_Scene, WithSavingStoppedTheResearchEntranceShowsItsNoticeAndStaysInTheBase) {
+  StartWith(BaseTutorialManager::kCompleted);
+  Base::MageTowerBaseDataHandler* research = Base::MageTowerBaseDataHandler::inst.get();
+  Base::UIManager* screen = Base::UIManager::inst.get();
+  ASSERT_TRUE(research && screen);
+  ASSERT_TRUE(screen->researchUnavailable.get());
+  EXPECT_FALSE(screen->researchUnavailable->activeSelf());
+  const std::string before = SceneLoader::sceneName;
+
+  const bool echo = engine::Debug::Echo();
+  engine::Debug::SetEcho(false);
+  engine::Debug::LogError("a part of the game failed");
+  engine::Debug::SetEcho(echo);
+  ASSERT_TRUE(Base::DataPersistanceManager::HasError());
+  research->EnterMageTower();
+  EXPECT_TRUE(screen->researchUnavailable->activeSelf());
+  EXPECT_EQ(SceneLoader::sceneName, before) << "the tree is not loaded";
+  EXPECT_FALSE(Base::BaseMageTowerTransfer::inst) << "nothing is handed to a tree";
 }
 
 TEST_F(Base_Scene, ANewPlayerHearsTheTutorialAmbienceAndAReturningOneTheBaseMusic) {
