@@ -29,7 +29,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/base/grid/GridInfo.h"
-#include "game/base/page/BuildingPageManager.h"
 #include "game/base/page/BuildingPageManagerUI.h"
 #include "game/base/research/page/ResearchPanels.h"
 #include "game/base/grid/GridManager.h"
@@ -117,15 +116,7 @@ class Base_Screenshots : public screen_testing::GameScreenTest {
     engine::SceneManager::LoadSceneAsync("Base");
     Step(3);
   }
-  static Image Shoot() {
-    engine::Graphics::BuildFrame();
-    Image img;
-    std::string error;
-    backend::sdl::FrameReport report;
-    EXPECT_TRUE(backend::sdl::RenderFrameToImage(engine::Graphics::lastFrame(), img, &error, &report)) << error;
-    for (const std::string& s : report.standIns) ADD_FAILURE() << s << " was drawn as its stand-in";
-    return img;
-  }
+  static Image Shoot() { return screen_testing::ShootFinished(); }
   // The pixel at world point (x, y), and at the same place within tile `index`.
   static Color At(const Image& img, float x, float y) {
     return img.At(static_cast<int>(960 + x * kPixelsPerUnit), static_cast<int>(540 - (y - kRaise) * kPixelsPerUnit));

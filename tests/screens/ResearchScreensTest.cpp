@@ -40,15 +40,7 @@ class Base_ResearchScreens : public engine::testing::EngineTest {
     EngineTest::TearDown();
     backend_.reset();
   }
-  static Image Shoot() {
-    engine::Graphics::BuildFrame();
-    Image img;
-    std::string error;
-    backend::sdl::FrameReport report;
-    EXPECT_TRUE(backend::sdl::RenderFrameToImage(engine::Graphics::lastFrame(), img, &error, &report)) << error;
-    for (const std::string& s : report.standIns) ADD_FAILURE() << s << " was drawn as its stand-in";
-    return img;
-  }
+  static Image Shoot() { return screen_testing::ShootFinished(); }
   static void Keep(const Image& img, const std::string& name) {
     const char* dir = std::getenv("EMBER_KEEP_SHOTS");
     const std::filesystem::path to = dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "research-screens";

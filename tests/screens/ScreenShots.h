@@ -32,6 +32,18 @@ inline backend::sdl::Image Shoot() {
   return img;
 }
 
+// Builds the frame and returns it in pixels, failing the test for each picture that could only
+// be drawn as its stand-in: a finished screen has none.
+inline backend::sdl::Image ShootFinished() {
+  engine::Graphics::BuildFrame();
+  backend::sdl::Image img;
+  std::string error;
+  backend::sdl::FrameReport report;
+  EXPECT_TRUE(backend::sdl::RenderFrameToImage(engine::Graphics::lastFrame(), img, &error, &report)) << error;
+  for (const std::string& s : report.standIns) ADD_FAILURE() << s << " was drawn as its stand-in";
+  return img;
+}
+
 // Brightness as the eye weighs it.
 inline float Luma(engine::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 // Two colours alike in each channel within `tolerance`.
